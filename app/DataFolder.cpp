@@ -1,0 +1,57 @@
+#include "app/DataFolder.h"
+
+#include "platform/KeyStore.h"
+#include "platform/ProgramFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString WithSlash(const QString& dir) { return dir.endsWith('/') ? dir : dir + '/'; }
+
+QString XdgFolder() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + "/.config";
+  return WithSlash(base) + "tagwright/";
+}
+
+bool IsWritableDir(const QString& dir) {
+  const QFileInfo info(dir);
+  return info.isDir() && info.isWritable();
+}
+
+// A new user starts with common stocks; a user who later deletes the file is not overridden.
+void SeedDefinitions(const TProgramFiles& files) {
+  const QString seededKey = "TagWrite\\DefinitionsSeeded";
+  QString seeded;
+  if (QFileInfo::exists(files.DefFileName) || RegQueryValue(seededKey, &seeded)) return;
+  QFile::copy(":/TAGWRITE.LDF", files.DefFileName);
+  QFile::setPermissions(files.DefFileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  RegSetValue(seededKey, "1");
+}
+
+}  // namespace
+
+QString ChooseDataFolder(const QString& programDir) {
+  const QString home = qEnvironmentVariable("TAGWRITE_HOME");
+  if (!home.isEmpty()) return WithSlash(home);
+  if (!programDir.isEmpty() && IsWritableDir(programDir)) return WithSlash(programDir);
+  return XdgFolder();
+}
+
+void SetUpProgramFiles(const QString& programDir) {
+  TProgramFiles& files = ProgramFiles();
+  files.Folder = ChooseDataFolder(programDir);
+  files.HelpFileName = files.Folder + "TAGWRITE.HLP";
+  files.DefFileName = files.Folder + "TAGWRITE.LDF";
+  files.IniFileName = files.Folder + "TAGWRITE.INI";
+  files.KeyStoreFileName = files.Folder + "TAGWRITE.REG";
+  SetKeyStoreFile(files.KeyStoreFileName);
+  if (files.Folder == XdgFolder()) {
+    QDir().mkpath(files.Folder);
+    SeedDefinitions(files);
+  }
+}

@@ -1,0 +1,15 @@
+#include "dialogs/BeepRangeValidator.h"
+
+#include "platform/Beep.h"
+#include "platform/MessageBox.h"
+
+void TBeepRangeValidator::Error() {
+  MessageBeep(MB_ICONEXCLAMATION);
+  TRangeValidator::Error();
+}
+
+bool TBeepRangeValidator::IsValidInput(QString& text, bool suppressFill) {
+  if (TRangeValidator::IsValidInput(text, suppressFill)) return true;
+  MessageBeep(0);
+  return false;
+}

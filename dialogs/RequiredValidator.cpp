@@ -1,0 +1,11 @@
+#include "dialogs/RequiredValidator.h"
+
+#include "platform/Beep.h"
+#include "platform/MessageBox.h"
+
+void TRequiredValidator::Error() {
+  MessageBeep(0);
+  MessageBox(nullptr, "Field may not be blank", "Error", MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool TRequiredValidator::IsValid(const QString& text) { return !text.isEmpty(); }

@@ -1,0 +1,17 @@
+#pragma once
+// What the label windows, canvas and objects need of the main window, without knowing it:
+// the status line, the speed bar and the untitled count. The main window installs itself;
+// without one (tests, batch work) every call does nothing.
+
+#include <QString>
+
+class TFrameServices {
+public:
+  virtual ~TFrameServices() = default;
+  virtual void SetStatusText(const QString& text) = 0;  // empty: the default line
+  virtual void EnableButton(int command, bool enable) = 0;
+  virtual int NextUntitledCount() = 0;  // 1 for the first label window, then 2, ...
+};
+
+void SetFrameServices(TFrameServices* services);
+TFrameServices* FrameServices();  // never null: a silent stand-in when none is installed

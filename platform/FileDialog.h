@@ -1,0 +1,22 @@
+#pragma once
+// The one file dialog routine every file choice of the program goes through, over QFileDialog.
+// Open: the file and its folder must exist; no read-only option. Save: the folder must exist, an
+// existing file is only replaced after the user agrees; the working folder never changes.
+// name is the name box's initial text ("*." + defaultExt when empty, "*.*" without an extension)
+// and, when the user confirms, the full path chosen; the default extension is added to a name
+// typed without one.
+
+#include <QString>
+
+class QWidget;
+
+enum class TFileDialogMode { Open, Save };
+
+bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& filterName,
+                const QString& filterPattern, const QString& defaultExt, const QString& title);
+
+// The name as the dialog gives it back: an absolute path, with the default extension added when
+// the last part has none.
+QString CompleteFileName(const QString& typed, const QString& defaultExt);
+// The filter as Qt's dialog takes it: the old name, then the patterns, with "*.*" meaning every file.
+QString QtFileFilter(const QString& filterName, const QString& filterPattern);

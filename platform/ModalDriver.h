@@ -1,0 +1,153 @@
+#pragma once
+// Modal drivers for tests: everything modal (message boxes, dialogs run by ExecDialog, the file,
+// colour and font dialogs) is answered by the driver in place of a person. The driver sees what
+// was asked, answers from its list in order, and records everything asked, and every beep:
+//
+//   TModalDriver driver;                  // installed until it goes out of scope
+//   driver.Dialog("LABDEF").Type(101, "x").Press(IDOK);
+//   driver.MessageBox(IDOK);              // the validator's message, opened from within the dialog
+//   ...code under test that runs the dialog...
+//   EXPECT_EQ(driver.Asked(TModalKind::MessageBox)[0].Text, "Value is not in the range 1 to 99.");
+//
+// A dialog's script runs in the live dialog with real key and focus events, so validators, OK and
+// Cancel handling and transfers run exactly as for a person. A request the driver has no answer
+// for, an answer of the wrong kind and answers left unused are problems, reported to the test
+// program's handler (platform/ModalDriverHook.h) so that the test fails; the request is answered
+// Cancel. Drivers nest; the innermost answers.
+
+#include "platform/ColorRef.h"
+#include "platform/LogFont.h"
+
+#include <QString>
+#include <QStringList>
+#include <Qt>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TDialog;
+class TModalDriver;
+
+enum class TModalKind { MessageBox, Dialog, OpenFile, SaveFile, Color, Font, Beep };
+
+struct TModalRecord {
+  TModalKind Kind = TModalKind::MessageBox;
+  const QWidget* Owner = nullptr;  // who asked, for comparison only: it may be gone
+  QString Caption;  // of the message box or dialog; the file dialog's title
+  QString Text;     // of the message box
+  unsigned Flags = 0;  // the message box's MB_ flags; the beep's type
+  QString TemplateName;
+  QString FileName;  // the file dialog's initial name
+  QString FilterName;
+  QString FilterPattern;
+  QString DefaultExt;
+  TColorRef Color = 0;  // the colour and font dialogs' initial values
+  TLogFont Font;
+  bool Effects = false;
+  int Result = 0;  // the answer: a button id, the dialog's result, or 1 confirmed and 0 cancelled
+
+  QString Describe() const;
+};
+
+// What each modal entry point does when no driver is installed: with a test program's handler set
+// it reports the request there and returns true (answer Cancel); otherwise false (run the real
+// dialog).
+bool ReportUndriven(const TModalRecord& request);
+
+// The steps a person takes in one dialog, run in order once it shows. Each step acts on the
+// control's widget as a person would, then lets pending events run.
+class TDialogScript {
+public:
+  TDialogScript(TModalDriver& driver, const QString& templateName);
+
+  // Clicks into the control (caret at the end of its text) and types text key by key.
+  TDialogScript& Type(int id, const QString& text);
+  // Clicks into the control, selects all and deletes it.
+  TDialogScript& Clear(int id);
+  // Clear, then Type.
+  TDialogScript& Retype(int id, const QString& text);
+  // Clicks into the control and pastes text with Ctrl+V (through the clipboard): no keystroke checks.
+  TDialogScript& Paste(int id, const QString& text);
+  // Keys to whatever has the focus: characters typed, or one key with modifiers.
+  TDialogScript& Keys(const QString& text);
+  TDialogScript& Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  TDialogScript& Tab() { return Key(Qt::Key_Tab); }
+  // Moves the focus to the control, as a click would.
+  TDialogScript& Focus(int id);
+  // Clicks a push button, check box or radio button: the focus goes to it first, as with the mouse.
+  TDialogScript& Press(int id);
+  TDialogScript& Ok();
+  TDialogScript& Cancel();
+  // Picks a list box or combo box entry, as a user would (the dialog is notified).
+  TDialogScript& Select(int id, int index);
+  TDialogScript& Select(int id, const QString& entry);
+  // Anything else, such as checking the dialog's state while it is open.
+  TDialogScript& Do(std::function<void(TDialog&)> step);
+
+  const QString& TemplateName() const { return Template; }
+  void Run(TDialog& dialog);
+
+private:
+  using TStep = std::function<void(TDialog&)>;
+  TDialogScript& Add(const QString& what, TStep step);
+  QWidget* Widget(TDialog& dialog, int id, const QString& what);
+  bool FocusOn(TDialog& dialog, int id, const QString& what);
+  void SelectEntry(TDialog& dialog, int id, int index, const QString& what);
+  void Problem(const TDialog& dialog, const QString& problem);
+
+  TModalDriver& Driver;
+  QString Template;
+  std::vector<std::pair<QString, TStep>> Steps;
+};
+
+class TModalDriver {
+public:
+  TModalDriver();
+  ~TModalDriver();
+  TModalDriver(const TModalDriver&) = delete;
+  TModalDriver& operator=(const TModalDriver&) = delete;
+
+  static TModalDriver* Current();
+
+  // Answers, in the order the things will be asked.
+  TModalDriver& MessageBox(int button);
+  // The dialog's script; an empty name takes any dialog.
+  TDialogScript& Dialog(const QString& templateName = QString());
+  // For an open or save dialog: the name typed (the default extension is added when it has none).
+  TModalDriver& FileName(const QString& name);
+  TModalDriver& Color(TColorRef color);
+  TModalDriver& Font(const TLogFont& font, TColorRef color);
+  // Whatever comes next is cancelled: Esc in a message box or dialog, Cancel in the others.
+  TModalDriver& Cancel();
+
+  // Everything asked, and every beep, in order.
+  const std::vector<TModalRecord>& Log() const { return Records; }
+  std::vector<TModalRecord> Asked(TModalKind kind) const;
+  std::vector<unsigned> Beeps() const;
+  QStringList Transcript() const;
+  const QStringList& Problems() const { return ProblemList; }
+  size_t AnswersLeft() const { return Answers.size(); }
+
+  // Called by the platform's modal entry points.
+  int AnswerMessageBox(const TModalRecord& request);
+  int RunDialog(TDialog& dialog);
+  bool AnswerFile(const TModalRecord& request, QString& name);
+  bool AnswerColor(const TModalRecord& request, TColorRef& color);
+  bool AnswerFont(const TModalRecord& request, TLogFont& font, TColorRef& color);
+  void NoteBeep(unsigned type);
+  void Problem(const QString& problem);
+
+private:
+  struct TAnswer;
+  // The next answer when it fits the request (taken from the list), else null with a problem
+  // reported (and the answer left in place).
+  std::unique_ptr<TAnswer> Take(const TModalRecord& request);
+  size_t Record(const TModalRecord& request);
+
+  TModalDriver* Previous;
+  std::deque<std::unique_ptr<TAnswer>> Answers;
+  std::vector<TModalRecord> Records;
+  QStringList ProblemList;
+};

@@ -1,0 +1,2 @@
+// The shipped files (default definition file, pictures, help) are compiled into this library.
+int TwResourceAnchor = 0;

@@ -1,0 +1,91 @@
+#include "stock/LabelType.h"
+
+#include "stream/Real48.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Measurements are Real48 values in memory too, so 0.35 stays just below 0.35 as stored.
+double AsReal48(double v) {
+  uint8_t bytes[6];
+  return EncodeReal48(v, bytes) ? DecodeReal48(bytes) : v;
+}
+
+QString AbsentIfEmpty(const QString& s) { return s.isEmpty() ? QString() : s; }
+
+double ScaledExact(double millimetres, int16_t factor) { return std::nearbyint(millimetres * factor); }
+
+double Millimetres(const TLabelType& t, TMeasurement m) { return t.Metric ? t.Value(m) : t.Value(m) * 25.4; }
+
+}  // namespace
+
+TLabelType::TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth,
+                       double labelHeight, double topMargin, double leftMargin, double horizontalGap,
+                       double verticalGap, const QString& notes, bool metric)
+    : Name(AbsentIfEmpty(name)),
+      LabelsAcross(labelsAcross),
+      LabelsDown(labelsDown),
+      LabelWidth(AsReal48(labelWidth)),
+      LabelHeight(AsReal48(labelHeight)),
+      TopMargin(AsReal48(topMargin)),
+      LeftMargin(AsReal48(leftMargin)),
+      HorizontalGap(AsReal48(horizontalGap)),
+      VerticalGap(AsReal48(verticalGap)),
+      Notes(AbsentIfEmpty(notes)),
+      Metric(metric) {}
+
+TLabelType::TLabelType(TStream& s) {
+  TStreamLevel level(s, "TLabelType");
+  Name = s.StrRead("Name");
+  LabelsAcross = s.ReadInt("LabelsAcross");
+  LabelsDown = s.ReadInt("LabelsDown");
+  LabelWidth = s.ReadReal("LabelWidth");
+  LabelHeight = s.ReadReal("LabelHeight");
+  TopMargin = s.ReadReal("TopMargin");
+  LeftMargin = s.ReadReal("LeftMargin");
+  HorizontalGap = s.ReadReal("HorizontalGap");
+  VerticalGap = s.ReadReal("VerticalGap");
+  Notes = s.StrRead("Notes");
+  Metric = s.ReadBool("Metric");
+}
+
+void TLabelType::Store(TStream& s) {
+  s.StrWrite(Name);
+  s.WriteInt(LabelsAcross);
+  s.WriteInt(LabelsDown);
+  s.WriteReal(LabelWidth);
+  s.WriteReal(LabelHeight);
+  s.WriteReal(TopMargin);
+  s.WriteReal(LeftMargin);
+  s.WriteReal(HorizontalGap);
+  s.WriteReal(VerticalGap);
+  s.StrWrite(Notes);
+  s.WriteBool(Metric);
+}
+
+double TLabelType::Value(TMeasurement m) const {
+  switch (m) {
+    case TMeasurement::LabelWidth: return LabelWidth;
+    case TMeasurement::LabelHeight: return LabelHeight;
+    case TMeasurement::TopMargin: return TopMargin;
+    case TMeasurement::LeftMargin: return LeftMargin;
+    case TMeasurement::HorizontalGap: return HorizontalGap;
+    case TMeasurement::VerticalGap: return VerticalGap;
+  }
+  return 0;
+}
+
+bool TLabelType::ScaledFits(TMeasurement m, int16_t factor) const {
+  const double v = ScaledExact(Millimetres(*this, m), factor);
+  return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
+}
+
+int16_t TLabelType::Scaled(TMeasurement m, int16_t factor) const {
+  const double v = ScaledExact(Millimetres(*this, m), factor);
+  if (std::isnan(v)) return 0;
+  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  return int16_t(v);
+}

@@ -1,0 +1,93 @@
+#include "stock/LabelTypes.h"
+
+#include "platform/MessageBox.h"
+#include "stream/BufStream.h"
+
+#include <map>
+#include <vector>
+
+TLabelType* CurrentLabelType = nullptr;
+
+namespace {
+
+std::unique_ptr<TCollection>& Types() {
+  // Empty until the frame loads the definition file.
+  static std::unique_ptr<TCollection> types = std::make_unique<TCollection>(20, 20);
+  return types;
+}
+
+std::vector<std::unique_ptr<TStreamable>>& Retired() {
+  static std::vector<std::unique_ptr<TStreamable>> retired;
+  return retired;
+}
+
+std::map<int, TLabelTypeDeleted>& Listeners() {
+  static std::map<int, TLabelTypeDeleted> listeners;
+  return listeners;
+}
+
+constexpr uint16_t BufferSize = 512;
+
+void ReportError(const QString& text) { MessageBox(nullptr, text, "Error", MB_ICONHAND | MB_OK); }
+
+}  // namespace
+
+TCollection& LabelTypes() { return *Types(); }
+
+void SetLabelTypes(std::unique_ptr<TCollection> types) { Types() = std::move(types); }
+
+TLabelType* LabelTypeAt(int index) { return LabelTypes().AtAs<TLabelType>(index); }
+
+void LoadLabelTypes(const QString& defFileName) {
+  SetLabelTypes(nullptr);
+  std::unique_ptr<TCollection> loaded;
+  {
+    TBufStream s(defFileName, stOpenRead, BufferSize);
+    loaded = s.GetAs<TCollection>();
+    if (s.Status != stOk) loaded.reset();
+  }
+  // A file that holds no collection (id 0) is as unusable as a damaged one.
+  if (!loaded) {
+    ReportError("Unable to load label definition file");
+    loaded = std::make_unique<TCollection>(30, 10);
+  }
+  SetLabelTypes(std::move(loaded));
+}
+
+bool SaveLabelTypes(const QString& defFileName) {
+  TBufStream s(defFileName, stCreate, BufferSize);
+  s.Put(&LabelTypes());
+  s.Close();
+  const bool ok = s.Status == stOk;
+  if (!ok) ReportError("Unable to save label definition file");
+  return ok;
+}
+
+TLabelType* FindLabelType(const QString& name) {
+  if (name.isNull()) return nullptr;
+  for (int i = 0; i < LabelTypes().Count(); ++i) {
+    TLabelType* t = LabelTypeAt(i);
+    if (t && !t->Name.isNull() && t->Name == name) return t;
+  }
+  return nullptr;
+}
+
+void ReplaceLabelType(int index, std::unique_ptr<TLabelType> type) {
+  Retired().push_back(LabelTypes().AtPut(index, std::move(type)));
+}
+
+void DeleteLabelType(int index) {
+  std::unique_ptr<TStreamable> doomed = LabelTypes().AtRemove(index);
+  auto* type = dynamic_cast<TLabelType*>(doomed.get());
+  TLabelType* replacement = LabelTypes().Count() > 0 ? LabelTypeAt(0) : nullptr;
+  if (CurrentLabelType == type) CurrentLabelType = replacement;
+  for (auto& [id, listener] : Listeners()) listener(type, replacement);
+}
+
+int OnLabelTypeDeleted(TLabelTypeDeleted listener) {
+  static int nextId = 1;
+  Listeners()[nextId] = std::move(listener);
+  return nextId++;
+}
+
+void RemoveLabelTypeListener(int id) { Listeners().erase(id); }

@@ -1,0 +1,39 @@
+#pragma once
+// The program-wide collection of label types and its definition file.
+
+#include "stock/LabelType.h"
+#include "stream/Collection.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// All label stock definitions, in the order they were defined.
+TCollection& LabelTypes();
+void SetLabelTypes(std::unique_ptr<TCollection> types);
+
+// The label type last used or chosen; a member of LabelTypes or none.
+extern TLabelType* CurrentLabelType;
+
+inline int LabelTypeCount() { return LabelTypes().Count(); }
+TLabelType* LabelTypeAt(int index);
+
+// Replaces LabelTypes by the file's collection; on failure tells the user and starts empty.
+void LoadLabelTypes(const QString& defFileName);
+// Writes LabelTypes; tells the user when it fails. Returns whether it succeeded.
+bool SaveLabelTypes(const QString& defFileName);
+
+// First type whose name equals Name byte for byte (case-sensitive); none otherwise.
+TLabelType* FindLabelType(const QString& name);
+
+// A modified definition replaces the old one at its index; the old one stays alive for the
+// windows that still use it, until the program ends.
+void ReplaceLabelType(int index, std::unique_ptr<TLabelType> type);
+// Removes and destroys a definition. Whoever refers to it is told first (see OnLabelTypeDeleted).
+void DeleteLabelType(int index);
+
+// Called with the doomed type and its replacement (the first remaining one, or none) before a
+// definition is destroyed, so that label windows and CurrentLabelType can be re-pointed.
+using TLabelTypeDeleted = std::function<void(TLabelType* doomed, TLabelType* replacement)>;
+int OnLabelTypeDeleted(TLabelTypeDeleted listener);
+void RemoveLabelTypeListener(int id);

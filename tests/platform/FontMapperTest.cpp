@@ -1,0 +1,66 @@
+// Fonts of label files found on this system and turned into Qt fonts.
+#include "platform/DC.h"
+#include "platform/FontMapper.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+TEST(FontMapper, FaceNamesFindTheirMetricCompatibleFaces) {
+  const struct {
+    const char* face;
+    const char* found;
+  } cases[] = {{"Arial", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+               {"Courier New", "Liberation Mono"},   {"Helv", "Liberation Sans"},
+               {"MS Sans Serif", "Liberation Sans"}, {"Tms Rmn", "Liberation Serif"}};
+  for (const auto& c : cases) {
+    TLogFont font;
+    font.lfHeight = -21;
+    font.SetFaceName(c.face);
+    EXPECT_EQ(QFontInfo(ToQFont(font, 1, 1, 13)).family(), c.found) << c.face;
+  }
+}
+
+TEST(FontMapper, RecordFieldsBecomeFontProperties) {
+  TLogFont font;
+  font.lfHeight = -30;
+  font.lfWeight = FW_BOLD;
+  font.lfItalic = 1;
+  font.lfUnderline = 1;
+  font.lfStrikeOut = 1;
+  font.SetFaceName("Arial");
+  const QFont q = ToQFont(font, 1, 2.5, 13);
+  EXPECT_EQ(q.pixelSize(), 75);
+  EXPECT_EQ(q.weight(), QFont::Bold);
+  EXPECT_TRUE(q.italic());
+  EXPECT_TRUE(q.underline());
+  EXPECT_TRUE(q.strikeOut());
+  font.lfHeight = 0;
+  EXPECT_EQ(ToQFont(font, 1, 1, 13).pixelSize(), 13);
+  font.lfWeight = 0;
+  EXPECT_EQ(ToQFont(font, 1, 1, 13).weight(), QFont::Normal);
+}
+
+TEST(FontMapper, WidthStretchesTheFont) {
+  QImage image(10, 10, QImage::Format_RGB32);
+  TDC dc(&image);
+  TLogFont font;
+  font.lfHeight = -20;
+  font.SetFaceName("Arial");
+  dc.SelectFont(font);
+  const int natural = dc.GetTextExtent("Stretch").width();
+  font.lfWidth = int16_t(2 * dc.GetTextMetrics().tmAveCharWidth);
+  dc.SelectFont(font);
+  EXPECT_NEAR(dc.GetTextExtent("Stretch").width(), 2 * natural, natural / 10);
+}
+
+TEST(FontMapper, QtFontBackToARecordInPixels) {
+  QFont q("Liberation Serif");
+  q.setPointSize(12);
+  q.setItalic(true);
+  const TLogFont font = ToLogFont(q, 96);
+  EXPECT_EQ(font.lfHeight, -16);
+  EXPECT_EQ(font.lfItalic, 1);
+  EXPECT_EQ(font.FaceName(), "Liberation Serif");
+  EXPECT_EQ(StockFont(SYSTEM_FONT).lfWeight, FW_BOLD);
+  EXPECT_LT(StockFont(ANSI_VAR_FONT).lfHeight, 0);
+}

@@ -1,0 +1,15 @@
+#include "support/UndrivenModal.h"
+
+#include "platform/ModalDriverHook.h"
+
+#include <gtest/gtest.h>
+
+void InstallUndrivenModalHandler() {
+  UndrivenModalHandler = [](const QString& problem) { ADD_FAILURE() << problem.toStdString(); };
+}
+
+TCapturedModalProblems::TCapturedModalProblems() : Saved(UndrivenModalHandler) {
+  UndrivenModalHandler = [this](const QString& problem) { Reported << problem; };
+}
+
+TCapturedModalProblems::~TCapturedModalProblems() { UndrivenModalHandler = Saved; }

@@ -5,13 +5,14 @@
 #include "stream/BufStream.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 QString StatusText(int16_t status, int16_t info) {
   switch (status) {
-    case stError: return QString("the file system refused a read (error %1)").arg(info);
-    case stInitError: return QString("it cannot be opened (error %1)").arg(info);
+    case stError: return QString("the file system refused a read: %1").arg(QString::fromLocal8Bit(std::strerror(info)));
+    case stInitError: return QString("it cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(info)));
     case stReadError: return "it ends too soon: it is damaged or cut short";
     case stGetError: return QString("it holds an unknown record type %1").arg(info);
     default: return "it holds no label or definition record";

@@ -18,7 +18,10 @@ void TCentredDialog::Centre() {
   const QWidget* main = MainWindow();
   const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->geometry().size() : QSize();
-  move(CentredPosition(main ? main->frameGeometry() : QRect(), frameGeometry().size(), screenSize, main != nullptr));
+  // Before it first shows, the dialog's frame is not known yet: take the main window's.
+  QSize outer = frameGeometry().size();
+  if (main && outer == size()) outer += main->frameGeometry().size() - main->size();
+  move(CentredPosition(main ? main->frameGeometry() : QRect(), outer, screenSize, main != nullptr));
 }
 
 QPoint CentredPosition(const QRect& mainRect, const QSize& dialogSize, const QSize& screenSize, bool hasMain) {

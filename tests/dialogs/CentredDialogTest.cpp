@@ -48,8 +48,6 @@ TEST(CentredDialog, CentresItselfOverTheMainWindowWhenSetUp) {
       .Ok();
   EXPECT_EQ(dialog.ExecDialog(), IDOK);
   SetMainWindow(nullptr);
-  // The outer frame is known only once the window shows; the dialog was placed before.
-  EXPECT_NEAR(at.x(), expected.x(), 3);
-  EXPECT_NEAR(at.y(), expected.y(), 3);
+  EXPECT_EQ(at, expected);
   EXPECT_GT(at.x(), main.frameGeometry().left());
 }

@@ -2,6 +2,7 @@
 #include "dialogs/BeepRangeValidator.h"
 #include "dialogs/DecimalValidator.h"
 #include "dialogs/RequiredValidator.h"
+#include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,9 @@ TEST(TextConversion, Integers) {
   for (const TCase& c : cases) {
     int32_t value = -1;
     EXPECT_EQ(TextToLong(c.Text, value), c.Converts) << c.Text.toStdString();
-    if (c.Converts) EXPECT_EQ(value, c.Value) << c.Text.toStdString();
+    if (c.Converts) {
+      EXPECT_EQ(value, c.Value) << c.Text.toStdString();
+    }
   }
 }
 
@@ -41,7 +44,9 @@ TEST(TextConversion, Reals) {
   for (const TCase& c : cases) {
     double value = -1;
     EXPECT_EQ(TextToReal(c.Text, value), c.Converts) << c.Text.toStdString();
-    if (c.Converts) EXPECT_DOUBLE_EQ(value, c.Value) << c.Text.toStdString();
+    if (c.Converts) {
+      EXPECT_DOUBLE_EQ(value, c.Value) << c.Text.toStdString();
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Readable test failures for Qt values.
+// Readable test failures for Qt values, and QString in failure messages (<< text).
 
 #include <QByteArray>
 #include <QString>
@@ -7,3 +7,4 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }

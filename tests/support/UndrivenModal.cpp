@@ -13,3 +13,7 @@ TCapturedModalProblems::TCapturedModalProblems() : Saved(UndrivenModalHandler) {
 }
 
 TCapturedModalProblems::~TCapturedModalProblems() { UndrivenModalHandler = Saved; }
+
+TRealModalDialogs::TRealModalDialogs() : Saved(UndrivenModalHandler) { UndrivenModalHandler = nullptr; }
+
+TRealModalDialogs::~TRealModalDialogs() { UndrivenModalHandler = Saved; }

@@ -24,3 +24,16 @@ private:
   std::function<void(const QString&)> Saved;
   QStringList Reported;
 };
+
+// While it exists, modal things opened without a driver run for real, as in the program: for
+// tests of the real dialogs, which close them from a timer.
+class TRealModalDialogs {
+public:
+  TRealModalDialogs();
+  ~TRealModalDialogs();
+  TRealModalDialogs(const TRealModalDialogs&) = delete;
+  TRealModalDialogs& operator=(const TRealModalDialogs&) = delete;
+
+private:
+  std::function<void(const QString&)> Saved;
+};

@@ -83,8 +83,9 @@ bool EmptyClipboard() {
 
 unsigned RegisterClipboardFormat(const QString& name) {
   TClipboardState& state = State();
-  QString mime = "application/x-" + name.toLower();
-  mime.replace(QRegularExpression("[^a-z0-9]+"), "-");
+  QString mimeName = name.toLower();
+  mimeName.replace(QRegularExpression("[^a-z0-9]+"), "-");
+  const QString mime = "application/x-" + mimeName;
   for (const auto& [format, type] : state.Formats)
     if (type == mime) return format;
   const unsigned format = 0xC000 + unsigned(state.Formats.size());

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/Edit.h"
+#include "platform/EditWidgets.h"
 #include "platform/ModalDriver.h"
 #include "platform/Validator.h"
 
@@ -39,7 +40,7 @@ QWidget* StandIn(TControlKind kind, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (kind) {
     case TControlKind::Static: widget = new QLabel(parent); break;
-    case TControlKind::Edit: widget = new QLineEdit(parent); break;
+    case TControlKind::Edit: widget = new TLineEditWidget(parent); break;
     case TControlKind::CheckBox: widget = new QCheckBox(parent); break;
     case TControlKind::RadioButton: widget = new QRadioButton(parent); break;
     case TControlKind::PushButton: widget = new QPushButton(parent); break;

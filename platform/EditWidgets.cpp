@@ -1,6 +1,7 @@
 #include "platform/EditWidgets.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -31,16 +32,13 @@ bool IsTypedCharacter(const QKeyEvent* event) {
 
 TLineEditWidget::TLineEditWidget(QWidget* parent) : QLineEdit(parent) {}
 
-void TLineEditWidget::keyPressEvent(QKeyEvent* event) {
-  if (!IsTypedCharacter(event) || !Hooks.InputAccepted) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
+template <class TFn>
+void TLineEditWidget::Checked(TFn type) {
   const QString oldText = text();
   const int oldCursor = cursorPosition();
   const int selStart = selectionStart();
   const int selLength = int(selectedText().size());
-  QLineEdit::keyPressEvent(event);
+  type();
   if (text() == oldText) return;
   QString newText = text();
   if (Hooks.InputAccepted(newText)) {
@@ -54,6 +52,21 @@ void TLineEditWidget::keyPressEvent(QKeyEvent* event) {
     setSelection(selStart + selLength, -selLength);
   else
     setSelection(selStart, selLength);
+}
+
+void TLineEditWidget::keyPressEvent(QKeyEvent* event) {
+  if (IsTypedCharacter(event) && Hooks.InputAccepted)
+    Checked([this, event] { QLineEdit::keyPressEvent(event); });
+  else
+    QLineEdit::keyPressEvent(event);
+}
+
+void TLineEditWidget::inputMethodEvent(QInputMethodEvent* event) {
+  // Characters composed by an input method are typed characters too.
+  if (!event->commitString().isEmpty() && Hooks.InputAccepted)
+    Checked([this, event] { QLineEdit::inputMethodEvent(event); });
+  else
+    QLineEdit::inputMethodEvent(event);
 }
 
 bool TLineEditWidget::focusNextPrevChild(bool next) {

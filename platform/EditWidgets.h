@@ -22,8 +22,14 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  // Runs the edit's own handling of a typed character; refused, it is undone.
+  template <class TFn>
+  void Checked(TFn type);
 };
 
 // Text is exchanged with lines separated by CR LF, which count two characters against the limit

@@ -50,8 +50,9 @@ public:
   TFontChooser(QWidget* owner, const QFont& font, TColorRef color, bool effects) : QDialog(owner) {
     setWindowTitle("Font");
     auto* layout = new QVBoxLayout(this);
-    Fonts = new QFontDialog(font, this);
+    Fonts = new QFontDialog(this);
     Fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    Fonts->setCurrentFont(font);
     Fonts->setWindowFlags(Qt::Widget);
     layout->addWidget(Fonts);
     Colours = new QComboBox(this);
@@ -121,7 +122,9 @@ bool ChooseFont(QWidget* owner, TLogFont& font, TColorRef& color, bool effects) 
   if (ReportUndriven(request)) return false;
 
   const double dpi = ScreenDpi();
-  const QFont initial = FontFromLogFont(font, dpi);
+  // The dialog lists the faces this system has: it starts at the one standing in for the name.
+  QFont initial = FontFromLogFont(font, dpi);
+  initial.setFamily(QFontInfo(initial).family());
   TFontChooser chooser(owner, initial, color, effects);
   if (chooser.exec() != QDialog::Accepted) return false;
   const QFont chosen = chooser.SelectedFont();
@@ -129,7 +132,7 @@ bool ChooseFont(QWidget* owner, TLogFont& font, TColorRef& color, bool effects) 
   LogFontFromFont(chosen, dpi, result);
   // A face this system stands in for ("Arial" shown as its metric twin) stays as it was named
   // unless the user picked another.
-  if (chosen.family() == QFontInfo(initial).family()) result.SetFaceName(font.FaceName());
+  if (chosen.family() == initial.family()) result.SetFaceName(font.FaceName());
   if (!effects) {
     result.lfUnderline = font.lfUnderline;
     result.lfStrikeOut = font.lfStrikeOut;

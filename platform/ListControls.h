@@ -46,7 +46,8 @@ public:
   int SetSelIndex(int index);
   int SetSelString(const QString& prefix, int startIndex = -1);
   int FindString(const QString& prefix, int startIndex = -1) const;
-  // The edit field's text; for a drop-down list the selected entry.
+  // The edit field's text; for a drop-down list the selected entry (setting it selects the first
+  // entry that begins with the text).
   QString GetText() const;
   void SetText(const QString& text);
   int TextLength() const { return TextLen; }

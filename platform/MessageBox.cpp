@@ -5,7 +5,6 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <array>
 #include <vector>
 
 namespace {

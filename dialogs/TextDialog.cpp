@@ -1,0 +1,36 @@
+#include "dialogs/TextDialog.h"
+
+#include "platform/Edit.h"
+#include "stream/Cp1252.h"
+
+#include <cstring>
+
+namespace {
+
+TDialogTemplate TextTemplate() {
+  using namespace Ctl;
+  return TDialogTemplate{"Text Field",
+                         {{Edit(101, Multiline).Chars(50)},
+                          {LText("(Use Ctrl+Enter for a new line)")},
+                          {LText("Multiple lines in other than 0 degree Orientation are not supported.")},
+                          {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
+}
+
+const TDialogTemplateRegistration TextRegistration("TEXT", TextTemplate);
+
+}  // namespace
+
+TTextDialog::TTextDialog(QWidget* parent, const QString& templateName, TTextTransfer* transfer)
+    : TCentredDialog(parent, templateName) {
+  new TEdit(this, 101, TextDialogLength);
+  SetTransferBuffer(transfer);
+}
+
+int ExecTextDialog(QWidget* parent, const QString& templateName, QString& text) {
+  TTextTransfer transfer;
+  const QByteArray bytes = ToCp1252(text).left(TextDialogLength - 1);
+  std::memcpy(transfer.Text, bytes.constData(), size_t(bytes.size()));
+  const int result = TTextDialog(parent, templateName, &transfer).ExecDialog();
+  if (result == IDOK) text = FromCp1252(QByteArray(transfer.Text, int(strnlen(transfer.Text, TextDialogLength - 1))));
+  return result;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The canvas on screen: a white widget with a one-pixel border at the canvas's Attr rectangle.
+// It paints the grid, then the objects bottom to top, each clipped to its outer rectangle with
+// its area's top-left corner as origin, then the selection frame; and it does the window
+// tracking of the old system: a press selects (and brings to the front) the object under the
+// pointer, dragging its area moves it (unless locked), dragging its frame sizes it, live,
+// through MoveWindow; the right button opens its pop-up menu; a double click its edit action.
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+
+class TLabObjWindow;
+class TPasteWindow;
+class TDC;
+
+class TPasteView : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TPasteView(QWidget* parent = nullptr);
+  ~TPasteView() override;
+
+  // The canvas shown (none: an empty view); the canvas learns of its view.
+  void SetCanvas(TPasteWindow* canvas);
+  TPasteWindow* Canvas() const { return Shown; }
+  // Follows the canvas's Attr rectangle.
+  void SyncGeometry();
+
+  // Everything the widget paints, on any device context whose origin is the widget's corner.
+  void PaintCanvas(TDC& dc) const;
+
+  // The canvas's client coordinates of a widget point (inside the border).
+  static QPoint ToCanvas(QPoint widgetPoint) { return widgetPoint - QPoint(1, 1); }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  struct TTracking;
+  void PaintObject(TDC& dc, TLabObjWindow& obj) const;
+  void PaintFrame(TDC& dc, const TLabObjWindow& obj) const;
+  void StartTracking(TLabObjWindow& obj, int hit, QPoint canvasPoint);
+  void Track(QPoint canvasPoint);
+  void UpdateCursor(QPoint canvasPoint);
+  TLabObjWindow* ObjectAt(QPoint canvasPoint) const;
+
+  TPasteWindow* Shown = nullptr;
+  std::unique_ptr<TTracking> Tracking;
+};

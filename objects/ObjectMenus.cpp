@@ -1,0 +1,108 @@
+#include "objects/ObjectMenus.h"
+
+#include <map>
+
+namespace {
+
+using TItems = std::vector<TMenuItem>;
+
+TItems Join(std::initializer_list<TItems> parts) {
+  TItems all;
+  for (const TItems& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TMenuItem Fractions(const QString& text, int first) {
+  return Popup(text, {MenuItem("1/1 Label", first), MenuItem("1/2 Label", first + 1), MenuItem("1/3 Label", first + 2),
+                      MenuItem("1/4 Label", first + 3)});
+}
+
+TItems AutoSize() { return {Fractions("AutoSize Width", 8001), Fractions("AutoSize Height", 8101)}; }
+
+TItems Alignment() {
+  return {Popup("Align Horizontally", {MenuItem("Left", 7001), MenuItem("Centre", 7002), MenuItem("Right", 7003)}),
+          Popup("Align Vertically", {MenuItem("Top", 7101), MenuItem("Centre", 7102), MenuItem("Bottom", 7103)})};
+}
+
+TItems Stacking() {
+  return {MenuSeparator(), MenuItem("Bring to Front", 9000), MenuItem("Send To Back", 9001), MenuSeparator(),
+          MenuItem("Lock Object Position", 9500)};
+}
+
+// What every kind offers after its own items.
+TItems Common() { return Join({{MenuSeparator()}, AutoSize(), Alignment(), Stacking()}); }
+
+TItems Justification() {
+  return {MenuItem("Left Aligned", 1002), MenuItem("Centered", 1003), MenuItem("Right Aligned", 1004)};
+}
+
+TItems Orientation() {
+  return {MenuItem("0 Degrees", 1101), MenuItem("90 Degrees", 1102), MenuItem("180 Degrees", 1103),
+          MenuItem("270 Degrees", 1104)};
+}
+
+// The text commands after the kind's first item; sizeFrame: "Size Frame to Hold Text" is offered.
+TItems TextStyle(bool sizeFrame) {
+  TItems items = Join({{MenuSeparator()}, Justification(), {MenuSeparator()}, Orientation(), {MenuSeparator()},
+                       {MenuItem("Change Font", 1005)}});
+  if (sizeFrame) items.push_back(MenuItem("Size Frame to Hold Text", 8200));
+  items.push_back(MenuItem("Text Color", 1006));
+  items.push_back(MenuItem("Background Color", 1007));
+  return items;
+}
+
+TItems TextKind(const QString& first, int command, bool sizeFrame) {
+  TItems own;
+  if (!first.isEmpty()) own.push_back(MenuItem(first, command));
+  TItems style = TextStyle(sizeFrame);
+  if (own.empty()) style.erase(style.begin());  // no leading separator
+  return Join({own, style, Common()});
+}
+
+TItems Picture(bool bitmap) {
+  TItems own;
+  if (bitmap) own.push_back(MenuItem("Original Size", 2001));
+  own.push_back(MenuItem("Original Aspect Ratio", 3001));
+  return Join({own, Common()});
+}
+
+TItems Shape() {
+  return Join({{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007)}, Common()});
+}
+
+TItems Ole() {
+  return Join({{MenuItem("Activate Ole Object", 9600), MenuItem("Ole Server's Current Aspect Ratio", 3001),
+                MenuItem("Ole Server's Current Size Specification", 3002), MenuSeparator()},
+               Alignment(), AutoSize(), Stacking()});
+}
+
+TMenuResource Resource(int id, TItems items) { return TMenuResource{id, {Popup("Pop-up", std::move(items))}}; }
+
+const std::map<int, TMenuResource>& Menus() {
+  static const std::map<int, TMenuResource> menus = [] {
+    std::map<int, TMenuResource> m;
+    auto add = [&m](int id, TItems items) { m.emplace(id, Resource(id, std::move(items))); };
+    add(101, TextKind("Change Text", 1001, true));
+    add(102, Picture(true));
+    add(103, Picture(false));
+    add(104, TextKind("Define Import File and Field Number", 1001, true));
+    add(105, TextKind("Change Date Style", 5001, false));
+    add(106, TextKind("Change Time Style", 6001, false));
+    add(107, TextKind("Change Serial Number Style", 6999, false));
+    add(108, TextKind(QString(), 0, true));
+    add(109, TextKind("Change Common Field Identifier", 1001, true));
+    add(110, TextKind("Change Unique Field Identifier", 1001, true));
+    add(111, Shape());
+    add(112, Ole());
+    return m;
+  }();
+  return menus;
+}
+
+}  // namespace
+
+const TMenuResource* FindObjectMenu(int id) {
+  const auto& menus = Menus();
+  const auto found = menus.find(id);
+  return found == menus.end() ? nullptr : &found->second;
+}

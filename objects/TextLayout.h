@@ -1,0 +1,76 @@
+#pragma once
+// How the text kinds lay out, draw and print their text on a device context: one or more lines
+// at 0 degrees, aligned by the layout flags; only the first line when rotated, drawn from a
+// reference point that depends on the rotation and the justification.
+
+#include "platform/DC.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// Format bits of a text kind: DT_CENTER, DT_RIGHT (neither: left-aligned) and DT_NOPREFIX.
+constexpr uint16_t TextLeftAligned = 2048;
+constexpr uint16_t TextCentred = 2049;
+constexpr uint16_t TextRightAligned = 2050;
+// The longest first line a rotated text shows.
+constexpr int MaxRotatedLine = 2048;
+
+// W and H of a measured text (the layout's extent plus one) and its number of lines.
+struct TTextExtent {
+  int W = 0;
+  int H = 0;
+  int N = 0;
+  bool operator==(const TTextExtent&) const = default;
+};
+
+// What a text kind draws: its text and how it looks.
+struct TTextLook {
+  QString Text;
+  uint16_t Format = TextLeftAligned;
+  TLogFont Font;
+  TColorRef ForeColor = 0;
+  TColorRef BackColor = RGB(255, 255, 255);
+  int16_t Orientation = 0;  // tenths of a degree, counter-clockwise
+};
+
+// Line n (from 1) of a text; past the last line, the last one.
+using TLineSource = std::function<QString(const QString& text, int n)>;
+
+// The lines of a text, as the device context breaks them: CR LF ends a line, and so does a lone
+// CR or LF. An empty text has none.
+QStringList TextLines(const QString& text);
+QString TextLine(const QString& text, int n);
+// Everything before the first line break, at most MaxRotatedLine characters.
+QString FirstLine(const QString& text);
+
+// The flags a text is laid out with: its Format at 0 degrees, else left-aligned with "&" ordinary.
+unsigned LayoutFlags(uint16_t format, int16_t orientation);
+
+// Measures text with the font selected in dc, in its logical units: the widest line's extent
+// + 2 is the layout width for several lines, a single line its own extent; w and h are the
+// layout's width and height + 1. "&" is measured as drawn: as itself when flags has DT_NOPREFIX.
+TTextExtent MeasureText(TDC& dc, const QString& text, unsigned flags = DT_NOPREFIX);
+
+// Where a rotated line starts (the top-left of its first character cell in its own reading frame)
+// in an area of the given size, y downwards; extent is the line's.
+QPoint ScreenReference(int16_t orientation, uint16_t format, QSize area, const TTextExtent& extent);
+// The same on the page: printRect (left, top, right, bottom) in tenths of a millimetre with y
+// downwards, areaHeight the area's height converted to tenths.
+QPoint PageReference(int16_t orientation, uint16_t format, const TRect& printRect, int areaHeight,
+                     const TTextExtent& extent);
+
+// The font for printing in MM_LOMETRIC: the same character height (or cell height) in tenths of a
+// millimetre as the screen font has in screen pixels.
+TLogFont PrintingFont(const TLogFont& screenFont);
+
+// Screen drawing in an area whose top-left corner is dc's origin: the background filled with
+// BackColor, the text drawn transparently over it, not clipped to the area. dc is left as found.
+void PaintText(TDC& dc, const TTextLook& look, QSize area);
+// Printing in MM_LOMETRIC at printRect (tenths of a millimetre, y downwards); areaPixelHeight is
+// the area's height on screen. Several lines at 0 degrees are centred line by line, each taken
+// from lines. dc is left as found.
+void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaPixelHeight, const TLineSource& lines);

@@ -1,0 +1,75 @@
+#include "stock/LabTemplate.h"
+
+#include "platform/MessageBox.h"
+
+namespace {
+
+using namespace Ctl;
+
+bool Viewing(TLabTemplateKind kind) { return kind == TLabTemplateKind::Delete || kind == TLabTemplateKind::Select; }
+
+TTemplateRow NameRow(TLabTemplateKind kind) {
+  if (kind == TLabTemplateKind::Define) return {LText("Label Name:"), Edit(LabId::Name).Spanning(3)};
+  // The stand-in name edit takes no room and is never seen: the name comes from the list.
+  return {LText("Label Name:"), ComboBox(LabId::TypeCombo, DropDownList | Sorted).Spanning(3),
+          Edit(LabId::Name, Hidden, "Dummy Edit Box 301")};
+}
+
+TTemplateRow FieldPair(const QString& first, int firstId, const QString& second, unsigned style) {
+  return {LText(first), Edit(firstId, style).Chars(8), LText(second), Edit(firstId + 1, style).Chars(8)};
+}
+
+TControlSpec DefinitionBox(TLabTemplateKind kind) {
+  const unsigned style = Viewing(kind) ? Disabled | ReadOnly : 0;
+  // No id 101 here: the box comes before the edits it holds, and id 101 must find the edit.
+  return GroupBox(LabId::DefinitionBox, "Label Definition:",
+                  {FieldPair("Labels Across:", LabId::LabelsAcross, "Labels Down", style),
+                   FieldPair("Label Width:", LabId::LabelWidth, "Label Height:", style),
+                   FieldPair("Top Margin:", LabId::LabelWidth + 2, "Left Margin:", style),
+                   FieldPair("Horizontal gap:", LabId::LabelWidth + 4, "Vertical gap", style)});
+}
+
+TControlSpec UnitsBox(TLabTemplateKind kind) {
+  const unsigned style = Viewing(kind) ? Disabled : 0;
+  return GroupBox(-1, "Measurement Units:",
+                  {{RadioButton(LabId::Millimetres, "Millimetres", style), RadioButton(LabId::Inches, "Inches", style)}});
+}
+
+QString Caption(TLabTemplateKind kind) {
+  switch (kind) {
+    case TLabTemplateKind::Define: return "Define New Label Type";
+    case TLabTemplateKind::Modify: return "Modify Label Definition";
+    case TLabTemplateKind::Delete: return "Delete Label Definition";
+    case TLabTemplateKind::Select: return "Select Label Type";
+  }
+  return QString();
+}
+
+QString OkText(TLabTemplateKind kind) {
+  if (kind == TLabTemplateKind::Delete) return "&Delete";
+  if (kind == TLabTemplateKind::Select) return "&Select";
+  return "&OK";
+}
+
+}  // namespace
+
+QString LabTemplateName(TLabTemplateKind kind) {
+  switch (kind) {
+    case TLabTemplateKind::Define: return "LABDEF";
+    case TLabTemplateKind::Modify: return "LABMOD";
+    case TLabTemplateKind::Delete: return "LABDEL";
+    case TLabTemplateKind::Select: return "LABSEL";
+  }
+  return QString();
+}
+
+TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
+  const unsigned notesStyle = Multiline | (Viewing(kind) ? ReadOnly : 0);
+  return TDialogTemplate{Caption(kind),
+                         {NameRow(kind),
+                          {DefinitionBox(kind).Spanning(4)},
+                          {UnitsBox(kind).Spanning(4)},
+                          {LText("Notes:")},
+                          {Edit(LabId::Notes, notesStyle).Spanning(4)},
+                          {DefPushButton(IDOK, OkText(kind)), PushButton(IDCANCEL, "&Cancel")}}};
+}

@@ -1,0 +1,188 @@
+// The file, colour and font dialogs: through the driver, and the real ones closed from a timer.
+#include "platform/ColorDialog.h"
+#include "platform/FileDialog.h"
+#include "platform/FontDialog.h"
+#include "platform/ModalDriver.h"
+#include "support/TempFolder.h"
+#include "support/UndrivenModal.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString LabelFilter = "Tagwright Files(*.TWL)";
+
+TLogFont Arial() {
+  TLogFont font;
+  font.lfHeight = -21;
+  font.lfWeight = FW_BOLD;
+  font.lfItalic = 1;
+  font.lfEscapement = 900;
+  font.lfCharSet = 0;
+  font.lfPitchAndFamily = 0x22;
+  font.SetFaceName("Arial");
+  return font;
+}
+
+template <class TDialogType, class TFn>
+void WhenShown(TFn act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<TDialogType*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    act(dialog);
+  });
+}
+
+}  // namespace
+
+TEST(FileDialog, DriverSeesTheRequestAndTheDefaultExtensionIsAdded) {
+  TTempFolder folder;
+  TModalDriver driver;
+  driver.FileName(folder.Path("sheet"));
+  QString name;
+  ASSERT_TRUE(FileDialog(nullptr, TFileDialogMode::Save, name, LabelFilter, "*.TWL", "twl", "Save Label"));
+  EXPECT_EQ(name, folder.Path("sheet.twl"));
+  const TModalRecord asked = driver.Asked(TModalKind::SaveFile).at(0);
+  EXPECT_EQ(asked.Caption, "Save Label");
+  EXPECT_EQ(asked.FileName, "*.twl");  // the name box starts with "*." and the extension
+  EXPECT_EQ(asked.FilterName, LabelFilter);
+  EXPECT_EQ(asked.FilterPattern, "*.TWL");
+  EXPECT_EQ(asked.DefaultExt, "twl");
+}
+
+TEST(FileDialog, OpenNeedsAnExistingFile) {
+  TTempFolder folder;
+  folder.WriteAll("data.csv", "1,2\r\n");
+  {
+    TModalDriver driver;
+    driver.FileName(folder.Path("data.csv"));
+    QString name = "*.*";
+    ASSERT_TRUE(FileDialog(nullptr, TFileDialogMode::Open, name, "All Files(*.*)", "*.*", "", "Locate Import File"));
+    EXPECT_EQ(name, folder.Path("data.csv"));
+    EXPECT_EQ(driver.Asked(TModalKind::OpenFile).at(0).FileName, "*.*");
+  }
+  TCapturedModalProblems captured;
+  TModalDriver driver;
+  driver.FileName(folder.Path("missing.twl"));
+  QString name;
+  EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, name, LabelFilter, "*.TWL", "twl", "Load Label"));
+  EXPECT_TRUE(name.isEmpty());
+  ASSERT_EQ(captured.Problems().size(), 1);
+  EXPECT_TRUE(captured.Problems()[0].contains("missing.twl does not exist"));
+}
+
+TEST(FileDialog, NamesAndFiltersAsTheRealDialogTakesThem) {
+  EXPECT_EQ(CompleteFileName("/labels/sheet", "twl"), "/labels/sheet.twl");
+  EXPECT_EQ(CompleteFileName("/labels/sheet.old", "twl"), "/labels/sheet.old");
+  EXPECT_EQ(CompleteFileName("/labels/sheet", ""), "/labels/sheet");
+  EXPECT_EQ(CompleteFileName("sheet", "bmp"), QDir::current().absoluteFilePath("sheet.bmp"));
+  EXPECT_EQ(QtFileFilter(LabelFilter, "*.TWL"), "Tagwright Files(*.TWL) (*.TWL)");
+  EXPECT_EQ(QtFileFilter("All Files(*.*)", "*.*"), "All Files(*.*) (*)");  // every file, dot or not
+}
+
+TEST(FileDialog, RealDialogGivesTheChosenPath) {
+  TTempFolder folder;
+  folder.WriteAll("old.twl", "x");
+  TRealModalDialogs real;
+  QString title;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    dialog->selectFile(folder.Path("new"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QString name;
+  ASSERT_TRUE(FileDialog(nullptr, TFileDialogMode::Save, name, LabelFilter, "*.TWL", "twl", "Save Label"));
+  EXPECT_EQ(title, "Save Label");
+  EXPECT_EQ(name, folder.Path("new.twl"));
+
+  WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  QString unchanged = "*.twl";
+  EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, unchanged, LabelFilter, "*.TWL", "twl", "Load Label"));
+  EXPECT_EQ(unchanged, "*.twl");
+}
+
+TEST(ColorDialog, StartsAtBlackWithoutOldCustomColours) {
+  {
+    TModalDriver driver;
+    driver.Color(RGB(255, 0, 0));
+    TColorRef color = RGB(1, 2, 3);
+    ASSERT_TRUE(ChooseColor(nullptr, color));
+    EXPECT_EQ(color, 0x0000FFu);
+    EXPECT_EQ(driver.Asked(TModalKind::Color).at(0).Color, RGB(0, 0, 0));
+  }
+  TRealModalDialogs real;
+  QColorDialog::setCustomColor(0, Qt::red);
+  QColor shown, custom;
+  WhenShown<QColorDialog>([&](QColorDialog* dialog) {
+    shown = dialog->currentColor();
+    custom = QColorDialog::customColor(0);
+    dialog->setCurrentColor(QColor(0, 128, 255));
+    dialog->accept();
+  });
+  TColorRef color = RGB(9, 9, 9);
+  ASSERT_TRUE(ChooseColor(nullptr, color));
+  EXPECT_EQ(shown, QColor(Qt::black));
+  EXPECT_NE(custom, QColor(Qt::red));
+  EXPECT_EQ(color, RGB(0, 128, 255));
+}
+
+TEST(FontDialog, LogFontMapsToPointsAndBack) {
+  const TLogFont arial = Arial();
+  const QFont font = FontFromLogFont(arial, 96);
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), 15.75);
+  EXPECT_EQ(font.weight(), QFont::Bold);
+  EXPECT_TRUE(font.italic());
+  TLogFont back = arial;
+  back.lfHeight = 0;
+  back.lfWeight = 0;
+  LogFontFromFont(font, 96, back);
+  EXPECT_EQ(back.lfHeight, -21);
+  EXPECT_EQ(back.lfWeight, FW_BOLD);
+  EXPECT_EQ(back.lfEscapement, 900);  // not the dialog's business
+  EXPECT_EQ(back.lfPitchAndFamily, 0x22);
+
+  QFont underlined("Liberation Serif");
+  underlined.setPointSize(12);
+  underlined.setUnderline(true);
+  underlined.setStrikeOut(true);
+  LogFontFromFont(underlined, 96, back);
+  EXPECT_EQ(back.lfHeight, -16);
+  EXPECT_EQ(back.lfUnderline, 1);
+  EXPECT_EQ(back.lfStrikeOut, 1);
+  EXPECT_EQ(back.lfItalic, 0);
+  EXPECT_EQ(back.FaceName(), "Liberation Serif");
+}
+
+TEST(FontDialog, DriverAnswersFontAndColour) {
+  TModalDriver driver;
+  TLogFont chosen = Arial();
+  chosen.lfUnderline = 1;
+  driver.Font(chosen, RGB(0, 0, 255)).Font(chosen, RGB(0, 0, 255));
+  TLogFont font = Arial();
+  TColorRef color = RGB(0, 0, 0);
+  ASSERT_TRUE(ChooseFont(nullptr, font, color, true));
+  EXPECT_EQ(font, chosen);
+  EXPECT_EQ(color, RGB(0, 0, 255));
+  TColorRef untouched = RGB(1, 1, 1);
+  ASSERT_TRUE(ChooseFont(nullptr, font, untouched, false));
+  EXPECT_EQ(untouched, RGB(1, 1, 1));  // no colour offered without effects
+  const TModalRecord asked = driver.Asked(TModalKind::Font).at(0);
+  EXPECT_EQ(asked.Font, Arial());
+  EXPECT_EQ(asked.Color, RGB(0, 0, 0));
+  EXPECT_TRUE(asked.Effects);
+}
+
+TEST(FontDialog, RealDialogConfirmedUnchangedKeepsFontAndColour) {
+  TRealModalDialogs real;
+  WhenShown<QDialog>([](QDialog* dialog) { dialog->accept(); });
+  TLogFont font = Arial();
+  TColorRef color = RGB(1, 2, 3);  // no standard colour: kept as it is
+  ASSERT_TRUE(ChooseFont(nullptr, font, color, true));
+  EXPECT_EQ(font, Arial());  // the face stays "Arial", though this system shows its stand-in
+  EXPECT_EQ(color, RGB(1, 2, 3));
+}

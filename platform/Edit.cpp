@@ -7,7 +7,24 @@
 #include "stream/Cp1252.h"
 
 #include <QTextCursor>
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+int LineLimit(int textLength) { return textLength > 1 ? textLength - 1 : 32767; }
+
+// A text the program set beyond the limit (see SetText) leaves room for no more than itself;
+// once the user has shortened it, the limit binds again.
+void Retighten(TLineEditWidget* line, int limit) {
+  const int room = std::max(limit, int(line->text().size()));
+  if (room >= line->maxLength()) return;
+  const int cursor = line->cursorPosition();
+  line->setMaxLength(room);
+  line->setCursorPosition(cursor);
+}
+
+}  // namespace
 
 TEdit::TEdit(TDialog* parent, int id, int textLength)
     : TControl(parent, id, parent->BindItem(id, TControlKind::Edit)), TextLen(textLength) {
@@ -15,9 +32,11 @@ TEdit::TEdit(TDialog* parent, int id, int textLength)
   Multi = dynamic_cast<TMultiLineEditWidget*>(Widget());
   const int limit = textLength > 0 ? textLength - 1 : 0;
   if (Line) {
-    Line->setMaxLength(limit > 0 ? limit : 32767);
+    Line->setMaxLength(LineLimit(textLength));
     Line->Hooks = {[this](QString& text) { return InputAccepted(text); }, [this] { return TabAccepted(); },
                    [this](QWidget* to) { FocusLeft(to); }};
+    QObject::connect(Line, &QLineEdit::textEdited, Line,
+                     [line = Line, textLength] { Retighten(line, LineLimit(textLength)); });
   }
   if (Multi) {
     Multi->SetMaxLength(limit);
@@ -38,7 +57,10 @@ QString TEdit::GetText() const {
 
 void TEdit::SetText(const QString& text) {
   if (Multi) Multi->SetText(text);
-  if (Line) Line->setText(text);
+  if (Line) {
+    Line->setMaxLength(std::max(LineLimit(TextLen), int(text.size())));
+    Line->setText(text);
+  }
 }
 
 void TEdit::SetSelection(int start, int end) {

@@ -27,7 +27,9 @@ public:
   bool IsMultiLine() const { return Multi != nullptr; }
   // Lines separated by CR LF.
   QString GetText() const;
-  // Cut to the limit; no validator is asked.
+  // No validator is asked. A single-line edit shows the whole text, as the old control did for
+  // the program's own text (a measurement of 100.00005 in a box of 7); the limit binds only what
+  // the user types or pastes. A multi-line edit cuts the text to its limit.
   void SetText(const QString& text);
   void Clear() { SetText(QString()); }
   int GetTextLen() const { return int(GetText().size()); }

@@ -27,6 +27,7 @@ QString KindName(TModalKind kind) {
     case TModalKind::Color: return "colour dialog";
     case TModalKind::Font: return "font dialog";
     case TModalKind::Beep: return "beep";
+    case TModalKind::PrinterSetup: return "printer setup";
   }
   return "modal";
 }
@@ -45,6 +46,7 @@ QString TModalRecord::Describe() const {
     case TModalKind::Color: return "colour dialog";
     case TModalKind::Font: return QString("font dialog (%1)").arg(Font.FaceName());
     case TModalKind::Beep: return QString("beep 0x%1").arg(Flags, 0, 16);
+    case TModalKind::PrinterSetup: return QString("printer setup %1").arg(Quoted(Caption));
   }
   return KindName(Kind);
 }
@@ -56,13 +58,14 @@ bool ReportUndriven(const TModalRecord& request) {
 }
 
 struct TModalDriver::TAnswer {
-  enum class TKind { MessageBox, Dialog, File, Color, Font, Cancel };
+  enum class TKind { MessageBox, Dialog, File, Color, Font, Printer, Cancel };
   TKind Kind = TKind::Cancel;
   int Button = 0;
   std::unique_ptr<TDialogScript> Script;
   QString FileName;
   TColorRef Color = 0;
   TLogFont Font;
+  std::function<void(QPrinter&)> Choose;
 
   bool Fits(const TModalRecord& request) const {
     switch (Kind) {
@@ -74,6 +77,7 @@ struct TModalDriver::TAnswer {
       case TKind::File: return request.Kind == TModalKind::OpenFile || request.Kind == TModalKind::SaveFile;
       case TKind::Color: return request.Kind == TModalKind::Color;
       case TKind::Font: return request.Kind == TModalKind::Font;
+      case TKind::Printer: return request.Kind == TModalKind::PrinterSetup;
       case TKind::Cancel: return request.Kind != TModalKind::Beep;
     }
     return false;
@@ -88,6 +92,7 @@ struct TModalDriver::TAnswer {
       case TKind::File: return QString("file name %1").arg(Quoted(FileName));
       case TKind::Color: return "a colour";
       case TKind::Font: return "a font";
+      case TKind::Printer: return "a printer setup";
       case TKind::Cancel: return "Cancel";
     }
     return "an answer";
@@ -145,6 +150,14 @@ TModalDriver& TModalDriver::Font(const TLogFont& font, TColorRef color) {
   answer->Kind = TAnswer::TKind::Font;
   answer->Font = font;
   answer->Color = color;
+  Answers.push_back(std::move(answer));
+  return *this;
+}
+
+TModalDriver& TModalDriver::PrinterSetup(std::function<void(QPrinter&)> choose) {
+  auto answer = std::make_unique<TAnswer>();
+  answer->Kind = TAnswer::TKind::Printer;
+  answer->Choose = std::move(choose);
   Answers.push_back(std::move(answer));
   return *this;
 }
@@ -271,6 +284,15 @@ bool TModalDriver::AnswerFont(const TModalRecord& request, TLogFont& font, TColo
   if (!answer || answer->Kind != TAnswer::TKind::Font) return false;
   font = answer->Font;
   if (request.Effects) color = answer->Color;
+  Records[index].Result = 1;
+  return true;
+}
+
+bool TModalDriver::AnswerPrinterSetup(const TModalRecord& request, QPrinter& printer) {
+  const size_t index = Record(request);
+  const std::unique_ptr<TAnswer> answer = Take(request);
+  if (!answer || answer->Kind != TAnswer::TKind::Printer) return false;
+  if (answer->Choose) answer->Choose(printer);
   Records[index].Result = 1;
   return true;
 }

@@ -26,10 +26,11 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 class TDialog;
 
-enum class TModalKind { MessageBox, Dialog, OpenFile, SaveFile, Color, Font, Beep };
+enum class TModalKind { MessageBox, Dialog, OpenFile, SaveFile, Color, Font, Beep, PrinterSetup };
 
 struct TModalRecord {
   TModalKind Kind = TModalKind::MessageBox;
@@ -72,6 +73,8 @@ public:
   TModalDriver& FileName(const QString& name);
   TModalDriver& Color(TColorRef color);
   TModalDriver& Font(const TLogFont& font, TColorRef color);
+  // For the printer setup dialog: what the user chooses there is done to the printer, then OK.
+  TModalDriver& PrinterSetup(std::function<void(QPrinter&)> choose = {});
   // Whatever comes next is cancelled: Esc in a message box or dialog, Cancel in the others.
   TModalDriver& Cancel();
 
@@ -89,6 +92,7 @@ public:
   bool AnswerFile(const TModalRecord& request, QString& name);
   bool AnswerColor(const TModalRecord& request, TColorRef& color);
   bool AnswerFont(const TModalRecord& request, TLogFont& font, TColorRef& color);
+  bool AnswerPrinterSetup(const TModalRecord& request, QPrinter& printer);
   void NoteBeep(unsigned type);
   void Problem(const QString& problem);
 

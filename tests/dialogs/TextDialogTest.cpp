@@ -68,8 +68,8 @@ TEST(TextDialog, TakesAtMost1022Characters) {
       .Type(101, QString(1023, 'x'))
       .Do([&](TDialog& d) { shown = d.ControlAs<TEdit>(101)->GetText(); })
       .Ok();
-  EXPECT_EQ(shown.size(), 1022);
   EXPECT_EQ(Edited(driver, "Text"), QString(1022, 'x'));
+  EXPECT_EQ(shown.size(), 1022);
 }
 
 TEST(TextDialog, LineBreakCountsTwoAgainstTheLimit) {

@@ -6,6 +6,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler StandardHandler = nullptr;
+
+// The offscreen platform says this of every fixed-size dialog; it tells nothing about our code.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("does not support propagateSizeHints")) return;
+  if (StandardHandler) StandardHandler(type, context, text);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QTemporaryDir runtime;
   QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -14,6 +26,7 @@ int main(int argc, char** argv) {
   qputenv("QT_FONT_DPI", "96");
   qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   qputenv("TAGWRITE_HOME", home.path().toLocal8Bit());
+  StandardHandler = qInstallMessageHandler(QuietMessages);
   QApplication app(argc, argv);
   InstallUndrivenModalHandler();
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,47 @@
+#include "app/StatusLine.h"
+
+#include "platform/DC.h"
+#include "platform/FontMapper.h"
+
+#include <QPainter>
+
+TStatusLine::TStatusLine(QWidget* parent)
+    : QWidget(parent), Font(StockFont(ANSI_VAR_FONT)), DefaultText("Tagwright \u2014 design and print labels") {
+  setObjectName("LabStatusWindow");
+  Font.lfWeight = FW_BOLD;
+  std::unique_ptr<TDC> screen = TDC::ScreenDC();
+  screen->SelectFont(Font);
+  Height = screen->GetTextMetrics().tmHeight + 8;
+  setAutoFillBackground(true);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(grey);
+}
+
+void TStatusLine::SetStatusText(const QString& text) {
+  Text = text.left(MaxText);
+  update();
+}
+
+void TStatusLine::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  TDC dc(&painter);
+  dc.SelectBrush(StockBrush(NULL_BRUSH));
+  dc.Rectangle(0, 0, width(), height());  // the window border, in the black pen
+  dc.SetViewportOrg(Border, Border);
+  // A sunken frame inside the client area: dark above and left, light below and right.
+  const TRect client{0, 0, width() - 2 * Border, height() - 2 * Border};
+  const TRect inner{client.Left + 4, client.Top + 2, client.Right - 4, client.Bottom - 3};
+  dc.SelectPen(DarkPen);
+  dc.MoveTo(inner.Left, inner.Bottom);
+  dc.LineTo(inner.Left, inner.Top);
+  dc.LineTo(inner.Right, inner.Top);
+  dc.SelectPen(LightPen);
+  dc.LineTo(inner.Right, inner.Bottom);
+  dc.LineTo(inner.Left, inner.Bottom);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(RGB(0, 0, 0));
+  dc.SelectFont(Font);
+  dc.IntersectClipRect(inner.Left, inner.Top, inner.Right - 2, inner.Bottom);
+  dc.TextOut(8, 3, ShownText());
+}

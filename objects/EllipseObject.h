@@ -1,0 +1,17 @@
+#pragma once
+// Ellipse shape: drawn inside its rectangle, inset by half the border so the outline stays in.
+
+#include "objects/RectangleObject.h"
+
+class TEllipseObject : public TRectangleObject {
+public:
+  static constexpr uint16_t StreamId = 2012;
+
+  explicit TEllipseObject(TPasteWindow* canvas) : TEllipseObject(canvas, "Ellipse") {}
+  explicit TEllipseObject(TStream& s) : TRectangleObject(s) {}
+
+  void DrawShape(TDC& dc, const TRect& rect) override;
+
+protected:
+  TEllipseObject(TPasteWindow* canvas, const QString& description) : TRectangleObject(canvas, description) {}
+};

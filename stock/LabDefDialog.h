@@ -1,0 +1,56 @@
+#pragma once
+// "LABDEF": defines a new label type. Its fields and handlers are shared by the dialogs that
+// modify, delete and select label types, which show an existing definition in the same fields.
+//
+//   TLabDefDialog(frame).ExecDialog();  // command 402; see stock/LabDialogs.h
+
+#include "dialogs/CentredDialog.h"
+
+#include <array>
+#include <memory>
+
+class TDefaultEdit;
+class TDecimalEdit;
+class TEdit;
+class TLabelType;
+class TRadioButton;
+
+class TLabDefDialog : public TCentredDialog {
+public:
+  explicit TLabDefDialog(QWidget* parent, const QString& templateName = "LABDEF");
+
+  void SetupWindow() override;
+  void OnCommand(int id, int notifyCode) override;
+  // The controls' checks, then every enabled measurement must fit the stored format.
+  bool CanClose() override;
+  // Define: append the definition shown and write the definition file.
+  void Ok() override;
+
+  // True: show the definition selected by name (SelectedName); false: switch the units of the
+  // measurements shown.
+  virtual void RefreshFields(bool fromType);
+
+  bool MetricShown() const { return Metric; }
+
+protected:
+  // The name whose definition RefreshFields(true) shows; none here.
+  virtual QString SelectedName() const { return QString(); }
+  // A new definition named name from the values shown.
+  std::unique_ptr<TLabelType> TypeFromFields(const QString& name) const;
+  bool MillimetresOn() const;
+  QString NotesText() const;
+
+  // Owned by the dialog, as every control.
+  TEdit* NameEdit;
+  TDefaultEdit* LabelsAcrossEdit;
+  TDefaultEdit* LabelsDownEdit;
+  std::array<TDecimalEdit*, 6> MeasurementEdits;  // width, height, top, left, horizontal, vertical
+  TEdit* NotesEdit;
+  TRadioButton* MillimetresButton;
+  TRadioButton* InchesButton;
+  bool Metric = true;  // the measurements shown are millimetres
+
+private:
+  void ShowType(const TLabelType& type);
+  void SwitchUnits();
+};

@@ -30,16 +30,19 @@ void InitProgram() {
   ReadScreenPixels();
 }
 
+std::unique_ptr<TLabFrame> TLabApp::InitInstance(const QString& commandLine) {
+  auto frame = std::make_unique<TLabFrame>(commandLine);
+  frame->show();
+  frame->SetupWindow();
+  frame->SetWorkspaceGraphics(GetPrivateProfileInt("Defaults", "MDIBackground", 0, ProgramFiles().IniFileName) == 1);
+  return frame;
+}
+
 int TLabApp::Run(const QString& commandLine) {
   InitProgram();
-  int status = 0;
-  {
-    TLabFrame frame(commandLine);
-    frame.show();
-    frame.SetupWindow();
-    frame.SetWorkspaceGraphics(GetPrivateProfileInt("Defaults", "MDIBackground", 0, ProgramFiles().IniFileName) == 1);
-    status = QApplication::exec();
-  }
+  std::unique_ptr<TLabFrame> frame = InitInstance(commandLine);
+  const int status = QApplication::exec();
+  frame.reset();
   WriteReleaseMarker("TagWrite", 11);
   return status;
 }

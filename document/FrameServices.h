@@ -11,6 +11,8 @@ public:
   virtual void SetStatusText(const QString& text) = 0;  // empty: the default line
   virtual void EnableButton(int command, bool enable) = 0;
   virtual int NextUntitledCount() = 0;  // 1 for the first label window, then 2, ...
+  // True from the moment the main window starts to go: the rulers stop painting.
+  virtual bool ShuttingDown() const { return false; }
 };
 
 void SetFrameServices(TFrameServices* services);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -42,6 +43,15 @@ int16_t Coordinate(int v) {
 void SizeEdges(int& low, int& high, int delta, bool movesLow, bool movesHigh, int least) {
   if (movesLow) low = std::min(low + delta, high - least);
   if (movesHigh) high = std::max(high + delta, low + least);
+}
+
+// Paints in the canvas's client coordinates, clipped to the drawing area.
+void InClient(TDC& dc, const QRect& client, const std::function<void(TDC&)>& paint) {
+  const int saved = dc.SaveDC();
+  dc.SetViewportOrg(client.left(), client.top());
+  dc.IntersectClipRect(0, 0, client.width(), client.height());
+  paint(dc);
+  dc.RestoreDC(saved);
 }
 
 }  // namespace
@@ -100,28 +110,32 @@ void TPasteView::PaintCanvas(TDC& dc) const {
   dc.Rectangle(0, 0, width, height);
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
-  if (!Shown) return;
-  const int saved = dc.SaveDC();
-  dc.SetViewportOrg(1, 1);
-  dc.IntersectClipRect(0, 0, Shown->ClientWidth(), Shown->ClientHeight());
-  Shown->Paint(dc);
+  if (!Shown || !dc.IsValid()) return;
+  const QRect client(1, 1, Shown->ClientWidth(), Shown->ClientHeight());
+  InClient(dc, client, [this](TDC& inside) { Shown->Paint(inside); });
+  // Each object on a context of its own, clipped to its area; then the frames over them all.
   for (TWindowsObject* window : Shown->StackingOrder())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(window)) PaintObject(dc, *obj);
-  for (TWindowsObject* window : Shown->StackingOrder())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(dc, *obj);
-  dc.RestoreDC(saved);
+    if (auto* obj = dynamic_cast<TLabObjWindow*>(window)) PaintObject(*dc.Painter(), *obj, client);
+  InClient(dc, client, [this](TDC& inside) {
+    for (TWindowsObject* window : Shown->StackingOrder())
+      if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(inside, *obj);
+  });
 }
 
-void TPasteView::PaintObject(TDC& dc, TLabObjWindow& obj) const {
+void TPasteView::PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const {
   // Painting reaches the area only, as a window's painting reaches its client area.
-  const QRect area = obj.Area();
-  if (area.isEmpty()) return;
-  const int saved = dc.SaveDC();
-  dc.IntersectClipRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
-  dc.SetViewportOrg(1 + area.left(), 1 + area.top());
-  dc.FillRect(obj.ClientRect(), StockBrush(WHITE_BRUSH));
-  obj.Paint(dc);
-  dc.RestoreDC(saved);
+  const QRect area = obj.Area().translated(client.topLeft());
+  const QRect clip = area & client;
+  if (clip.isEmpty()) return;
+  painter.save();
+  painter.setClipRect(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  painter.fillRect(clip, Qt::white);  // the window colour, where the kind does not paint
+  painter.translate(area.topLeft());
+  {
+    TDC dc(&painter);
+    obj.Paint(dc);
+  }
+  painter.restore();
 }
 
 void TPasteView::PaintFrame(TDC& dc, const TLabObjWindow& obj) const {

@@ -13,6 +13,7 @@
 
 class TLabObjWindow;
 class TPasteWindow;
+class QPainter;
 class TDC;
 
 class TPasteView : public QWidget {
@@ -43,7 +44,7 @@ protected:
 
 private:
   struct TTracking;
-  void PaintObject(TDC& dc, TLabObjWindow& obj) const;
+  void PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const;
   void PaintFrame(TDC& dc, const TLabObjWindow& obj) const;
   void StartTracking(TLabObjWindow& obj, int hit, QPoint canvasPoint);
   void Track(QPoint canvasPoint);

@@ -56,7 +56,8 @@ unsigned LayoutFlags(uint16_t format, int16_t orientation);
 TTextExtent MeasureText(TDC& dc, const QString& text, unsigned flags = DT_NOPREFIX);
 
 // Where a rotated line starts (the top-left of its first character cell in its own reading frame)
-// in an area of the given size, y downwards; extent is the line's.
+// in an area of the given size, y downwards; extent is the line's. 900, 1800 and 2700 have their
+// places; any other rotation starts at the area's top-left corner.
 QPoint ScreenReference(int16_t orientation, uint16_t format, QSize area, const TTextExtent& extent);
 // The same on the page: printRect (left, top, right, bottom) in tenths of a millimetre with y
 // downwards, areaHeight the area's height converted to tenths.

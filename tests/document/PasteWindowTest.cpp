@@ -260,3 +260,44 @@ TEST_F(PasteWindow, ADestroyedSelectionIsForgotten) {
   EXPECT_EQ(0, Canvas().ChildCount());
   EXPECT_EQ(nullptr, Canvas().Selected);
 }
+
+namespace {
+
+// Lists what a reader names, as the --dump command sees it: levels and fields.
+class TNameList : public TStreamObserver {
+public:
+  void Field(const char* name, const TFieldValue&) override { Names << Prefix + name; }
+  void BeginRecord(const char*, uint16_t typeId) override { Names << QString("record %1").arg(typeId); }
+  void EndRecord() override {}
+  void NoRecord(const char* name) override { Names << QString("none ") + name; }
+  void BeginLevel(const char* name) override { Prefix = QString(name) + "."; }
+  void EndLevel() override { Prefix.clear(); }
+  void BeginList(const char*) override {}
+  void EndList() override {}
+
+  QStringList Names;
+  QString Prefix;
+};
+
+}  // namespace
+
+TEST_F(PasteWindow, EveryFieldIsReadByItsName) {
+  Add<TRectangleObject>();
+  TNameList names;
+  TGlobalStream s(Record(&Canvas()), GHND, false);
+  s.Observer = &names;
+  ASSERT_TRUE(s.GetAs<TPasteWindow>());
+  const QStringList canvas{"TPasteWindow.version", "TPasteWindow.PixelWidth", "TPasteWindow.PixelHeight",
+                           "TPasteWindow.LabelTypeName", "TPasteWindow.ImportFileName",
+                           "TPasteWindow.ImportSeparator", "TPasteWindow.ImportQuote",
+                           "TPasteWindow.IgnoreFirstRecord", "TPasteWindow.ImportAscii", "TPasteWindow.ImportDbase"};
+  const QStringList shape{"record 2011", "TLabObjWindow.version", "TLabObjWindow.FrameShown",
+                          "TLabObjWindow.BackColor", "TLabObjWindow.ForeColor", "TLabObjWindow.Description",
+                          "TLabObjWindow.FrameStyle", "TLabObjWindow.Locked", "TRectangleObject.reserved",
+                          "TRectangleObject.BorderWidth"};
+  const QString all = names.Names.join(' ');
+  EXPECT_TRUE(all.endsWith(canvas.join(' '))) << all.toStdString();
+  EXPECT_TRUE(all.contains(shape.join(' ').replace("record 2011 ", "record 2011 ").split(' ').mid(2).join(' ')))
+      << all.toStdString();
+  for (const QString& name : shape.mid(1)) EXPECT_TRUE(names.Names.contains(name)) << name.toStdString();
+}

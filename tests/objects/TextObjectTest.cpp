@@ -39,7 +39,7 @@ QImage Page(int width, int height, int dpi) {
   return image;
 }
 
-// Ink: anything not white, within rows [top, bottom) and columns [left, right).
+// Ink: anything not white, within the rectangle.
 QRect InkBounds(const QImage& image, const QRect& within) {
   QRect bounds;
   for (int y = within.top(); y <= within.bottom(); ++y)
@@ -468,10 +468,14 @@ TEST_F(TextObject, DumpNamesTheFields) {
 }
 
 TEST_F(TextObject, LoadedObjectOpensNoDialog) {
-  const auto loaded = Loaded(Stored(Unusual().get()));
+  auto loaded = Loaded(Stored(Unusual().get()));
   TTextObject* obj = loaded.get();
-  Canvas()->AddChild(std::unique_ptr<TWindowsObject>(loaded.get()));
+  const std::weak_ptr<void> alive = obj->LifeToken();
+  Canvas()->AddChild(std::move(loaded));
   // No driver: a dialog would fail the test.
-  EXPECT_TRUE(obj->HasWindow() || obj->MakeWindow());
+  ASSERT_TRUE(obj->MakeWindow());
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(alive.expired());
+  EXPECT_EQ(obj->DialogResult, IDOK);
   EXPECT_EQ(obj->Text, "two\r\nlines \u00e9");
 }

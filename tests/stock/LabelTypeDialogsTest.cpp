@@ -212,6 +212,26 @@ TEST_F(LabelTypeDialogsTest, SwitchingUnitsWorksOnTheTextShown) {
   ExpectMeasurements(*LabelTypeAt(0), {100.00005, 100.00005, 4.99999, 4.99999, 0, 0});
 }
 
+TEST_F(LabelTypeDialogsTest, AValueLongerThanTheBoxIsShownWholeWhileTypingKeepsTheLimit) {
+  TModalDriver driver;
+  QString full, shortened;
+  driver.Dialog("LABDEF")
+      .Type(301, "Long")
+      .Press(111)
+      .Press(109)
+      .Type(103, "1")
+      .Do([&](TDialog& d) { full = d.GetDlgItemText(103); })
+      .Key(Qt::Key_Backspace)
+      .Key(Qt::Key_Backspace)
+      .Key(Qt::Key_Backspace)
+      .Keys("123")
+      .Do([&](TDialog& d) { shortened = d.GetDlgItemText(103); })
+      .Cancel();
+  EXPECT_EQ(Run(TLabelTypeDialogKind::Define), IDCANCEL);
+  EXPECT_EQ(full, "100.00005");  // nine characters in a box that takes seven: no room for a tenth
+  EXPECT_EQ(shortened, "100.001");  // once shorter, the box takes seven again
+}
+
 TEST_F(LabelTypeDialogsTest, LetterSizeSwitchesToMillimetresAndBack) {
   TModalDriver driver;
   QStringList millimetres, inches;

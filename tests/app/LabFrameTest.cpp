@@ -1,0 +1,399 @@
+#include "FrameFixture.h"
+
+#include "app/HelpWindow.h"
+#include "app/MainMenu.h"
+#include "document/PasteWindow.h"
+#include "objects/RectangleObject.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDriver.h"
+#include "platform/Profile.h"
+#include "print/LabPrinter.h"
+#include "stock/LabelTypes.h"
+#include "stream/BufStream.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QTextBrowser>
+#include <cmath>
+
+namespace {
+
+// A label file holding one rectangle, on the first shipped label type.
+void WriteLabelFile(const QString& path) {
+  LoadLabelTypes(ProgramFiles().DefFileName);
+  TPasteWindow canvas(nullptr);
+  canvas.LabelTypeName = LabelTypeAt(0)->Name;
+  new TRectangleObject(&canvas);
+  TBufStream s(path, stCreate, 512);
+  s.Put(&canvas);
+  s.Close();
+  ASSERT_EQ(s.Status, stOk);
+}
+
+QStringList Titles(const TLabFrame& frame) {
+  QStringList titles;
+  for (TLabWindow* window : frame.LabWindows()) titles << window->windowTitle();
+  return titles;
+}
+
+QString MenuText(QMenu& menu, int position) { return At(menu, position) ? At(menu, position)->text() : QString(); }
+
+}  // namespace
+
+// ---- start-up
+
+TEST_F(FrameTest, StartsWithOneUntitledLabelWindow) {
+  auto frame = Start();
+  EXPECT_EQ(frame->windowTitle(), "Tagwright");
+  EXPECT_FALSE(frame->windowIcon().isNull());
+  ASSERT_EQ(Titles(*frame), QStringList{"Untitled"});
+  EXPECT_EQ(SubWindowOf(frame->LabWindows()[0])->windowTitle(), "Untitled");
+  EXPECT_EQ(frame->ActiveLabWindow(), frame->LabWindows()[0]);
+  EXPECT_FALSE(frame->WorkspaceGraphics());
+}
+
+TEST_F(FrameTest, AnExistingFileOnTheCommandLineOpensCaptionedWithItsName) {
+  // A blank in the name: the whole command line is one file name.
+  const QString path = Dir.Path("my label.twl");
+  WriteLabelFile(path);
+  auto frame = Start(path);
+  ASSERT_EQ(Titles(*frame), QStringList{path});
+  TLabWindow* window = frame->LabWindows()[0];
+  EXPECT_EQ(SubWindowOf(window)->windowTitle(), path);
+  EXPECT_EQ(window->FileName, path);
+  ASSERT_TRUE(window->Canvas);
+  EXPECT_EQ(window->Canvas->ChildCount(), 1);
+  EXPECT_FALSE(window->Modified);
+}
+
+TEST_F(FrameTest, AMissingFileOnTheCommandLineSilentlyGivesAnUntitledWindow) {
+  // Any message box would fail the test: none is driven.
+  auto frame = Start(Dir.Path("nowhere.twl"));
+  ASSERT_EQ(Titles(*frame), QStringList{"Untitled"});
+  EXPECT_TRUE(frame->LabWindows()[0]->FileName.isNull());
+}
+
+// ---- the menu
+
+TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
+  auto frame = Start();
+  const QStringList popups = {"&File", "&Edit", "&Layout", "&Objects", "La&bels", "&Window", "&Help"};
+  for (int i = 0; i < MainPopupCount; ++i) EXPECT_EQ(frame->MenuPopup(i)->title(), popups[i]);
+  QMenu& edit = *frame->MenuPopup(EditPopup);
+  EXPECT_EQ(MenuText(edit, 4), "&Cut\tShift+Del");
+  EXPECT_TRUE(At(edit, 4)->shortcut().isEmpty());  // shown, not bound
+  EXPECT_TRUE(At(edit, 3)->isSeparator());
+  EXPECT_EQ(At(edit, 11)->menu()->title(), "Paste &Alignment");
+  EXPECT_EQ(At(edit, 12)->menu()->actions().size(), 3);
+  QMenu& objects = Open(*frame, ObjectsPopup);
+  EXPECT_EQ(At(objects, 4)->menu()->title(), "&Graphic");
+  EXPECT_EQ(MenuCommand(At(*At(objects, 4)->menu(), 1)), 310);
+  EXPECT_EQ(MenuText(objects, 13), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 13)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 15), "&Delete Object\tDel");
+}
+
+TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
+  auto frame = Start();
+  // Something to uncheck: the window's rulers are shown.
+  Open(*frame, LayoutPopup);
+  CloseAll(*frame);
+  ASSERT_TRUE(frame->LabWindows().empty());
+  EXPECT_EQ(frame->ActiveLabWindow(), nullptr);
+
+  QMenu& file = Open(*frame, FilePopup);
+  for (int position : {2, 3, 5}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
+  for (int position : {0, 1, 6, 8}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
+  QMenu& edit = Open(*frame, EditPopup);
+  for (int position : {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12}) EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
+  QMenu& layout = Open(*frame, LayoutPopup);
+  for (int position : {0, 1, 2, 4, 6, 7}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
+  for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
+  QMenu& objects = Open(*frame, ObjectsPopup);
+  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15})
+    EXPECT_FALSE(At(objects, position)->isEnabled()) << position;
+  QMenu& labels = Open(*frame, LabelsPopup);
+  EXPECT_FALSE(At(labels, 0)->isEnabled());
+  for (int position : {1, 2, 3}) EXPECT_TRUE(At(labels, position)->isEnabled()) << position;
+  QMenu& window = Open(*frame, WindowPopup);
+  ASSERT_EQ(window.actions().size(), 4);  // no window listed
+  for (int position : {0, 1, 2, 3}) EXPECT_FALSE(At(window, position)->isEnabled()) << position;
+
+  // A label command has nowhere to go; a frame command still works.
+  EXPECT_FALSE(frame->Command(310));
+  EXPECT_TRUE(frame->Command(101));
+  EXPECT_EQ(frame->LabWindows().size(), 1u);
+  EXPECT_TRUE(At(Open(*frame, FilePopup), 2)->isEnabled());
+  EXPECT_TRUE(At(Open(*frame, LabelsPopup), 0)->isEnabled());
+}
+
+TEST_F(FrameTest, TheWindowMenuListsTheLabelWindowsAfterItsItems) {
+  auto frame = Start();
+  frame->Command(101);
+  QMenu& menu = Open(*frame, WindowPopup);
+  ASSERT_EQ(menu.actions().size(), 7);
+  EXPECT_TRUE(At(menu, 4)->isSeparator());
+  EXPECT_EQ(MenuText(menu, 5), "&1 Untitled");
+  EXPECT_FALSE(At(menu, 5)->isChecked());
+  EXPECT_TRUE(At(menu, 6)->isChecked());  // the new one is active
+  At(menu, 5)->trigger();
+  EXPECT_EQ(frame->ActiveLabWindow(), frame->LabWindows()[0]);
+  EXPECT_EQ(Open(*frame, WindowPopup).actions().size(), 7);  // listed again, not added to
+}
+
+TEST_F(FrameTest, MenuItemsAndCommandsReachTheActiveLabelWindow) {
+  auto frame = Start();
+  TLabWindow* window = frame->ActiveLabWindow();
+  ASSERT_TRUE(window && window->Canvas);
+  QMenu& objects = Open(*frame, ObjectsPopup);
+  At(*At(objects, 4)->menu(), 1)->trigger();  // Graphic, Rectangle
+  EXPECT_EQ(window->Canvas->ChildCount(), 1);
+  EXPECT_TRUE(window->Modified);
+  EXPECT_TRUE(frame->Command(4020));  // Esc: deselect
+  EXPECT_EQ(window->Canvas->Selected, nullptr);
+}
+
+// ---- the workspace picture
+
+TEST_F(FrameTest, TheWorkspaceItemStaysLastAndNamesWhatChoosingItDoes) {
+  auto frame = Start();
+  for (int round = 0; round < 2; ++round) {
+    QMenu& help = Open(*frame, HelpPopup);
+    int found = 0;
+    for (QAction* action : help.actions()) found += MenuCommand(action) == cmWorkspaceGraphics;
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(MenuCommand(help.actions().last()), cmWorkspaceGraphics);
+    EXPECT_EQ(help.actions().last()->text(), "&Enable Workspace Graphics");
+  }
+  frame->Command(cmWorkspaceGraphics);
+  QMenu& help = Open(*frame, HelpPopup);
+  EXPECT_EQ(help.actions().size(), 6);
+  EXPECT_EQ(help.actions().last()->text(), "&Disable Workspace Graphics");
+}
+
+TEST_F(FrameTest, WorkspaceGraphicsPaintAtOnceAndAreRememberedForTheNextStart) {
+  const QImage tile = QImage(":/images/BACK1.png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(tile.size(), QSize(208, 180));
+  auto shows = [&tile](TLabFrame& frame) {
+    // The corner of the workspace, where no label window lies after arranging them away.
+    for (QMdiSubWindow* sub : frame.Workspace()->subWindowList()) sub->move(400, 300);
+    const QImage shot = frame.Workspace()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int same = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x) same += shot.pixel(x, y) == tile.pixel(x, y);
+    return same == 3600;
+  };
+  {
+    auto frame = Start();
+    EXPECT_FALSE(shows(*frame));
+    frame->Command(cmWorkspaceGraphics);
+    EXPECT_TRUE(frame->WorkspaceGraphics());
+    EXPECT_TRUE(shows(*frame));
+    EXPECT_EQ(GetPrivateProfileInt("Defaults", "MDIBackground", -1, ProgramFiles().IniFileName), 1);
+  }
+  {
+    auto frame = Start();
+    EXPECT_TRUE(frame->WorkspaceGraphics());
+    EXPECT_TRUE(shows(*frame));
+    frame->Command(cmWorkspaceGraphics);
+    EXPECT_FALSE(shows(*frame));
+    EXPECT_EQ(GetPrivateProfileInt("Defaults", "MDIBackground", -1, ProgramFiles().IniFileName), 0);
+  }
+}
+
+TEST_F(FrameTest, OnlyMDIBackgroundOneTurnsThePictureOn) {
+  for (const char* value : {"2", "yes", ""}) {
+    WritePrivateProfileString("Defaults", "MDIBackground", value, ProgramFiles().IniFileName);
+    EXPECT_FALSE(Start()->WorkspaceGraphics()) << value;
+  }
+}
+
+// ---- arranging the label windows
+
+TEST_F(FrameTest, TileSetsTheWindowsSideBySideAndTileOnTopOneAboveTheOther) {
+  auto frame = Start();
+  frame->Command(101);
+  const std::vector<TLabWindow*> windows = frame->LabWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  const QSize space = frame->Workspace()->viewport()->size();
+  QRect first, second;
+  auto geometries = [&] {
+    first = SubWindowOf(windows[0])->geometry();
+    second = SubWindowOf(windows[1])->geometry();
+  };
+
+  frame->Command(802);
+  geometries();
+  EXPECT_EQ(first.top(), 0);
+  EXPECT_EQ(second.top(), 0);
+  EXPECT_EQ(first.height(), space.height());
+  EXPECT_EQ(first.width(), space.width() / 2);
+  EXPECT_EQ(second.width(), space.width() / 2);
+  EXPECT_NE(first.left(), second.left());
+  EXPECT_EQ(std::abs(first.left() - second.left()), space.width() / 2);
+
+  frame->Command(804);
+  geometries();
+  EXPECT_EQ(first.left(), 0);
+  EXPECT_EQ(second.left(), 0);
+  EXPECT_EQ(first.width(), space.width());
+  EXPECT_EQ(first.height(), space.height() / 2);
+  EXPECT_EQ(std::abs(first.top() - second.top()), space.height() / 2);
+}
+
+TEST_F(FrameTest, TilingRestoresAMaximizedWindowAndLeavesTheIconRow) {
+  auto frame = Start();
+  frame->Command(101);
+  frame->Command(101);
+  const std::vector<TLabWindow*> windows = frame->LabWindows();
+  SubWindowOf(windows[0])->showMinimized();
+  SubWindowOf(windows[1])->showMaximized();
+  frame->Command(803);
+  const QRect icon = SubWindowOf(windows[0])->geometry();
+  const int bottom = frame->Workspace()->viewport()->height();
+  EXPECT_EQ(icon.bottom() + 1, bottom);
+  EXPECT_EQ(icon.left(), 0);
+  frame->Command(802);
+  EXPECT_FALSE(SubWindowOf(windows[1])->isMaximized());
+  const QRect a = SubWindowOf(windows[1])->geometry();
+  const QRect b = SubWindowOf(windows[2])->geometry();
+  EXPECT_EQ(a.top(), 0);
+  EXPECT_EQ(a.height(), bottom - icon.height());
+  EXPECT_EQ(a.width() + b.width(), frame->Workspace()->viewport()->width() / 2 * 2);
+  EXPECT_TRUE(SubWindowOf(windows[0])->isMinimized());
+}
+
+// ---- closing
+
+TEST_F(FrameTest, ExitAsksEveryChangedLabelAndOneCancelKeepsAllOpen) {
+  auto frame = Start();
+  frame->Command(101);
+  for (TLabWindow* window : frame->LabWindows()) window->Modified = true;
+  TModalDriver driver;
+  driver.MessageBox(IDNO).MessageBox(IDCANCEL);
+  frame->Command(108);
+  EXPECT_EQ(driver.Asked(TModalKind::MessageBox).size(), 2u);
+  EXPECT_TRUE(frame->isVisible());
+  ASSERT_EQ(frame->LabWindows().size(), 2u);
+  for (TLabWindow* window : frame->LabWindows()) {
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Canvas) << "a window kept open keeps its label";
+  }
+}
+
+TEST_F(FrameTest, ExitClosesWhenEveryLabelAgrees) {
+  auto frame = Start();
+  frame->Command(101);
+  frame->LabWindows()[1]->Modified = true;
+  TModalDriver driver;
+  driver.MessageBox(IDNO);
+  frame->Command(108);
+  EXPECT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u);
+  EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(FrameTest, ClosingOneLabelWindowAsksIt) {
+  auto frame = Start();
+  TLabWindow* window = frame->LabWindows()[0];
+  window->Modified = true;
+  {
+    TModalDriver driver;
+    driver.MessageBox(IDCANCEL);
+    SubWindowOf(window)->close();
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(frame->LabWindows().size(), 1u);
+  {
+    TModalDriver driver;
+    driver.MessageBox(IDNO);
+    SubWindowOf(window)->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame->LabWindows().empty());
+}
+
+// ---- the frame's dialogs
+
+TEST_F(FrameTest, OpenAsksForALabelFileAndOpensTheChosenOne) {
+  const QString path = Dir.Path("shop.twl");
+  WriteLabelFile(path);
+  auto frame = Start();
+  TModalDriver driver;
+  driver.Cancel().FileName(path);
+  frame->Command(102);
+  EXPECT_EQ(frame->LabWindows().size(), 1u);
+  frame->Command(102);
+  EXPECT_EQ(Titles(*frame), (QStringList{"Untitled", path}));
+  const TModalRecord asked = driver.Asked(TModalKind::OpenFile)[0];
+  EXPECT_EQ(asked.Caption, "Load Label");
+  EXPECT_EQ(asked.FilterName, "Tagwright Files(*.TWL)");
+  EXPECT_EQ(asked.FilterPattern, "*.TWL");
+  EXPECT_EQ(asked.DefaultExt, "twl");
+  EXPECT_EQ(asked.FileName, "*.twl");
+}
+
+TEST_F(FrameTest, PrinterSetupKeepsTheChoiceForLaterPrinting) {
+  auto frame = Start();
+  ASSERT_EQ(LabelPrinter(), &frame->Printer());
+  const QString pdf = Dir.Path("labels.pdf");
+  TModalDriver driver;
+  driver.PrinterSetup([&pdf](QPrinter& printer) { printer.setOutputFileName(pdf); }).Cancel();
+  frame->Command(107);
+  EXPECT_EQ(LabelPrinter()->Printer().outputFileName(), pdf);
+  frame->Command(107);  // cancelled: the choice stands
+  EXPECT_EQ(LabelPrinter()->Printer().outputFileName(), pdf);
+  EXPECT_EQ(driver.Asked(TModalKind::PrinterSetup).size(), 2u);
+}
+
+TEST_F(FrameTest, AboutShowsTheReleaseAndClosesWithOk) {
+  auto frame = Start();
+  TModalDriver driver;
+  QString shown;
+  driver.Dialog("ABOUTR")
+      .Do([&shown](TDialog& dialog) {
+        for (QLabel* label : dialog.findChildren<QLabel*>()) shown += label->text() + "\n";
+      })
+      .Press(IDOK);
+  frame->Command(999);
+  const TModalRecord asked = driver.Asked(TModalKind::Dialog)[0];
+  EXPECT_EQ(asked.Caption, "About");
+  EXPECT_EQ(asked.Result, IDOK);
+  EXPECT_TRUE(shown.contains("Tagwright - Release 1.1")) << shown;
+}
+
+TEST_F(FrameTest, HelpShowsTheProgramsOwnPages) {
+  auto frame = Start();
+  EXPECT_EQ(frame->HelpWindow(), nullptr);
+  frame->Command(901);
+  THelpWindow* help = frame->HelpWindow();
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->CurrentPage(), "index.html");
+  EXPECT_TRUE(help->Browser()->toPlainText().contains("Contents"));
+  frame->Command(905);
+  EXPECT_EQ(frame->HelpWindow(), help);
+  EXPECT_EQ(help->CurrentPage(), "usinghelp.html");
+  EXPECT_TRUE(help->Browser()->toPlainText().contains("Back"));
+  // Every link of the contents leads to a page of the help.
+  help->ShowPage(THelpWindow::IndexPage);
+  const QString html = help->Browser()->toHtml();
+  for (const char* page : {"window.html", "designing.html", "labeltypes.html", "printing.html", "usinghelp.html"}) {
+    EXPECT_TRUE(html.contains(page)) << page;
+    EXPECT_TRUE(QFile::exists(QString(":/help/") + page)) << page;
+  }
+  frame->close();
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(FrameTest, TheLabelDefinitionCommandsRunTheirDialogsWithoutALabelWindow) {
+  auto frame = Start();
+  CloseAll(*frame);
+  TModalDriver driver;
+  driver.Dialog("LABDEF").Cancel();
+  driver.Dialog("LABMOD").Cancel();
+  driver.Dialog("LABDEL").Cancel();
+  for (int command : {402, 403, 404}) EXPECT_TRUE(frame->Command(command));
+  ASSERT_EQ(driver.Asked(TModalKind::Dialog).size(), 3u);
+  EXPECT_EQ(driver.Asked(TModalKind::Dialog)[0].Owner, frame.get());
+}

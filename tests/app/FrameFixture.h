@@ -23,11 +23,10 @@ inline QMdiSubWindow* SubWindowOf(const TLabWindow* window) {
   return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
 }
 
-// Opens the pop-up as a person would and closes it again: its items are set on the way.
+// The pop-up as it is about to show when a person opens it: its items are set on the way.
 inline QMenu& Open(TLabFrame& frame, int popup) {
   QMenu& menu = *frame.MenuPopup(popup);
-  menu.popup(frame.mapToGlobal(QPoint(10, 10)));
-  menu.hide();
+  emit menu.aboutToShow();
   return menu;
 }
 

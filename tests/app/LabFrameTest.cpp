@@ -13,6 +13,7 @@
 #include "stream/BufStream.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTextBrowser>
 #include <cmath>
@@ -152,6 +153,41 @@ TEST_F(FrameTest, MenuItemsAndCommandsReachTheActiveLabelWindow) {
   EXPECT_TRUE(window->Modified);
   EXPECT_TRUE(frame->Command(4020));  // Esc: deselect
   EXPECT_EQ(window->Canvas->Selected, nullptr);
+}
+
+TEST_F(FrameTest, TheKeysReachTheLabelButNotFromEditsOrDialogs) {
+  auto frame = Start();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  TLabWindow* window = frame->ActiveLabWindow();
+  frame->Command(310);
+  ASSERT_TRUE(window->Canvas->Selected);
+  const QRect before = window->Canvas->Selected->OuterRect();
+  QTest::keyClick(window, Qt::Key_Right);
+  QTest::keyClick(window, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(window->Canvas->Selected->OuterRect(), before.translated(1, 0).adjusted(0, 0, 0, 1));
+
+  // An edit in the main window keeps the keys it uses.
+  QLineEdit edit("abc", window);
+  edit.show();
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_Left);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  EXPECT_EQ(edit.text(), "ab");
+  EXPECT_EQ(window->Canvas->ChildCount(), 1);
+
+  // A dialog's keys are the dialog's.
+  TModalDriver driver;
+  driver.Dialog("ABOUTR").Key(Qt::Key_Delete).Key(Qt::Key_Left).Press(IDOK);
+  frame->Command(999);
+  EXPECT_EQ(window->Canvas->ChildCount(), 1);
+  EXPECT_EQ(window->Canvas->Selected->OuterRect(), before.translated(1, 0).adjusted(0, 0, 0, 1));
+
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  window->setFocus();
+  QTest::keyClick(window, Qt::Key_Delete);
+  EXPECT_EQ(window->Canvas->ChildCount(), 0);
 }
 
 // ---- the workspace picture

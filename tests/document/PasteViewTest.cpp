@@ -222,3 +222,26 @@ TEST_F(PasteView, CursorsShowTheSizingEdges) {
     EXPECT_EQ(c.Shape, Window->View()->cursor().shape()) << c.Point.x() << "," << c.Point.y();
   }
 }
+
+namespace {
+
+// A shape that counts its edit actions, as a text kind would open its dialog.
+class TEditedShape : public TRectangleObject {
+public:
+  using TRectangleObject::TRectangleObject;
+  void EditAction() override { ++Edits; }
+  int Edits = 0;
+};
+
+}  // namespace
+
+TEST_F(PasteView, ADoubleClickRunsTheObjectsEditAction) {
+  ShowWindow();
+  auto* obj = Add<TEditedShape>();
+  const QRect area = obj->Area();
+  QTest::mouseDClick(Window->View(), Qt::LeftButton, Qt::NoModifier, At(area.center()));
+  EXPECT_EQ(1, obj->Edits);
+  EXPECT_EQ(area, obj->Area());
+  QTest::mouseDClick(Window->View(), Qt::LeftButton, Qt::NoModifier, At({2, 2}));
+  EXPECT_EQ(1, obj->Edits);
+}

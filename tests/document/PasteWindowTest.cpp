@@ -297,7 +297,7 @@ TEST_F(PasteWindow, EveryFieldIsReadByItsName) {
                           "TRectangleObject.BorderWidth"};
   const QString all = names.Names.join(' ');
   EXPECT_TRUE(all.endsWith(canvas.join(' '))) << all.toStdString();
-  EXPECT_TRUE(all.contains(shape.join(' ').replace("record 2011 ", "record 2011 ").split(' ').mid(2).join(' ')))
-      << all.toStdString();
-  for (const QString& name : shape.mid(1)) EXPECT_TRUE(names.Names.contains(name)) << name.toStdString();
+  EXPECT_TRUE(all.contains(shape[0])) << all.toStdString();
+  // The object's own fields follow its window record, in this order.
+  EXPECT_TRUE(all.contains(shape.mid(1).join(' '))) << all.toStdString();
 }

@@ -1,0 +1,86 @@
+// Writes the sample label that scripts/screenshot opens: a shipping label with a frame, text and
+// a few shapes, through the program's own record code. Built and run by scripts/screenshot.
+
+#include "document/PasteWindow.h"
+#include "document/StreamTypes.h"
+#include "objects/CircleObject.h"
+#include "objects/EllipseObject.h"
+#include "objects/RectangleObject.h"
+#include "objects/RoundRectObject.h"
+#include "objects/TextLayout.h"
+#include "objects/TextObject.h"
+#include "objects/TextStyle.h"
+#include "stock/LabelTypes.h"
+#include "stream/BufStream.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+void Place(TLabObjWindow* obj, int x, int y, int w, int h) {
+  obj->Attr.X = int16_t(x);
+  obj->Attr.Y = int16_t(y);
+  obj->Attr.W = int16_t(w);
+  obj->Attr.H = int16_t(h);
+}
+
+template <class TShape>
+void Shape(TPasteWindow& canvas, QRect at, TColorRef border, TColorRef fill, int width) {
+  auto* shape = new TShape(&canvas);
+  Place(shape, at.x(), at.y(), at.width(), at.height());
+  shape->ForeColor = border;
+  shape->BackColor = fill;
+  shape->BorderWidth = int16_t(width);
+}
+
+void Text(TPasteWindow& canvas, QRect at, const QString& text, int height, bool bold, TColorRef color,
+          uint16_t format = TextLeftAligned) {
+  auto* obj = new TTextObject(&canvas);
+  Place(obj, at.x(), at.y(), at.width(), at.height());
+  obj->Text = text;
+  obj->Font = InitialTextFont();
+  obj->Font.lfHeight = int16_t(-height);
+  obj->Font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  obj->ForeColor = color;
+  obj->Format = format;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: screenshot-sample DEFINITION-FILE LABEL-FILE\n");
+    return 2;
+  }
+  RegisterStreamTypes();
+  RegisterPlatformStreamTypes();
+  LoadLabelTypes(QString::fromLocal8Bit(argv[1]));
+  TPasteWindow canvas(nullptr);
+  canvas.LabelTypeName = "A4 Shipping 2 x 4, 99.1 x 67.7 mm";
+  if (!FindLabelType(canvas.LabelTypeName)) {
+    std::fprintf(stderr, "the definition file has no \"%s\"\n", qPrintable(canvas.LabelTypeName));
+    return 1;
+  }
+  Shape<TRoundRectObject>(canvas, {6, 6, 361, 242}, RGB(0, 0, 128), RGB(255, 255, 255), 3);
+  Text(canvas, {20, 18, 240, 40}, "Orchard Lane Farm", 30, true, RGB(0, 0, 128));
+  Text(canvas, {22, 58, 230, 28}, "Fresh apples, hand picked", 19, false, RGB(0, 0, 0));
+  Shape<TCircleObject>(canvas, {270, 22, 80, 80}, RGB(128, 0, 0), RGB(220, 30, 30), 2);
+  Shape<TEllipseObject>(canvas, {300, 16, 26, 14}, RGB(0, 100, 0), RGB(40, 170, 40), 1);
+  Shape<TRectangleObject>(canvas, {22, 112, 330, 2}, RGB(0, 0, 128), RGB(0, 0, 128), 1);
+  Text(canvas, {22, 126, 200, 26}, "Net weight 5 kg", 19, true, RGB(0, 0, 0));
+  Text(canvas, {22, 154, 200, 26}, "Class I, Grade A", 17, false, RGB(0, 0, 0));
+  Shape<TRectangleObject>(canvas, {232, 132, 120, 96}, RGB(0, 0, 0), RGB(255, 255, 200), 1);
+  Text(canvas, {240, 146, 104, 26}, "KEEP COOL", 17, true, RGB(128, 0, 0), TextCentred);
+  Text(canvas, {240, 180, 104, 26}, "2 to 8 \u00b0C", 17, false, RGB(0, 0, 0), TextCentred);
+  Text(canvas, {22, 206, 200, 24}, "orchardlane.example", 15, false, RGB(0, 0, 128));
+  TBufStream s(QString::fromLocal8Bit(argv[2]), stCreate, 512);
+  s.Put(&canvas);
+  s.Close();
+  if (s.Status != stOk) {
+    std::fprintf(stderr, "cannot write %s (status %d)\n", argv[2], int(s.Status));
+    return 1;
+  }
+  return 0;
+}

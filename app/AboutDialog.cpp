@@ -8,10 +8,11 @@ namespace {
 TDialogTemplate AboutTemplate() {
   using namespace Ctl;
   return TDialogTemplate{"About",
-                         {{LText(QString(), TAboutDialog::IconId), LText("Tagwright - Release 1.1")},
-                          {LText("Designs and prints sheets of self-adhesive labels.").Spanning(2)},
-                          {LText("Text, fields, shapes and pictures; one label per record of a data file.").Spanning(2)},
-                          {LText("Free software for Linux desktops, built on Qt.").Spanning(2)},
+                         {{CText("Tagwright - Release 1.1")},
+                          {CText(QString(), TAboutDialog::IconId)},
+                          {CText("Designs and prints sheets of self-adhesive labels:")},
+                          {CText("text, fields, shapes and pictures, one label per record of a data file.")},
+                          {CText("Free software for Linux desktops, built on Qt.")},
                           {DefPushButton(IDOK, "Ok")}}};
 }
 

@@ -343,6 +343,18 @@ void TDC::FillBrush(const QPainterPath& area, const TBrush& brush) const {
   PainterPtr->fillPath(area, ToQBrush(brush));
 }
 
+// Solid and null brushes need no path: the painter's own shape calls are several times faster.
+bool TDC::PlainBrush() const { return State.Brush.Style == BS_SOLID || State.Brush.Style == BS_NULL; }
+
+// The pen for an outline and the brush for its inside, set together; false when there is no outline.
+bool TDC::PreparePlainPen(Qt::PenJoinStyle join) const {
+  const bool outline = State.Pen.Style != PS_NULL;
+  if (outline) PreparePen(Qt::SquareCap, join);
+  else PainterPtr->setPen(Qt::NoPen);
+  PainterPtr->setBrush(State.Brush.Style == BS_SOLID ? QBrush(ToQColor(State.Brush.Color)) : QBrush(Qt::NoBrush));
+  return outline;
+}
+
 void TDC::PaintShape(const QPainterPath& fill, const QPainterPath& outline, Qt::PenJoinStyle join) const {
   FillBrush(fill, State.Brush);
   if (State.Pen.Style == PS_NULL) return;
@@ -408,6 +420,11 @@ void TDC::Polygon(const QPolygon& points) {
 void TDC::Rectangle(int left, int top, int right, int bottom) {
   const QRect rect = DeviceRect(left, top, right, bottom);
   if (!IsValid() || rect.isEmpty()) return;
+  if (PlainBrush()) {
+    if (State.Brush.Style == BS_SOLID) PainterPtr->fillRect(rect, ToQColor(State.Brush.Color));
+    if (PreparePlainPen(Qt::MiterJoin)) PainterPtr->drawRect(OutlineRect(rect));
+    return;
+  }
   QPainterPath fill;
   fill.addRect(QRectF(rect));
   QPainterPath outline;
@@ -418,6 +435,11 @@ void TDC::Rectangle(int left, int top, int right, int bottom) {
 void TDC::Ellipse(int left, int top, int right, int bottom) {
   const QRect rect = DeviceRect(left, top, right, bottom);
   if (!IsValid() || rect.isEmpty()) return;
+  if (PlainBrush()) {
+    PreparePlainPen(Qt::RoundJoin);
+    PainterPtr->drawEllipse(OutlineRect(rect));
+    return;
+  }
   QPainterPath path;
   path.addEllipse(OutlineRect(rect));
   PaintShape(path, path, Qt::RoundJoin);
@@ -428,6 +450,11 @@ void TDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
   if (!IsValid() || rect.isEmpty()) return;
   const double radiusX = std::abs(ellipseWidth * ScaleX()) / 2;
   const double radiusY = std::abs(ellipseHeight * ScaleY()) / 2;
+  if (PlainBrush()) {
+    PreparePlainPen(Qt::MiterJoin);
+    PainterPtr->drawRoundedRect(OutlineRect(rect), radiusX, radiusY);
+    return;
+  }
   QPainterPath path;
   path.addRoundedRect(OutlineRect(rect), radiusX, radiusY);
   PaintShape(path, path, Qt::MiterJoin);

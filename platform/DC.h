@@ -167,6 +167,8 @@ private:
   int DevicePenWidth() const;
   void PreparePen(Qt::PenCapStyle cap, Qt::PenJoinStyle join) const;
   void FillBrush(const QPainterPath& area, const TBrush& brush) const;
+  bool PlainBrush() const;
+  bool PreparePlainPen(Qt::PenJoinStyle join) const;
   void PaintShape(const QPainterPath& fill, const QPainterPath& outline, Qt::PenJoinStyle join) const;
   QRect DeviceRect(int left, int top, int right, int bottom) const;
   QRectF OutlineRect(const QRect& deviceRect) const;

@@ -45,8 +45,8 @@ QString WithoutMnemonic(const QString& text) {
 
 bool IsButtonRow(const TTemplateRow& row) {
   if (row.empty()) return false;
-  for (const TControlSpec& spec : row)
-    if (spec.Kind != TControlKind::PushButton) return false;
+  for (const TControlSpec& control : row)
+    if (control.Kind != TControlKind::PushButton) return false;
   return true;
 }
 
@@ -55,7 +55,7 @@ int ColumnCount(const std::vector<TTemplateRow>& rows) {
   for (const TTemplateRow& row : rows) {
     if (IsButtonRow(row)) continue;
     int width = 0;
-    for (const TControlSpec& spec : row) width += std::max(1, spec.Span);
+    for (const TControlSpec& control : row) width += std::max(1, control.Span);
     columns = std::max(columns, width);
   }
   return columns;
@@ -81,93 +81,93 @@ private:
       if (IsButtonRow(rows[r])) {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
-        for (const TControlSpec& spec : rows[r]) buttons->addWidget(Make(spec, container));
+        for (const TControlSpec& control : rows[r]) buttons->addWidget(Make(control, container));
         grid->addLayout(buttons, r, 0, 1, columns);
         continue;
       }
       int column = 0;
-      for (const TControlSpec& spec : rows[r]) {
-        const int span = std::max(1, spec.Span);
-        grid->addWidget(Make(spec, container), r, column, 1, span);
+      for (const TControlSpec& control : rows[r]) {
+        const int span = std::max(1, control.Span);
+        grid->addWidget(Make(control, container), r, column, 1, span);
         column += span;
       }
     }
   }
 
-  QWidget* Make(const TControlSpec& spec, QWidget* container) {
+  QWidget* Make(const TControlSpec& control, QWidget* container) {
     const size_t at = Items.size();
-    Items.push_back(TDialogItem{spec.Id, spec.Kind, nullptr});  // a group box before its contents
-    QWidget* widget = MakeWidget(spec, container);
+    Items.push_back(TDialogItem{control.Id, control.Kind, nullptr});  // a group box before its contents
+    QWidget* widget = MakeWidget(control, container);
     Items[at].Widget = widget;
-    SetControlId(widget, spec.Id);
-    if (spec.Style & Ctl::Disabled) widget->setEnabled(false);
-    if (spec.Style & Ctl::Hidden) widget->hide();
-    if (spec.Width > 0)
-      widget->setMinimumWidth(widget->fontMetrics().averageCharWidth() * spec.Width + 12);
-    if (PendingBuddy && widget->focusPolicy() != Qt::NoFocus && spec.Kind != TControlKind::Static) {
+    SetControlId(widget, control.Id);
+    if (control.Style & Ctl::Disabled) widget->setEnabled(false);
+    if (control.Style & Ctl::Hidden) widget->hide();
+    if (control.Width > 0)
+      widget->setMinimumWidth(widget->fontMetrics().averageCharWidth() * control.Width + 12);
+    if (PendingBuddy && widget->focusPolicy() != Qt::NoFocus && control.Kind != TControlKind::Static) {
       PendingBuddy->setBuddy(widget);
       PendingBuddy = nullptr;
     }
     return widget;
   }
 
-  QWidget* MakeWidget(const TControlSpec& spec, QWidget* container) {
-    switch (spec.Kind) {
-      case TControlKind::Static: return MakeStatic(spec, container);
-      case TControlKind::Edit: return MakeEdit(spec, container);
-      case TControlKind::CheckBox: return MakeCheckBox(spec, container);
-      case TControlKind::RadioButton: return MakeRadioButton(spec, container);
-      case TControlKind::PushButton: return MakePushButton(spec, container);
-      case TControlKind::GroupBox: return MakeGroupBox(spec, container);
-      case TControlKind::ListBox: return MakeListBox(spec, container);
-      case TControlKind::ComboBox: return MakeComboBox(spec, container);
+  QWidget* MakeWidget(const TControlSpec& control, QWidget* container) {
+    switch (control.Kind) {
+      case TControlKind::Static: return MakeStatic(control, container);
+      case TControlKind::Edit: return MakeEdit(control, container);
+      case TControlKind::CheckBox: return MakeCheckBox(control, container);
+      case TControlKind::RadioButton: return MakeRadioButton(control, container);
+      case TControlKind::PushButton: return MakePushButton(control, container);
+      case TControlKind::GroupBox: return MakeGroupBox(control, container);
+      case TControlKind::ListBox: return MakeListBox(control, container);
+      case TControlKind::ComboBox: return MakeComboBox(control, container);
     }
     return new QWidget(container);
   }
 
-  QWidget* MakeStatic(const TControlSpec& spec, QWidget* container) {
-    auto* label = new QLabel(spec.Text, container);
+  QWidget* MakeStatic(const TControlSpec& control, QWidget* container) {
+    auto* label = new QLabel(control.Text, container);
     label->setTextFormat(Qt::PlainText);
-    if (spec.Style & Ctl::Right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (spec.Style & Ctl::Center) label->setAlignment(Qt::AlignCenter);
+    if (control.Style & Ctl::Right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (control.Style & Ctl::Center) label->setAlignment(Qt::AlignCenter);
     Labels.push_back(label);
-    if (HasMnemonic(spec.Text)) PendingBuddy = label;
+    if (HasMnemonic(control.Text)) PendingBuddy = label;
     return label;
   }
 
-  QWidget* MakeEdit(const TControlSpec& spec, QWidget* container) {
-    const int id = spec.Id;
-    if (spec.Style & Ctl::Multiline) {
-      auto* edit = new TMultiLineEditWidget(container, spec.Style & Ctl::WantReturn);
-      edit->SetText(spec.Text);
-      edit->setReadOnly(spec.Style & Ctl::ReadOnly);
+  QWidget* MakeEdit(const TControlSpec& control, QWidget* container) {
+    const int id = control.Id;
+    if (control.Style & Ctl::Multiline) {
+      auto* edit = new TMultiLineEditWidget(container, control.Style & Ctl::WantReturn);
+      edit->SetText(control.Text);
+      edit->setReadOnly(control.Style & Ctl::ReadOnly);
       edit->setMinimumSize(edit->fontMetrics().averageCharWidth() * 40, edit->fontMetrics().height() * 4);
       QObject::connect(edit, &QPlainTextEdit::textChanged, &Dialog, [notify = Notify, id] { notify(id, EN_CHANGE); });
       return edit;
     }
     auto* edit = new TLineEditWidget(container);
-    edit->setText(spec.Text);
-    edit->setReadOnly(spec.Style & Ctl::ReadOnly);
+    edit->setText(control.Text);
+    edit->setReadOnly(control.Style & Ctl::ReadOnly);
     QObject::connect(edit, &QLineEdit::textChanged, &Dialog, [notify = Notify, id] { notify(id, EN_CHANGE); });
     return edit;
   }
 
-  QWidget* MakeCheckBox(const TControlSpec& spec, QWidget* container) {
-    auto* box = new QCheckBox(spec.Text, container);
-    const int id = spec.Id;
+  QWidget* MakeCheckBox(const TControlSpec& control, QWidget* container) {
+    auto* box = new QCheckBox(control.Text, container);
+    const int id = control.Id;
     QObject::connect(box, &QCheckBox::clicked, &Dialog, [notify = Notify, id] { notify(id, BN_CLICKED); });
     return box;
   }
 
-  QWidget* MakeRadioButton(const TControlSpec& spec, QWidget* container) {
-    auto* radio = new QRadioButton(spec.Text, container);
+  QWidget* MakeRadioButton(const TControlSpec& control, QWidget* container) {
+    auto* radio = new QRadioButton(control.Text, container);
     // Exclusive by our own hand: the program turns every button of a group off at times, which
     // Qt's exclusive buttons refuse.
     radio->setAutoExclusive(false);
-    std::shared_ptr<TRadioGroup>& group = Groups[{container, spec.Group}];
+    std::shared_ptr<TRadioGroup>& group = Groups[{container, control.Group}];
     if (!group) group = std::make_shared<TRadioGroup>();
     group->push_back(radio);
-    const int id = spec.Id;
+    const int id = control.Id;
     QObject::connect(radio, &QRadioButton::clicked, &Dialog, [notify = Notify, id, radio, group] {
       radio->setChecked(true);
       for (const QPointer<QRadioButton>& other : *group)
@@ -177,45 +177,45 @@ private:
     return radio;
   }
 
-  QWidget* MakePushButton(const TControlSpec& spec, QWidget* container) {
-    auto* button = new QPushButton(spec.Text, container);
+  QWidget* MakePushButton(const TControlSpec& control, QWidget* container) {
+    auto* button = new QPushButton(control.Text, container);
     button->setAutoDefault(true);
-    if (spec.Style & Ctl::Default) {
+    if (control.Style & Ctl::Default) {
       button->setDefault(true);
       HasDefault = true;
     }
-    if (spec.Id == IDOK && !OkButton) OkButton = button;
-    const int id = spec.Id;
+    if (control.Id == IDOK && !OkButton) OkButton = button;
+    const int id = control.Id;
     QObject::connect(button, &QPushButton::clicked, &Dialog, [notify = Notify, id] { notify(id, BN_CLICKED); });
     return button;
   }
 
-  QWidget* MakeGroupBox(const TControlSpec& spec, QWidget* container) {
-    auto* box = new QGroupBox(spec.Text, container);
+  QWidget* MakeGroupBox(const TControlSpec& control, QWidget* container) {
+    auto* box = new QGroupBox(control.Text, container);
     auto* grid = new QGridLayout(box);
-    Fill(box, grid, spec.Rows);
+    Fill(box, grid, control.Rows);
     return box;
   }
 
-  QWidget* MakeListBox(const TControlSpec& spec, QWidget* container) {
+  QWidget* MakeListBox(const TControlSpec& control, QWidget* container) {
     auto* list = new QListWidget(container);
-    list->setProperty("twSorted", bool(spec.Style & Ctl::Sorted));
+    list->setProperty("twSorted", bool(control.Style & Ctl::Sorted));
     list->setMinimumSize(list->fontMetrics().averageCharWidth() * 30, list->fontMetrics().height() * 8);
-    if (spec.Style & Ctl::Notify) {
-      const int id = spec.Id;
+    if (control.Style & Ctl::Notify) {
+      const int id = control.Id;
       QObject::connect(list, &QListWidget::currentRowChanged, &Dialog, [notify = Notify, id] { notify(id, LBN_SELCHANGE); });
       QObject::connect(list, &QListWidget::itemDoubleClicked, &Dialog, [notify = Notify, id] { notify(id, LBN_DBLCLK); });
     }
     return list;
   }
 
-  QWidget* MakeComboBox(const TControlSpec& spec, QWidget* container) {
+  QWidget* MakeComboBox(const TControlSpec& control, QWidget* container) {
     auto* combo = new QComboBox(container);
-    combo->setProperty("twSorted", bool(spec.Style & Ctl::Sorted));
-    combo->setEditable(spec.Style & Ctl::DropDown);
+    combo->setProperty("twSorted", bool(control.Style & Ctl::Sorted));
+    combo->setEditable(control.Style & Ctl::DropDown);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(spec.Width > 0 ? spec.Width : 20);
-    const int id = spec.Id;
+    combo->setMinimumContentsLength(control.Width > 0 ? control.Width : 20);
+    const int id = control.Id;
     QObject::connect(combo, &QComboBox::currentIndexChanged, &Dialog, [notify = Notify, id] { notify(id, CBN_SELCHANGE); });
     if (combo->isEditable())
       QObject::connect(combo, &QComboBox::editTextChanged, &Dialog, [notify = Notify, id] { notify(id, CBN_EDITCHANGE); });

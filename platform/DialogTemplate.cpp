@@ -15,13 +15,13 @@ std::map<QString, TEntry>& Registry() {
   return registry;
 }
 
-TControlSpec Spec(TControlKind kind, int id, const QString& text, unsigned style) {
-  TControlSpec spec;
-  spec.Kind = kind;
-  spec.Id = id;
-  spec.Text = text;
-  spec.Style = style;
-  return spec;
+TControlSpec MakeControl(TControlKind kind, int id, const QString& text, unsigned style) {
+  TControlSpec control;
+  control.Kind = kind;
+  control.Id = id;
+  control.Text = text;
+  control.Style = style;
+  return control;
 }
 
 }  // namespace
@@ -58,32 +58,32 @@ const TDialogTemplate* FindDialogTemplate(const QString& name) {
 
 namespace Ctl {
 
-TControlSpec LText(const QString& text, int id, unsigned style) { return Spec(TControlKind::Static, id, text, style); }
+TControlSpec LText(const QString& text, int id, unsigned style) { return MakeControl(TControlKind::Static, id, text, style); }
 TControlSpec RText(const QString& text, int id, unsigned style) {
-  return Spec(TControlKind::Static, id, text, style | Right);
+  return MakeControl(TControlKind::Static, id, text, style | Right);
 }
 TControlSpec CText(const QString& text, int id, unsigned style) {
-  return Spec(TControlKind::Static, id, text, style | Center);
+  return MakeControl(TControlKind::Static, id, text, style | Center);
 }
-TControlSpec Edit(int id, unsigned style, const QString& text) { return Spec(TControlKind::Edit, id, text, style); }
+TControlSpec Edit(int id, unsigned style, const QString& text) { return MakeControl(TControlKind::Edit, id, text, style); }
 TControlSpec CheckBox(int id, const QString& text, unsigned style) {
-  return Spec(TControlKind::CheckBox, id, text, style);
+  return MakeControl(TControlKind::CheckBox, id, text, style);
 }
 TControlSpec RadioButton(int id, const QString& text, unsigned style) {
-  return Spec(TControlKind::RadioButton, id, text, style);
+  return MakeControl(TControlKind::RadioButton, id, text, style);
 }
 TControlSpec PushButton(int id, const QString& text, unsigned style) {
-  return Spec(TControlKind::PushButton, id, text, style);
+  return MakeControl(TControlKind::PushButton, id, text, style);
 }
 TControlSpec DefPushButton(int id, const QString& text, unsigned style) {
-  return Spec(TControlKind::PushButton, id, text, style | Default);
+  return MakeControl(TControlKind::PushButton, id, text, style | Default);
 }
 TControlSpec GroupBox(int id, const QString& text, std::vector<TTemplateRow> rows, unsigned style) {
-  TControlSpec spec = Spec(TControlKind::GroupBox, id, text, style);
-  spec.Rows = std::move(rows);
-  return spec;
+  TControlSpec control = MakeControl(TControlKind::GroupBox, id, text, style);
+  control.Rows = std::move(rows);
+  return control;
 }
-TControlSpec ListBox(int id, unsigned style) { return Spec(TControlKind::ListBox, id, QString(), style); }
-TControlSpec ComboBox(int id, unsigned style) { return Spec(TControlKind::ComboBox, id, QString(), style); }
+TControlSpec ListBox(int id, unsigned style) { return MakeControl(TControlKind::ListBox, id, QString(), style); }
+TControlSpec ComboBox(int id, unsigned style) { return MakeControl(TControlKind::ComboBox, id, QString(), style); }
 
 }  // namespace Ctl

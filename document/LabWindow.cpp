@@ -1,64 +1,68 @@
 #include "document/LabWindow.h"
 
 #include "document/FrameServices.h"
+#include "document/LabClientArea.h"
+#include "document/LabRulerWindow.h"
+#include "document/LabVertRuler.h"
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
-#include "objects/LabObjWindow.h"
 #include "objects/TextStyle.h"
-#include "platform/Beep.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
+#include "platform/DC.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFiles.h"
 #include "stock/LabelTypes.h"
 #include "stream/GlobalStream.h"
-#include "stream/StreamRegistry.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
-#include <typeindex>
 
 namespace {
 
 constexpr int cmUndo = 280;
-constexpr uint16_t BitmapObjectId = 2004;
+constexpr int SnapshotSize = 32760;
+constexpr int ScrollLine = 8;  // pixels per arrow click
 
-// Bitmaps keep the size of their picture, so the keyboard does not size them.
-bool IsBitmapObject(const TLabObjWindow& obj) {
-  const TStreamRec* rec = FindStreamRec(std::type_index(typeid(obj)));
-  return rec && rec->Id == BitmapObjectId;
+// The room the label needs beyond the client area on one axis: the margin beside it and its
+// shadow; 0 when it fits.
+int ScrollExtent(int canvas, int client) {
+  const int range = canvas - client + 25;
+  return range > 0 ? range + 5 : 0;
 }
 
 }  // namespace
 
 TLabWindow::TLabWindow(const QString& title, QWidget* parent) : QWidget(parent) {
   setWindowTitle(title);
-  MetricRulers = QLocale().measurementSystem() == QLocale::MetricSystem;
+  MetricRulers = QLocale::system().measurementSystem() == QLocale::MetricSystem;
   FrameServices()->NextUntitledCount();
-  ClientArea = new QWidget(this);
-  ClientArea->setAutoFillBackground(true);
-  QPalette palette = ClientArea->palette();
-  palette.setColor(QPalette::Window, QColor(192, 192, 192));
-  ClientArea->setPalette(palette);
+  Viewport = new QWidget(this);
+  ClientArea = new TLabClientArea(this, Viewport);
+  HorzBar = new QScrollBar(Qt::Horizontal, this);
+  VertBar = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {HorzBar, VertBar}) {
+    bar->setRange(0, 0);
+    bar->setSingleStep(ScrollLine);
+    bar->hide();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { ClientArea->move(-ScrollPosition()); });
+  }
   CanvasView = std::make_unique<TPasteView>(ClientArea);
+  LabelTypeListener = OnLabelTypeDeleted(
+      [this](TLabelType* doomed, TLabelType* replacement) { LabelTypeDeleted(doomed, replacement); });
 }
 
 TLabWindow::~TLabWindow() {
+  RemoveLabelTypeListener(LabelTypeListener);
+  // The window may go after another one has become active: the speed bar is that one's now.
   CanvasView->SetCanvas(nullptr);
   Canvas.reset();
   MarkSnapshot.reset();
-  if (UndoSnapshot) DiscardUndoSnapshot();
-}
-
-// The client widget fills the window; a hidden window hears of its size only when shown.
-QSize TLabWindow::ClientSize() const { return size(); }
-
-void TLabWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ClientArea->setGeometry(rect());
-  if (Canvas && Canvas->HasWindow()) Canvas->Reposition();
+  UndoSnapshot.reset();
 }
 
 // ---- set-up
@@ -73,7 +77,26 @@ void TLabWindow::SetupWindow() {
     if (TLabelType* chosen = FindLabelType(name)) LabelType = chosen;
   }
   CurrentLabelType = LabelType;
+  CreateRulers();
   NewCanvas();
+  UpdateScrollRange();
+}
+
+void TLabWindow::CreateRulers() {
+  if (!UnitsButton) {
+    UnitsButton = new QPushButton(ClientArea);
+    UnitsButton->setGeometry(0, 0, 19, 19);
+    UnitsButton->setAutoDefault(false);
+    UnitsButton->setFocusPolicy(Qt::NoFocus);
+    connect(UnitsButton, &QPushButton::clicked, this, [this] { ToggleUnits(); });
+  }
+  if (!HorzRuler) HorzRuler = std::make_unique<TLabRulerWindow>(this);
+  if (!VertRuler) VertRuler = std::make_unique<TLabVertRuler>(this);
+  for (QWidget* part : {static_cast<QWidget*>(UnitsButton), static_cast<QWidget*>(HorzRuler.get()),
+                        static_cast<QWidget*>(VertRuler.get())})
+    part->setVisible(ShowRulers);
+  // The label lies over the rulers' inner edge, as it was made after them.
+  CanvasView->raise();
 }
 
 void TLabWindow::NewCanvas() { InstallCanvas(std::make_unique<TPasteWindow>(this)); }
@@ -96,7 +119,91 @@ void TLabWindow::CloseCanvas() {
   Canvas.reset();
 }
 
+void TLabWindow::LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement) {
+  if (LabelType != doomed) return;
+  LabelType = replacement;
+  Relayout();
+}
+
+void TLabWindow::Relayout() {
+  if (Canvas) Canvas->Reposition();
+  UpdateScrollRange();
+  ClientArea->update();
+}
+
+// ---- geometry
+
+QWidget* TLabWindow::Client() const { return ClientArea; }
+
+QSize TLabWindow::ClientSize() const {
+  int w = width();
+  int h = height();
+  if (!Canvas) return size();
+  // A scroll bar takes its room from the client area, which may call for the other one.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const bool horz = ScrollExtent(Canvas->PixelWidth, w) > 0;
+  if (horz) h -= bar;
+  if (ScrollExtent(Canvas->PixelHeight, h) > 0) {
+    w -= bar;
+    if (!horz && ScrollExtent(Canvas->PixelWidth, w) > 0) h -= bar;
+  }
+  return QSize(std::max(0, w), std::max(0, h));
+}
+
+void TLabWindow::UpdateScrollRange() {
+  const QSize client = ClientSize();
+  QPoint range;
+  if (Canvas) range = QPoint(ScrollExtent(Canvas->Attr.W, client.width()), ScrollExtent(Canvas->Attr.H, client.height()));
+  LayoutClient(client, range);
+}
+
+void TLabWindow::LayoutClient(QSize client, QPoint range) {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int w = range.y() > 0 ? std::max(0, width() - bar) : width();
+  const int h = range.x() > 0 ? std::max(0, height() - bar) : height();
+  Viewport->setGeometry(0, 0, w, h);
+  HorzBar->setGeometry(0, h, w, bar);
+  VertBar->setGeometry(w, 0, bar, h);
+  HorzBar->setRange(0, range.x());
+  VertBar->setRange(0, range.y());
+  HorzBar->setPageStep(std::max(1, client.width()));
+  VertBar->setPageStep(std::max(1, client.height()));
+  HorzBar->setVisible(range.x() > 0);
+  VertBar->setVisible(range.y() > 0);
+  ClientArea->resize(client.width() + range.x(), client.height() + range.y());
+  ClientArea->move(-ScrollPosition());
+}
+
+QPoint TLabWindow::ScrollRange() const { return QPoint(HorzBar->maximum(), VertBar->maximum()); }
+
+QPoint TLabWindow::ScrollPosition() const { return QPoint(HorzBar->value(), VertBar->value()); }
+
+void TLabWindow::ScrollTo(QPoint position) {
+  HorzBar->setValue(position.x());
+  VertBar->setValue(position.y());
+}
+
+void TLabWindow::WMSize() {
+  ScrollTo(QPoint(0, 0));
+  if (Canvas && Canvas->HasWindow()) Canvas->Reposition();
+  UpdateScrollRange();
+  ClientArea->update();
+}
+
+void TLabWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  WMSize();
+}
+
+void TLabWindow::wheelEvent(QWheelEvent* event) {
+  QScrollBar* bar = VertBar->isVisibleTo(this) ? VertBar : HorzBar;
+  if (!bar->isVisibleTo(this)) return;
+  QApplication::sendEvent(bar, event);
+}
+
 void TLabWindow::PlaceRulers(int x, int y) {
+  if (HorzRuler) HorzRuler->Reposition();
+  if (VertRuler) VertRuler->Reposition();
   if (UnitsButton) UnitsButton->setGeometry(x - 19, y - 19, 19, 19);
 }
 
@@ -105,10 +212,30 @@ void TLabWindow::InvalidateRulers() {
   if (VertRuler) VertRuler->update();
 }
 
+void TLabWindow::Paint(TDC& dc) {
+  if (!Canvas) return;
+  const int left = Canvas->Attr.X;
+  const int top = Canvas->Attr.Y;
+  const int right = left + Canvas->Attr.W;
+  const int bottom = top + Canvas->Attr.H;
+  // Along the right and bottom edges; beside the rulers it starts level with them.
+  const int o = ShowRulers ? -15 : 5;
+  const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
+  const TBrush brush = dc.SelectBrush(StockBrush(DKGRAY_BRUSH));
+  dc.Rectangle(right, top + o, right + 5, bottom + 5);
+  dc.Rectangle(left + o, bottom, right + 5, bottom + 5);
+  dc.SelectPen(pen);
+  dc.SelectBrush(brush);
+}
+
+void TLabWindow::LeftButtonDown() {
+  if (Canvas) Canvas->DeselectAll();
+}
+
 // ---- snapshots
 
 std::unique_ptr<TGlobalStream> TLabWindow::Snapshot() const {
-  auto snapshot = std::make_unique<TGlobalStream>(32760, GHND, true);
+  auto snapshot = std::make_unique<TGlobalStream>(SnapshotSize, GHND, true);
   if (Canvas) snapshot->Put(Canvas.get());
   snapshot->Truncate();
   return snapshot;
@@ -136,113 +263,6 @@ void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) {
   InstallCanvas(std::move(canvas));
   Canvas->DeselectAll();
   DiscardUndoSnapshot();
-}
-
-// ---- commands
-
-bool TLabWindow::Command(int id) {
-  if (AddCommand(id) || EditCommand(id)) return true;
-  switch (id) {
-    case 251:
-      ShowGrid = !ShowGrid;
-      if (Canvas) Canvas->Invalidate();
-      return true;
-    case 252: Snapping = !Snapping; return true;
-    case 280:
-      if (Canvas && UndoSnapshot) RestoreSnapshot(*UndoSnapshot);
-      return true;
-    case 281:
-      if (Canvas) TakeMark();
-      return true;
-    case 282:
-      if (MarkSnapshot && Canvas) {
-        RestoreSnapshot(*MarkSnapshot);
-        update();
-      }
-      return true;
-    case 4000: MoveSelected(-1, 0); return true;
-    case 4001: MoveSelected(1, 0); return true;
-    case 4002: MoveSelected(0, -1); return true;
-    case 4003: MoveSelected(0, 1); return true;
-    case 4010: SizeSelected(-1, 0); return true;
-    case 4011: SizeSelected(1, 0); return true;
-    case 4012: SizeSelected(0, -1); return true;
-    case 4013: SizeSelected(0, 1); return true;
-    default: return CanvasCommand(id);
-  }
-}
-
-bool TLabWindow::AddCommand(int id) {
-  using TAdd = void (TPasteWindow::*)();
-  static const std::pair<int, TAdd> adds[] = {
-      {315, &TPasteWindow::AddSquare}, {310, &TPasteWindow::AddRectangle}, {316, &TPasteWindow::AddRoundRect},
-      {311, &TPasteWindow::AddCircle}, {312, &TPasteWindow::AddEllipse},
-  };
-  const auto found = std::find_if(std::begin(adds), std::end(adds), [id](const auto& add) { return add.first == id; });
-  if (found == std::end(adds)) return false;
-  if (Canvas) {
-    (Canvas.get()->*found->second)();
-    TakeUndoSnapshot();
-  }
-  return true;
-}
-
-bool TLabWindow::EditCommand(int id) {
-  using TOperation = void (TPasteWindow::*)();
-  static const std::pair<int, TOperation> operations[] = {
-      {201, &TPasteWindow::CutSelected},      {220, &TPasteWindow::PasteAlignLeft}, {221, &TPasteWindow::PasteAlignRight},
-      {222, &TPasteWindow::PasteAlignTop},    {223, &TPasteWindow::PasteAlignBottom}, {230, &TPasteWindow::PasteWidth},
-      {231, &TPasteWindow::PasteHeight},      {232, &TPasteWindow::PasteBoth},      {260, &TPasteWindow::LockAll},
-      {261, &TPasteWindow::UnlockAll},        {305, &TPasteWindow::EditSelected},   {306, &TPasteWindow::DeleteSelected},
-      {4020, &TPasteWindow::DeselectAll},
-  };
-  const auto found =
-      std::find_if(std::begin(operations), std::end(operations), [id](const auto& op) { return op.first == id; });
-  if (found == std::end(operations)) return false;
-  if (Canvas) (Canvas.get()->*found->second)();
-  return true;
-}
-
-bool TLabWindow::CanvasCommand(int id) {
-  switch (id) {
-    case 202:
-      if (Canvas) Canvas->CopySelected();
-      return true;
-    case 203:
-      if (!Canvas) return true;
-      if (IsClipboardFormatAvailable(LabelClipboardFormat()))
-        Canvas->Paste(false);
-      else
-        Canvas->PasteOleEmbedded();
-      return true;
-    case 204:
-      if (Canvas) Canvas->Paste(true);
-      return true;
-    default: return false;
-  }
-}
-
-void TLabWindow::MoveSelected(int dx, int dy) {
-  TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
-  if (!obj || obj->Locked) return;
-  if (Snapping) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
-  }
-  obj->MoveWindow(int16_t(obj->Attr.X + dx), int16_t(obj->Attr.Y + dy), obj->Attr.W, obj->Attr.H);
-}
-
-void TLabWindow::SizeSelected(int dw, int dh) {
-  TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
-  if (!obj) return;
-  if (IsBitmapObject(*obj)) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
-  }
-  // No smaller than the mouse may make it.
-  const QSize least = obj->MinTrackSize();
-  const int w = obj->Attr.W + dw;
-  const int h = obj->Attr.H + dh;
-  if ((dw < 0 && w < std::max(1, least.width())) || (dh < 0 && h < std::max(1, least.height()))) return;
-  obj->MoveWindow(obj->Attr.X, obj->Attr.Y, int16_t(w), int16_t(h));
+  // The objects are back as new windows: a label with any object counts as changed.
+  if (Canvas->ChildCount() > 0) SetModified();
 }

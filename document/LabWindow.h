@@ -1,16 +1,31 @@
 #pragma once
-// The window that edits one label: it owns the canvas (and the canvas's view), holds the label
-// type, file name, modified flag, grid settings and the undo and mark snapshots, and answers the
-// label commands. Put into an MDI child by the frame.
+// The window that edits one label file: it owns the canvas (and the canvas's view), the two
+// rulers and the units button between them, holds the label type, file name, modified flag,
+// grid settings and the undo and mark snapshots, loads and saves the file, asks before a changed
+// label closes, scrolls when the label is larger than the window, and answers the label
+// commands. Put into an MDI child by the frame, which passes it the commands it does not handle
+// itself, the menu states to set and its activation.
+//
+// The client area is the window less the scroll bars that are shown; the canvas, rulers and
+// button are placed in the coordinates of the scrolled area (Client()), which coincide with the
+// client area's while the window is not scrolled.
 
 #include "document/GridSettings.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
+class QMenu;
 class QPushButton;
+class QScrollBar;
+class TDC;
 class TGlobalStream;
+class TLabClientArea;
+class TLabRulerWindow;
+class TLabVertRuler;
 class TLabelType;
 class TPasteView;
 class TPasteWindow;
@@ -23,7 +38,7 @@ public:
   ~TLabWindow() override;
 
   std::unique_ptr<TPasteWindow> Canvas;
-  QString FileName;  // null while untitled
+  QString FileName;  // null while untitled; the caption (windowTitle) is "Untitled" or this
   bool Modified = false;
   bool ShowGrid = false;
   bool Snapping = false;
@@ -32,13 +47,29 @@ public:
   TLabelType* LabelType = nullptr;  // one of LabelTypes, not owned; none when there are none
   std::unique_ptr<TGlobalStream> MarkSnapshot;
   std::unique_ptr<TGlobalStream> UndoSnapshot;
-  QWidget* HorzRuler = nullptr;  // the rulers; none until they are built
-  QWidget* VertRuler = nullptr;
-  QPushButton* UnitsButton = nullptr;
-  bool MetricRulers = false;
+  std::unique_ptr<TLabRulerWindow> HorzRuler;  // none until SetupWindow
+  std::unique_ptr<TLabVertRuler> VertRuler;
+  QPushButton* UnitsButton = nullptr;  // control 765, owned by the client area; none until SetupWindow
+  bool MetricRulers = false;           // from the locale's measurement system
 
-  // The default text style, the label type, then a new empty canvas placed in the window.
+  // The default text style, the label type, the units button and rulers, then a new empty
+  // canvas placed in the window.
   void SetupWindow();
+  // Whether the window may close: when the label changed, the user may save it first (Yes), drop
+  // the changes (No) or stay (Cancel).
+  bool CanClose();
+  // Replaces the canvas by the label the file holds. On failure the user is told and the window
+  // shows an empty label, its file name and caption unchanged. Returns whether it loaded.
+  bool LoadFromFile(const QString& name);
+  // Writes the label; on success the file becomes the window's. A failure is reported and leaves
+  // the file on disk and the window as they were. Returns whether it saved.
+  bool SaveToFile(const QString& name);
+  // The speed bar buttons the window drives, as it gains or loses the active place.
+  void Activate(bool active);
+  // The Edit (1), Layout (2) and Objects (3) pop-ups of the main menu, by item position.
+  void InitMenuPopup(int popupIndex, QMenu* menu);
+  // The label commands; false when the command is not one of them.
+  virtual bool Command(int id);
 
   void SetModified() { Modified = true; }
   void TakeUndoSnapshot();
@@ -47,8 +78,23 @@ public:
   // Undo (the undo snapshot) and Revert (the mark): the canvas as the snapshot holds it.
   void RestoreSnapshot(TGlobalStream& snapshot);
 
-  // The widget the canvas's view sits in; its size is the client area.
-  QWidget* Client() const { return ClientArea; }
+  // The scroll ranges from the sizes of canvas and client area; the scroll bars show when their
+  // range is not 0.
+  void UpdateScrollRange();
+  QPoint ScrollRange() const;
+  QPoint ScrollPosition() const;
+  void ScrollTo(QPoint position);
+  // The window's size handling: back to the top-left corner, the canvas placed again, the
+  // scroll ranges, a repaint. A hidden window hears of its size only when shown: call it then.
+  void WMSize();
+  // The drop shadow of the label, in the scrolled area's coordinates.
+  void Paint(TDC& dc);
+  // A left press on the window's own area, outside canvas, rulers and button.
+  void LeftButtonDown();
+
+  // The scrolled area: the canvas's view, the rulers and the button sit in it.
+  QWidget* Client() const;
+  // The client area: the window less the scroll bars the label's size calls for.
   QSize ClientSize() const;
   TPasteView* View() const { return CanvasView.get(); }
   // Replaces the canvas (a new one, or one read from a file or snapshot) and creates its window.
@@ -60,21 +106,43 @@ public:
   void PlaceRulers(int x, int y);
   void InvalidateRulers();
 
-  // The label commands; false when the command is not one of them.
-  virtual bool Command(int id);
-
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
+  // ---- set-up and geometry (LabWindow.cpp)
   void NewCanvas();
+  void CreateRulers();
+  void LayoutClient(QSize client, QPoint range);
+  std::unique_ptr<TGlobalStream> Snapshot() const;
+  void LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement);
+  void Relayout();
+
+  // ---- commands (LabWindowCommands.cpp)
+  bool FileCommand(int id);
   bool CanvasCommand(int id);
   bool AddCommand(int id);
   bool EditCommand(int id);
+  bool LayoutCommand(int id);
+  bool KeyCommand(int id);
+  void Save();
+  void SaveAs();
+  void Print();
+  void DefineGrid();
+  void ToggleRulers();
+  void ToggleUnits();
+  void SelectLabelType();
   void MoveSelected(int dx, int dy);
   void SizeSelected(int dw, int dh);
-  std::unique_ptr<TGlobalStream> Snapshot() const;
+  void InitEditMenu(QMenu& menu) const;
+  void InitLayoutMenu(QMenu& menu) const;
+  void InitObjectsMenu(QMenu& menu) const;
 
-  QWidget* ClientArea = nullptr;
+  QWidget* Viewport = nullptr;
+  TLabClientArea* ClientArea = nullptr;
+  QScrollBar* HorzBar = nullptr;
+  QScrollBar* VertBar = nullptr;
   std::unique_ptr<TPasteView> CanvasView;
+  int LabelTypeListener = 0;
 };

@@ -11,6 +11,7 @@
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
 #include "objects/SquareObject.h"
+#include "objects/TextObject.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
 #include "platform/MulDiv.h"
@@ -107,6 +108,9 @@ void TPasteWindow::WMMove() { SyncView(); }
 void TPasteWindow::WMSize() { SyncView(); }
 
 void TPasteWindow::Invalidate() {
+  // A child whose window goes asks its parent to repaint. When it is the selected object (its
+  // creation cancelled, a close request), the selection goes with it as Select(none) would take it.
+  if (Selected && !Selected->HasWindow()) ForgetSelected();
   if (View) View->update();
 }
 
@@ -201,7 +205,7 @@ void TPasteWindow::AddObject(TLabObjWindow* obj) {
   SetModified();
 }
 
-void TPasteWindow::AddText() {}
+void TPasteWindow::AddText() { AddObject(new TTextObject(this)); }
 void TPasteWindow::AddBitmap() {}
 void TPasteWindow::AddMetaFile() {}
 void TPasteWindow::AddDate() {}
@@ -260,6 +264,14 @@ void TPasteWindow::Select(TLabObjWindow* obj) {
     }
   }
   if (obj) ShowSelection(true);
+  InvalidateRulers();
+}
+
+void TPasteWindow::ForgetSelected() {
+  Selected = nullptr;
+  FrameServices()->SetStatusText(QString());
+  ShowSelection(false);
+  if (LabelWindow) LabelWindow->DiscardUndoSnapshot();
   InvalidateRulers();
 }
 

@@ -71,8 +71,8 @@ public:
   virtual void RemoveAllObjects();
   virtual void LockAll();
   virtual void UnlockAll();
-  // Kinds built later: these add nothing yet.
   virtual void AddText();
+  // Kinds built later: these add nothing yet.
   virtual void AddBitmap();
   virtual void AddMetaFile();
   virtual void AddDate();
@@ -120,6 +120,8 @@ public:
 
 private:
   void InvalidateRulers();
+  // The selected object's window has gone: no selection, no undo snapshot, buttons and status cleared.
+  void ForgetSelected();
   void SyncView();
   void ShowSelection(bool enable);
   // The clipboard object's stored rectangle, when there is a selection and a readable object.

@@ -1,0 +1,116 @@
+#include "document/LabRulerWindow.h"
+
+#include "document/FrameServices.h"
+#include "document/LabWindow.h"
+#include "document/NextTick.h"
+#include "document/PasteWindow.h"
+#include "objects/LabObjWindow.h"
+#include "platform/DC.h"
+#include "platform/ProgramFiles.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr double MetricStep = 2;        // millimetres
+constexpr double InchStep = 0.0625;     // a sixteenth
+const QColor Workspace(128, 128, 128);  // what shows before the strip is painted
+
+}  // namespace
+
+TLabRulerWindow::TLabRulerWindow(TLabWindow* window) : QWidget(window->Client()), LabelWindow(window) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLabRulerWindow::Reposition() {
+  const TPasteWindow* canvas = LabelWindow->Canvas.get();
+  if (!canvas) return;
+  setGeometry(canvas->Attr.X, canvas->Attr.Y - 19, canvas->Attr.W, 20);
+}
+
+void TLabRulerWindow::Paint(TDC& dc) {
+  PaintBackground(dc, true);
+  PaintMarks(dc, true);
+}
+
+bool TLabRulerWindow::CanPaint() const { return !FrameServices()->ShuttingDown() && LabelWindow->Canvas; }
+
+bool TLabRulerWindow::SelectedArea(TRect& area) const {
+  const TPasteWindow* canvas = LabelWindow->Canvas.get();
+  if (!canvas || !canvas->Selected) return false;
+  // Canvas and ruler are siblings; each client area lies one border pixel inside its window.
+  const QPoint offset = QPoint(canvas->Attr.X, canvas->Attr.Y) - pos();
+  area = FromQRect(canvas->Selected->Area().translated(offset));
+  return true;
+}
+
+void TLabRulerWindow::PaintBackground(TDC& dc, bool horizontal) {
+  if (!CanPaint()) return;
+  TRect area;
+  const bool selected = SelectedArea(area);
+  const int w = ClientSize().width();
+  const int h = ClientSize().height();
+  const TPen pen = dc.GetPen();
+  const TBrush brush = dc.SelectBrush(StockBrush(LTGRAY_BRUSH));
+  dc.Rectangle(0, 0, w, h);
+  // Light along the top and left, shadow along the right and bottom: the strip looks raised.
+  dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  dc.MoveTo(0, 0);
+  dc.LineTo(w - 1, 0);
+  dc.MoveTo(0, 0);
+  dc.LineTo(0, h - 1);
+  dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
+  dc.MoveTo(w - 1, 0);
+  dc.LineTo(w - 1, h - 1);
+  dc.LineTo(1, h - 1);
+  dc.MoveTo(w - 2, 1);
+  dc.LineTo(w - 2, h - 1);
+  dc.LineTo(2, h - 1);
+  if (selected) {
+    const TRect band = horizontal ? TRect{area.Left, 1, area.Right, h - 1} : TRect{1, area.Top, w - 1, area.Bottom};
+    dc.FillRect(band, StockBrush(WHITE_BRUSH));
+    dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(32, 32, 32)));
+    dc.MoveTo(band.Left, band.Top);
+    dc.LineTo(band.Right - 1, band.Top);
+    dc.MoveTo(band.Left, band.Top);
+    dc.LineTo(band.Left, band.Bottom - 1);
+  }
+  dc.SelectPen(pen);
+  dc.SelectBrush(brush);
+}
+
+void TLabRulerWindow::PaintMarks(TDC& dc, bool horizontal) {
+  if (!CanPaint()) return;
+  const bool metric = LabelWindow->MetricRulers;
+  TTickRun run(metric, metric ? MetricStep : InchStep, horizontal ? ScreenPixelsX : ScreenPixelsY);
+  if (!run.Advances()) return;
+  const int w = ClientSize().width();
+  const int h = ClientSize().height();
+  const int far = horizontal ? w : h;
+  int p = 0;
+  do {
+    const TTick tick = run.Next();
+    p = tick.Pixel;
+    if (horizontal) {
+      dc.MoveTo(p, h - 2);
+      dc.LineTo(p, h - tick.MarkLength);
+    } else {
+      dc.MoveTo(w - 1, p);
+      dc.LineTo(w - tick.MarkLength, p);
+    }
+  } while (p <= far);
+}
+
+void TLabRulerWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Workspace);
+  TDC dc(&painter);
+  dc.FrameRect(TRect{0, 0, width(), height()}, StockBrush(BLACK_BRUSH));
+  const QSize client = ClientSize();
+  dc.SetViewportOrg(1, 1);
+  dc.IntersectClipRect(0, 0, client.width(), client.height());
+  Paint(dc);
+}
+
+void TLabRulerWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -1,0 +1,104 @@
+// The label window's file: loading, saving, Save and Save As, and the question before closing.
+#include "document/LabFile.h"
+#include "document/LabWindow.h"
+#include "document/PasteWindow.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "stock/LabelTypes.h"
+#include "stream/Stream.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+constexpr int cmSave = 103;
+constexpr int cmSelectLabelType = 401;
+
+void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
+
+// The hourglass for as long as it exists.
+class TWaitCursor {
+public:
+  TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+}  // namespace
+
+bool TLabWindow::LoadFromFile(const QString& name) {
+  CloseCanvas();
+  int16_t status = stOk;
+  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, status);
+  TLabelType* found = nullptr;
+  if (!canvas) {
+    ReportError(nullptr, "Unable to load label file");
+    NewCanvas();
+  } else {
+    found = FindLabelType(canvas->LabelTypeName);
+    const QString designedFor = canvas->LabelTypeName;
+    LabelType = found ? found : (LabelTypeCount() > 0 ? LabelTypeAt(0) : nullptr);
+    InstallCanvas(std::move(canvas));
+    if (!found) {
+      ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
+      Command(cmSelectLabelType);
+    }
+    FileName = name;
+    setWindowTitle(name);
+  }
+  Canvas->Reposition();
+  Canvas->DeselectAll();
+  // The objects report themselves as changed while their windows are made.
+  Modified = false;
+  TakeMark();
+  UpdateScrollRange();
+  return status == stOk;
+}
+
+bool TLabWindow::SaveToFile(const QString& name) {
+  if (!Canvas) return false;
+  // name may be FileName itself.
+  const QString target = name;
+  int16_t status = stOk;
+  {
+    TWaitCursor wait;
+    status = WriteLabelFile(target, *Canvas);
+  }
+  if (status != stOk) {
+    ReportError(nullptr, QString("Unable to save label file - Error code %1").arg(status));
+    return false;
+  }
+  setWindowTitle(target);
+  FileName = target;
+  Modified = false;
+  TakeMark();
+  return true;
+}
+
+void TLabWindow::Save() {
+  if (!FileName.isNull())
+    SaveToFile(FileName);
+  else
+    SaveAs();
+}
+
+void TLabWindow::SaveAs() {
+  QString name;
+  if (FileDialog(this, TFileDialogMode::Save, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Save Label"))
+    SaveToFile(name);
+}
+
+bool TLabWindow::CanClose() {
+  if (Canvas && !Canvas->CanClose()) return false;
+  if (!Modified) return true;
+  const QString caption = FileName.isNull() ? QStringLiteral("Untitled") : FileName;
+  switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
+                     MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      Command(cmSave);
+      return !Modified;
+    case IDNO: return true;
+    default: return false;
+  }
+}

@@ -1,5 +1,7 @@
 #include "objects/TextLayout.h"
 
+#include "platform/TextLines.h"
+
 #include "platform/MulDiv.h"
 #include "platform/ProgramFiles.h"
 
@@ -53,23 +55,7 @@ void PrintLines(TDC& dc, const TTextLook& look, const TRect& page, int count, co
 
 }  // namespace
 
-QStringList TextLines(const QString& text) {
-  QStringList lines;
-  if (text.isEmpty()) return lines;
-  QString line;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-      line += c;
-      continue;
-    }
-    if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-    lines << line;
-    line.clear();
-  }
-  lines << line;
-  return lines;
-}
+QStringList TextLines(const QString& text) { return text.isEmpty() ? QStringList() : SplitTextLines(text); }
 
 QString TextLine(const QString& text, int n) {
   const QStringList lines = TextLines(text);

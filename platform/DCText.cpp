@@ -1,5 +1,6 @@
 // Text of TDC: fonts at device size, TextOut, DrawText and measuring.
 #include "platform/DC.h"
+#include "platform/TextLines.h"
 
 #include "platform/FontMapper.h"
 
@@ -21,24 +22,6 @@ struct TDeviceMetrics {
 TDeviceMetrics MetricsOf(const QFontMetricsF& m) { return TDeviceMetrics{GdiRound(m.ascent()), GdiRound(m.descent())}; }
 
 int Advance(const QFontMetricsF& m, const QString& text) { return GdiRound(m.horizontalAdvance(text)); }
-
-// CR LF, LF and CR each end a line.
-QStringList SplitLines(const QString& text) {
-  QStringList lines;
-  QString line;
-  for (int i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-      line += c;
-      continue;
-    }
-    if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-    lines << line;
-    line.clear();
-  }
-  lines << line;
-  return lines;
-}
 
 // "&x" underlines x, "&&" is one "&", a "&" at the end is dropped; the last marked character is underlined.
 void StripPrefix(const QString& text, QString& shown, int& prefix) {
@@ -129,7 +112,7 @@ void TDC::TextOut(int x, int y, const QString& text) {
 std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format, int width, const QFont& font) const {
   QStringList pieces;
   if (format & DT_SINGLELINE) pieces << QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-  else pieces = SplitLines(text);
+  else pieces = SplitTextLines(text);
   const QFontMetricsF m(font, MeasuringDevice());
   std::vector<TTextLine> lines;
   for (const QString& piece : pieces) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "support/Ink.h"
+
 namespace {
 
 constexpr TColorRef Black = RGB(0, 0, 0);
@@ -37,18 +39,11 @@ TTextLook Look(const QString& text, uint16_t format = TextLeftAligned, int16_t o
   return look;
 }
 
-QImage Page(int width, int height, int dpi) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
-  return image;
-}
 
 bool IsInk(QRgb pixel) { return pixel != WhitePixel && pixel != ToQColor(Yellow).rgb(); }
 
 // The ink within rows [top, bottom) (all rows by default), in image pixels.
-QRect InkBounds(const QImage& image, int top = 0, int bottom = -1) {
+QRect TextInk(const QImage& image, int top = 0, int bottom = -1) {
   if (bottom < 0) bottom = image.height();
   QRect bounds;
   for (int y = top; y < bottom; ++y)
@@ -128,19 +123,19 @@ TEST(TextLayout, ScreenFillsTheAreaWithTheBackgroundAndDrawsTransparently) {
   EXPECT_EQ(image.pixel(Margin - 1, Margin), WhitePixel);
   EXPECT_EQ(image.pixel(Margin + Area.width(), Margin), WhitePixel);
   // Transparent: the background shows between the letters of the line.
-  const QRect ink = InkBounds(image);
+  const QRect ink = TextInk(image);
   EXPECT_EQ(image.pixel(ink.right() + 1, ink.top()), yellow);
 }
 
 TEST(TextLayout, AmpersandShowsAsItself) {
-  const QRect with = InkBounds(Painted(Look("A&&B", 2056)));
-  const QRect without = InkBounds(Painted(Look("A&B", 2056)));
+  const QRect with = TextInk(Painted(Look("A&&B", 2056)));
+  const QRect without = TextInk(Painted(Look("A&B", 2056)));
   EXPECT_GT(with.width(), without.width());  // both ampersands are drawn
-  EXPECT_GT(without.width(), InkBounds(Painted(Look("AB", 2056))).width());
+  EXPECT_GT(without.width(), TextInk(Painted(Look("AB", 2056))).width());
 }
 
 TEST(TextLayout, TextIsNotClippedToTheArea) {
-  const QRect ink = InkBounds(Painted(Look("A text far wider than its area"), QSize(40, 10)));
+  const QRect ink = TextInk(Painted(Look("A text far wider than its area"), QSize(40, 10)));
   EXPECT_GT(ink.right(), Margin + 40);
   EXPECT_GT(ink.bottom(), Margin + 10);
 }
@@ -180,7 +175,7 @@ TEST(TextLayout, ScreenInkLiesWhereTheReferencePointAndDirectionPutIt) {
   for (const TInkCase& c : cases) {
     SCOPED_TRACE(QString("orientation %1, format %2").arg(c.Orientation).arg(c.Format).toStdString());
     const QImage image = Painted(Look(text, c.Format, c.Orientation));
-    const QRect ink = InkBounds(image).translated(-Margin, -Margin);
+    const QRect ink = TextInk(image).translated(-Margin, -Margin);
     ASSERT_FALSE(ink.isEmpty());
     const bool alongX = c.Orientation == 0 || c.Orientation == 1800;
     const int low = alongX ? ink.left() : ink.top();
@@ -239,7 +234,7 @@ TEST(TextLayout, ScreenLinesFollowTheirJustification) {
     SCOPED_TRACE(c.Format);
     const QImage image = Painted(Look(text, c.Format));
     for (int line = 0; line < 2; ++line) {
-      const QRect ink = InkBounds(image, Margin + line * cell, Margin + (line + 1) * cell).translated(-Margin, -Margin);
+      const QRect ink = TextInk(image, Margin + line * cell, Margin + (line + 1) * cell).translated(-Margin, -Margin);
       ASSERT_FALSE(ink.isEmpty());
       ExpectAnchored(c.Along, ink.left(), ink.right(), Area.width());
     }
@@ -247,8 +242,8 @@ TEST(TextLayout, ScreenLinesFollowTheirJustification) {
 }
 
 TEST(TextLayout, RotatedTextShowsOnlyItsFirstLine) {
-  const QRect both = InkBounds(Painted(Look("W", TextLeftAligned, 900)));
-  const QRect first = InkBounds(Painted(Look("W\r\nW long second line", TextLeftAligned, 900)));
+  const QRect both = TextInk(Painted(Look("W", TextLeftAligned, 900)));
+  const QRect first = TextInk(Painted(Look("W\r\nW long second line", TextLeftAligned, 900)));
   EXPECT_EQ(first, both);
 }
 
@@ -358,7 +353,7 @@ TEST(TextLayout, PrintedLinesAreCentredOnPaperAsTheyAreOnScreen) {
     measure.SelectFont(PrintingFont(Arial()));
     const int cell = measure.GetTextMetrics().tmHeight;
     for (int line = 0; line < 2; ++line) {
-      const QRect ink = InkBounds(paper, 20 + line * cell, 20 + (line + 1) * cell);
+      const QRect ink = TextInk(paper, 20 + line * cell, 20 + (line + 1) * cell);
       ASSERT_FALSE(ink.isEmpty());
       EXPECT_NEAR(ink.left() + ink.right(), 20 + 619, 8);
     }
@@ -408,12 +403,12 @@ TEST(TextLayout, RotatedPrintTurnsTheSameWayAsTheScreen) {
     dc.SetMapMode(MM_LOMETRIC);
     PrintText(dc, Look("W....", TextLeftAligned, 900), TRect{50, 50, 150, 350}, 113, TextLine);
   }
-  const QRect ink = InkBounds(paper);
+  const QRect ink = TextInk(paper);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_NEAR(ink.bottom(), 50 + 299, 4);
   EXPECT_GE(ink.left(), 50);
   // The tall "W" is at the bottom: its rows are wider than the dots' rows near the top.
-  const QRect bottomRows = InkBounds(paper, ink.bottom() - 10, ink.bottom() + 1);
-  const QRect topRows = InkBounds(paper, ink.top(), ink.top() + 10);
+  const QRect bottomRows = TextInk(paper, ink.bottom() - 10, ink.bottom() + 1);
+  const QRect topRows = TextInk(paper, ink.top(), ink.top() + 10);
   EXPECT_GT(bottomRows.width(), 2 * topRows.width());
 }

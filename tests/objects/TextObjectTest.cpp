@@ -20,6 +20,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "support/Ink.h"
+
 namespace {
 
 constexpr QRgb WhitePixel = 0xFFFFFFFF;
@@ -31,22 +33,6 @@ TTextExtent ScreenExtent(const TLogFont& font, const QString& text) {
   return MeasureText(*dc, text);
 }
 
-QImage Page(int width, int height, int dpi) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
-  return image;
-}
-
-// Ink: anything not white, within the rectangle.
-QRect InkBounds(const QImage& image, const QRect& within) {
-  QRect bounds;
-  for (int y = within.top(); y <= within.bottom(); ++y)
-    for (int x = within.left(); x <= within.right(); ++x)
-      if (image.pixel(x, y) != WhitePixel) bounds |= QRect(x, y, 1, 1);
-  return bounds;
-}
 
 class TextObject : public ::testing::Test {
 protected:

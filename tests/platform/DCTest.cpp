@@ -9,26 +9,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/Ink.h"
+
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 
-QImage Page(int width = 200, int height = 200, int dpi = 96) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
-  return image;
-}
-
-// The smallest rectangle holding every pixel that is not white; empty when nothing was drawn.
-QRect InkBounds(const QImage& image) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != White) bounds |= QRect(x, y, 1, 1);
-  return bounds;
-}
 
 bool Ink(const QImage& image, int x, int y) { return image.pixel(x, y) != White; }
 

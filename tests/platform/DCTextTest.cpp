@@ -5,25 +5,12 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "support/Ink.h"
+
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 
-QImage Page(int width = 300, int height = 200, int dpi = 96) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
-  return image;
-}
-
-QRect InkBounds(const QImage& image) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != White) bounds |= QRect(x, y, 1, 1);
-  return bounds;
-}
 
 int InkInRow(const QImage& image, int y) {
   int count = 0;
@@ -55,7 +42,7 @@ QImage Drawn(const TLogFont& font, const QString& text, QPoint at, int mapMode =
 }  // namespace
 
 TEST(DCText, NegativeHeightIsTheCharacterHeightPositiveTheCell) {
-  QImage image = Page();
+  QImage image = Page(300, 200);
   TDC dc(&image);
   for (const int size : {12, 21, 40}) {
     SCOPED_TRACE(size);
@@ -111,7 +98,7 @@ TEST(DCText, EscapementTurnsCounterClockwiseAboutTheReferencePoint) {
   EXPECT_LE(ink.bottom(), 150);
   EXPECT_GT(ink.height(), 2 * ink.width()) << "reads upwards";
 
-  QImage image = Page();
+  QImage image = Page(300, 200);
   TDC dc(&image);
   dc.SelectFont(Arial(-30));
   const int width = dc.GetTextExtent("Hello").width();
@@ -145,7 +132,7 @@ TEST(DCText, TextAlignPlacesTheReferencePoint) {
 }
 
 TEST(DCText, CalcRectMeasuresOneLineTightAndKeepsTheWidthOfSeveral) {
-  QImage image = Page();
+  QImage image = Page(300, 200);
   TDC dc(&image);
   dc.SelectFont(Arial(-21));
   const int line = dc.GetTextMetrics().tmHeight;
@@ -185,7 +172,7 @@ TEST(DCText, CalcRectUnderLoMetricGrowsDownwardsOnThePage) {
 }
 
 TEST(DCText, PrefixUnderlinesAndIsNotMeasuredUnlessNoPrefix) {
-  QImage image = Page();
+  QImage image = Page(300, 200);
   TDC dc(&image);
   dc.SelectFont(Arial(-21));
   const struct {
@@ -202,7 +189,7 @@ TEST(DCText, PrefixUnderlinesAndIsNotMeasuredUnlessNoPrefix) {
   }
 
   const auto ink = [](const char* text, unsigned format) {
-    QImage page = Page();
+    QImage page = Page(300, 200);
     TDC pageDc(&page);
     pageDc.SelectFont(Arial(-30));
     TRect rect{10, 10, 290, 60};
@@ -219,7 +206,7 @@ TEST(DCText, PrefixUnderlinesAndIsNotMeasuredUnlessNoPrefix) {
 
 TEST(DCText, DrawTextAlignsEachLineWithinTheRectangle) {
   const auto ink = [](unsigned format) {
-    QImage page = Page();
+    QImage page = Page(300, 200);
     TDC dc(&page);
     dc.SelectFont(Arial(-30));
     TRect rect{0, 0, 300, 200};
@@ -241,7 +228,7 @@ TEST(DCText, DrawTextAlignsEachLineWithinTheRectangle) {
 
 TEST(DCText, SingleLineCentresVerticallyAndClipsUnlessNoClip) {
   const auto ink = [](unsigned format) {
-    QImage page = Page();
+    QImage page = Page(300, 200);
     TDC dc(&page);
     dc.SelectFont(Arial(-30));
     TRect rect{50, 50, 80, 150};
@@ -256,7 +243,7 @@ TEST(DCText, SingleLineCentresVerticallyAndClipsUnlessNoClip) {
 }
 
 TEST(DCText, WordBreakWrapsAtBlanks) {
-  QImage image = Page();
+  QImage image = Page(300, 200);
   TDC dc(&image);
   dc.SelectFont(Arial(-21));
   const int line = dc.GetTextMetrics().tmHeight;
@@ -269,7 +256,7 @@ TEST(DCText, WordBreakWrapsAtBlanks) {
 
 TEST(DCText, OpaqueModeFillsTheCellWithTheBackgroundColour) {
   for (const int mode : {OPAQUE, TRANSPARENT}) {
-    QImage page = Page();
+    QImage page = Page(300, 200);
     TDC dc(&page);
     dc.SelectFont(Arial(-21));
     dc.SetBkMode(mode);

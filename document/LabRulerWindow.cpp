@@ -17,6 +17,22 @@ constexpr double MetricStep = 2;        // millimetres
 constexpr double InchStep = 0.0625;     // a sixteenth
 const QColor Workspace(128, 128, 128);  // what shows before the strip is painted
 
+// A horizontal or vertical line from (x1, y1) to (x2, y2), start drawn and end left out as by
+// MoveTo and LineTo; always drawn towards the larger coordinate, so that the device sets the
+// same pixels whichever way the line runs.
+void AxisLine(TDC& dc, int x1, int y1, int x2, int y2) {
+  if (x2 < x1) {
+    dc.MoveTo(x2 + 1, y1);
+    dc.LineTo(x1 + 1, y1);
+  } else if (y2 < y1) {
+    dc.MoveTo(x1, y2 + 1);
+    dc.LineTo(x1, y1 + 1);
+  } else {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+  }
+}
+
 }  // namespace
 
 TLabRulerWindow::TLabRulerWindow(TLabWindow* window) : QWidget(window->Client()), LabelWindow(window) {
@@ -56,25 +72,19 @@ void TLabRulerWindow::PaintBackground(TDC& dc, bool horizontal) {
   dc.Rectangle(0, 0, w, h);
   // Light along the top and left, shadow along the right and bottom: the strip looks raised.
   dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
-  dc.MoveTo(0, 0);
-  dc.LineTo(w - 1, 0);
-  dc.MoveTo(0, 0);
-  dc.LineTo(0, h - 1);
+  AxisLine(dc, 0, 0, w - 1, 0);
+  AxisLine(dc, 0, 0, 0, h - 1);
   dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
-  dc.MoveTo(w - 1, 0);
-  dc.LineTo(w - 1, h - 1);
-  dc.LineTo(1, h - 1);
-  dc.MoveTo(w - 2, 1);
-  dc.LineTo(w - 2, h - 1);
-  dc.LineTo(2, h - 1);
+  AxisLine(dc, w - 1, 0, w - 1, h - 1);
+  AxisLine(dc, w - 1, h - 1, 1, h - 1);
+  AxisLine(dc, w - 2, 1, w - 2, h - 1);
+  AxisLine(dc, w - 2, h - 1, 2, h - 1);
   if (selected) {
     const TRect band = horizontal ? TRect{area.Left, 1, area.Right, h - 1} : TRect{1, area.Top, w - 1, area.Bottom};
     dc.FillRect(band, StockBrush(WHITE_BRUSH));
     dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(32, 32, 32)));
-    dc.MoveTo(band.Left, band.Top);
-    dc.LineTo(band.Right - 1, band.Top);
-    dc.MoveTo(band.Left, band.Top);
-    dc.LineTo(band.Left, band.Bottom - 1);
+    AxisLine(dc, band.Left, band.Top, band.Right - 1, band.Top);
+    AxisLine(dc, band.Left, band.Top, band.Left, band.Bottom - 1);
   }
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
@@ -92,13 +102,10 @@ void TLabRulerWindow::PaintMarks(TDC& dc, bool horizontal) {
   do {
     const TTick tick = run.Next();
     p = tick.Pixel;
-    if (horizontal) {
-      dc.MoveTo(p, h - 2);
-      dc.LineTo(p, h - tick.MarkLength);
-    } else {
-      dc.MoveTo(w - 1, p);
-      dc.LineTo(w - tick.MarkLength, p);
-    }
+    if (horizontal)
+      AxisLine(dc, p, h - 2, p, h - tick.MarkLength);
+    else
+      AxisLine(dc, w - 1, p, w - tick.MarkLength, p);
   } while (p <= far);
 }
 

@@ -5,8 +5,8 @@
 // shows comes from its label window. The vertical ruler (document/LabVertRuler.h) is the same
 // along the left edge.
 //
-// Like the canvas, it is 20 pixels thick with a one-pixel black border and overlaps the canvas by
-// one pixel, so that its client area starts where the canvas's drawing area starts on its axis.
+// It is 20 pixels thick with a one-pixel black border and overlaps the canvas by one pixel, so
+// that its client area starts where the canvas's drawing area starts on its axis.
 
 #include <QSize>
 #include <algorithm>

@@ -48,6 +48,7 @@ TLabWindow::TLabWindow(const QString& title, QWidget* parent) : QWidget(parent) 
   for (QScrollBar* bar : {HorzBar, VertBar}) {
     bar->setRange(0, 0);
     bar->setSingleStep(ScrollLine);
+    bar->setFocusPolicy(Qt::NoFocus);
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, [this] { ClientArea->move(-ScrollPosition()); });
   }

@@ -17,20 +17,10 @@ constexpr double MetricStep = 2;        // millimetres
 constexpr double InchStep = 0.0625;     // a sixteenth
 const QColor Workspace(128, 128, 128);  // what shows before the strip is painted
 
-// A horizontal or vertical line from (x1, y1) to (x2, y2), start drawn and end left out as by
-// MoveTo and LineTo; always drawn towards the larger coordinate, so that the device sets the
-// same pixels whichever way the line runs.
+// A line from (x1, y1) to (x2, y2), the end left out, as MoveTo and LineTo draw it.
 void AxisLine(TDC& dc, int x1, int y1, int x2, int y2) {
-  if (x2 < x1) {
-    dc.MoveTo(x2 + 1, y1);
-    dc.LineTo(x1 + 1, y1);
-  } else if (y2 < y1) {
-    dc.MoveTo(x1, y2 + 1);
-    dc.LineTo(x1, y1 + 1);
-  } else {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-  }
+  dc.MoveTo(x1, y1);
+  dc.LineTo(x2, y2);
 }
 
 }  // namespace

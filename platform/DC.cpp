@@ -385,9 +385,19 @@ QPoint TDC::MoveTo(int x, int y) { return std::exchange(State.Position, QPoint(x
 void TDC::StrokeLine(QPoint from, QPoint to) const {
   if (from == to || State.Pen.Style == PS_NULL) return;
   if (DevicePenWidth() == 1) {
-    // A flat cap leaves out the end point, as LineTo does.
+    // A flat cap leaves out the end point, as LineTo does, but only on lines that run towards
+    // larger coordinates: a line the other way is drawn as the same pixels turned round.
     PreparePen(Qt::FlatCap, Qt::MiterJoin);
-    PainterPtr->drawLine(from, to);
+    const QPoint d = to - from;
+    const bool xMajor = std::abs(d.x()) >= std::abs(d.y());
+    if (xMajor ? d.x() < 0 : d.y() < 0) {
+      const int sx = std::abs(d.x()) == std::abs(d.y()) || xMajor ? (d.x() > 0) - (d.x() < 0) : 0;
+      const int sy = std::abs(d.x()) == std::abs(d.y()) || !xMajor ? (d.y() > 0) - (d.y() < 0) : 0;
+      const QPoint step(sx, sy);
+      PainterPtr->drawLine(to - step, from - step);
+    } else {
+      PainterPtr->drawLine(from, to);
+    }
     return;
   }
   PreparePen(Qt::RoundCap, Qt::RoundJoin);

@@ -35,7 +35,7 @@ void Shape(TPasteWindow& canvas, QRect at, TColorRef border, TColorRef fill, int
 }
 
 void Text(TPasteWindow& canvas, QRect at, const QString& text, int height, bool bold, TColorRef color,
-          uint16_t format = TextLeftAligned) {
+          uint16_t format = TextLeftAligned, TColorRef background = RGB(255, 255, 255)) {
   auto* obj = new TTextObject(&canvas);
   Place(obj, at.x(), at.y(), at.width(), at.height());
   obj->Text = text;
@@ -44,6 +44,7 @@ void Text(TPasteWindow& canvas, QRect at, const QString& text, int height, bool 
   obj->Font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   obj->ForeColor = color;
   obj->Format = format;
+  obj->BackColor = background;
 }
 
 }  // namespace
@@ -64,16 +65,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   Shape<TRoundRectObject>(canvas, {6, 6, 361, 242}, RGB(0, 0, 128), RGB(255, 255, 255), 3);
-  Text(canvas, {20, 18, 240, 40}, "Orchard Lane Farm", 30, true, RGB(0, 0, 128));
+  Text(canvas, {20, 20, 244, 36}, "Orchard Lane Farm", 26, true, RGB(0, 0, 128));
   Text(canvas, {22, 58, 230, 28}, "Fresh apples, hand picked", 19, false, RGB(0, 0, 0));
-  Shape<TCircleObject>(canvas, {270, 22, 80, 80}, RGB(128, 0, 0), RGB(220, 30, 30), 2);
-  Shape<TEllipseObject>(canvas, {300, 16, 26, 14}, RGB(0, 100, 0), RGB(40, 170, 40), 1);
+  Shape<TCircleObject>(canvas, {272, 30, 76, 76}, RGB(128, 0, 0), RGB(220, 30, 30), 2);
+  Shape<TEllipseObject>(canvas, {304, 14, 24, 14}, RGB(0, 100, 0), RGB(40, 170, 40), 1);
   Shape<TRectangleObject>(canvas, {22, 112, 330, 2}, RGB(0, 0, 128), RGB(0, 0, 128), 1);
   Text(canvas, {22, 126, 200, 26}, "Net weight 5 kg", 19, true, RGB(0, 0, 0));
   Text(canvas, {22, 154, 200, 26}, "Class I, Grade A", 17, false, RGB(0, 0, 0));
   Shape<TRectangleObject>(canvas, {232, 132, 120, 96}, RGB(0, 0, 0), RGB(255, 255, 200), 1);
-  Text(canvas, {240, 146, 104, 26}, "KEEP COOL", 17, true, RGB(128, 0, 0), TextCentred);
-  Text(canvas, {240, 180, 104, 26}, "2 to 8 \u00b0C", 17, false, RGB(0, 0, 0), TextCentred);
+  Text(canvas, {240, 146, 104, 26}, "KEEP COOL", 17, true, RGB(128, 0, 0), TextCentred, RGB(255, 255, 200));
+  Text(canvas, {240, 180, 104, 26}, "2 to 8 \u00b0C", 17, false, RGB(0, 0, 0), TextCentred, RGB(255, 255, 200));
   Text(canvas, {22, 206, 200, 24}, "orchardlane.example", 15, false, RGB(0, 0, 128));
   TBufStream s(QString::fromLocal8Bit(argv[2]), stCreate, 512);
   s.Put(&canvas);

@@ -155,6 +155,29 @@ TEST(DCShapes, LineToLeavesOutItsEndPointAndMovesThePosition) {
   EXPECT_FALSE(Ink(image, 50, 50));
 }
 
+TEST(DCShapes, LineToDrawsTheSamePixelsWhicheverWayItRuns) {
+  // From (20, 20) to each end: the start is drawn, the end is not.
+  const struct {
+    QPoint to;
+    QRect ink;
+  } cases[] = {
+      {{30, 20}, QRect(QPoint(20, 20), QPoint(29, 20))}, {{10, 20}, QRect(QPoint(11, 20), QPoint(20, 20))},
+      {{20, 30}, QRect(QPoint(20, 20), QPoint(20, 29))}, {{20, 10}, QRect(QPoint(20, 11), QPoint(20, 20))},
+      {{10, 10}, QRect(QPoint(11, 11), QPoint(20, 20))}, {{30, 10}, QRect(QPoint(20, 11), QPoint(29, 20))},
+  };
+  for (const auto& c : cases) {
+    QImage image = Page();
+    {
+      TDC dc(&image);
+      dc.MoveTo(20, 20);
+      dc.LineTo(c.to.x(), c.to.y());
+    }
+    EXPECT_EQ(InkBounds(image), c.ink) << c.to.x() << "," << c.to.y();
+    EXPECT_TRUE(Ink(image, 20, 20));
+    EXPECT_FALSE(Ink(image, c.to.x(), c.to.y()));
+  }
+}
+
 TEST(DCShapes, NullPenDrawsNoOutline) {
   QImage image = Page();
   {

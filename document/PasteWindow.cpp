@@ -329,58 +329,38 @@ void TPasteWindow::Paste(bool keepPosition) {
   SetModified();
 }
 
-bool TPasteWindow::ClipboardRect(TWindowAttr& rect) {
-  if (!Selected) return false;
+// Gives the selected object the rectangle that place() makes of the clipboard object's stored
+// rectangle (c) and its own (r); nothing without a selection or a clipboard object.
+void TPasteWindow::PlaceAgainstClipboard(const TPlaceRule& place) {
+  if (!Selected) return;
   const std::unique_ptr<TLabObjWindow> copied = ReadClipboardObject();
-  if (!copied) return false;
-  rect = copied->Attr;
-  return Selected != nullptr;
-}
-
-void TPasteWindow::MoveSelected(int x, int y, int w, int h) {
-  Selected->MoveWindow(int16_t(x), int16_t(y), int16_t(w), int16_t(h));
+  if (!copied || !Selected) return;
+  const QRect to = place(copied->Attr, Selected->Attr);
+  Selected->MoveWindow(int16_t(to.x()), int16_t(to.y()), int16_t(to.width()), int16_t(to.height()));
 }
 
 void TPasteWindow::PasteAlignLeft() {
-  TWindowAttr c;
-  if (!ClipboardRect(c)) return;
-  const TWindowAttr& r = Selected->Attr;
-  MoveSelected(c.X, r.Y, r.W, r.H);
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(c.X, r.Y, r.W, r.H); });
 }
 
 void TPasteWindow::PasteAlignRight() {
-  TWindowAttr c;
-  if (!ClipboardRect(c)) return;
-  const TWindowAttr& r = Selected->Attr;
-  MoveSelected(c.X + c.W - r.W, r.Y, r.W, r.H);
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(c.X + c.W - r.W, r.Y, r.W, r.H); });
 }
 
 void TPasteWindow::PasteAlignTop() {
-  TWindowAttr c;
-  if (!ClipboardRect(c)) return;
-  const TWindowAttr& r = Selected->Attr;
-  MoveSelected(r.X, c.Y, r.W, r.H);
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, c.Y, r.W, r.H); });
 }
 
 void TPasteWindow::PasteAlignBottom() {
-  TWindowAttr c;
-  if (!ClipboardRect(c)) return;
-  const TWindowAttr& r = Selected->Attr;
-  MoveSelected(r.X, c.Y + c.H - r.H, r.W, r.H);
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, c.Y + c.H - r.H, r.W, r.H); });
 }
 
 void TPasteWindow::PasteWidth() {
-  TWindowAttr c;
-  if (!ClipboardRect(c)) return;
-  const TWindowAttr& r = Selected->Attr;
-  MoveSelected(r.X, r.Y, c.W, r.H);
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, r.Y, c.W, r.H); });
 }
 
 void TPasteWindow::PasteHeight() {
-  TWindowAttr c;
-  if (!ClipboardRect(c)) return;
-  const TWindowAttr& r = Selected->Attr;
-  MoveSelected(r.X, r.Y, r.W, c.H);
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, r.Y, r.W, c.H); });
 }
 
 void TPasteWindow::PasteBoth() {

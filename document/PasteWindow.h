@@ -5,8 +5,10 @@
 
 #include "platform/WindowsObject.h"
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -125,6 +127,6 @@ private:
   void SyncView();
   void ShowSelection(bool enable);
   // The clipboard object's stored rectangle, when there is a selection and a readable object.
-  bool ClipboardRect(TWindowAttr& rect);
-  void MoveSelected(int x, int y, int w, int h);
+  using TPlaceRule = std::function<QRect(const TWindowAttr& clipboard, const TWindowAttr& selected)>;
+  void PlaceAgainstClipboard(const TPlaceRule& place);
 };

@@ -30,7 +30,7 @@ TControlSpec DefinitionBox(TLabTemplateKind kind) {
 }
 
 TControlSpec UnitsBox(TLabTemplateKind kind) {
-  const unsigned style = Viewing(kind) ? Disabled : 0;
+  const unsigned style = Viewing(kind) ? unsigned(Disabled) : 0u;
   return GroupBox(-1, "Measurement Units:",
                   {{RadioButton(LabId::Millimetres, "Millimetres", style), RadioButton(LabId::Inches, "Inches", style)}});
 }
@@ -64,7 +64,7 @@ QString LabTemplateName(TLabTemplateKind kind) {
 }
 
 TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
-  const unsigned notesStyle = Multiline | (Viewing(kind) ? ReadOnly : 0);
+  const unsigned notesStyle = Multiline | (Viewing(kind) ? unsigned(ReadOnly) : 0u);
   return TDialogTemplate{Caption(kind),
                          {NameRow(kind),
                           {DefinitionBox(kind).Spanning(4)},

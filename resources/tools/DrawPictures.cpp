@@ -1,9 +1,8 @@
 // Draws the program's pictures into resources/images: the 22 speed bar buttons (48 x 24: normal
 // picture left, disabled right), the icons MAIN and CHILD and the workspace tile BACK1, all in
-// the 16 colours of a VGA screen. Not part of the build; run it after changing a picture:
+// the 16 colours of a VGA screen. Built with the program but not run by it; after changing a picture:
 //
-//   g++ -std=c++20 -fPIC app/tools/DrawPictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw
-//   QT_QPA_PLATFORM=offscreen /tmp/draw resources/images
+//   QT_QPA_PLATFORM=offscreen build/resources/tw_drawpictures resources/images
 
 #include <QDir>
 #include <QGuiApplication>

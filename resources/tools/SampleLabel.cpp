@@ -1,5 +1,5 @@
 // Writes the sample label that scripts/screenshot opens: a shipping label with a frame, text and
-// a few shapes, through the program's own record code. Built and run by scripts/screenshot.
+// a few shapes, through the program's own record code. Run by scripts/screenshot.
 
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"

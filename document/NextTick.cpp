@@ -6,11 +6,6 @@
 
 namespace {
 
-double AsReal48(double v) {
-  uint8_t bytes[6];
-  return EncodeReal48(v, bytes) ? DecodeReal48(bytes) : v;
-}
-
 int MetricMark(int count) { return count % 5 == 0 ? 10 : 6; }
 
 int InchMark(int count) {

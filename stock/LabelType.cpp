@@ -7,12 +7,6 @@
 
 namespace {
 
-// Measurements are Real48 values in memory too, so 0.35 stays just below 0.35 as stored.
-double AsReal48(double v) {
-  uint8_t bytes[6];
-  return EncodeReal48(v, bytes) ? DecodeReal48(bytes) : v;
-}
-
 QString AbsentIfEmpty(const QString& s) { return s.isEmpty() ? QString() : s; }
 
 double ScaledExact(double millimetres, int16_t factor) { return std::nearbyint(millimetres * factor); }

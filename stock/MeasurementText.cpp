@@ -14,24 +14,9 @@ QString MeasurementText(double value) {
   return text;
 }
 
-bool NearestReal48(double value, double& held) {
-  uint8_t bytes[6];
-  if (!EncodeReal48(value, bytes)) return false;
-  held = DecodeReal48(bytes);
-  return true;
-}
-
 double UnitFactor(bool toMetric) {
-  static const double toMillimetres = [] {
-    double f = 25.4;
-    NearestReal48(25.4, f);
-    return f;
-  }();
-  static const double toInches = [] {
-    double f = 1 / 25.4;
-    NearestReal48(1 / 25.4, f);
-    return f;
-  }();
+  static const double toMillimetres = AsReal48(25.4);
+  static const double toInches = AsReal48(1 / 25.4);
   return toMetric ? toMillimetres : toInches;
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 // How the label type dialogs show and convert measurements.
 
+#include "stream/Real48.h"
+
 #include <QString>
 
 // Fixed-point with five decimals, then trailing zeros and a trailing point dropped:
 // 100.00000 reads "100", 25.40000 "25.4", 0.03937 "0.03937".
 QString MeasurementText(double value);
-
-// The value a Real48 holds for value: the nearest one, zero below its range. False (and held
-// untouched) when value is beyond its range or not finite.
-bool NearestReal48(double value, double& held);
 
 // The factor from the units shown to the other ones, as the nearest Real48: 25.4 into
 // millimetres, 1 / 25.4 into inches.

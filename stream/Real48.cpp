@@ -48,3 +48,15 @@ double DecodeReal48(const uint8_t in[6]) {
   const double magnitude = std::ldexp(double(Hidden | (field & FractionMask)), int(in[0]) - Bias - FractionBits);
   return (field >> FractionBits) ? -magnitude : magnitude;
 }
+
+bool NearestReal48(double value, double& held) {
+  uint8_t bytes[6];
+  if (!EncodeReal48(value, bytes)) return false;
+  held = DecodeReal48(bytes);
+  return true;
+}
+
+double AsReal48(double value) {
+  NearestReal48(value, value);
+  return value;
+}

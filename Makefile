@@ -2,17 +2,21 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build deps clean
+.PHONY: run test build configure deps clean
 
-run: build
+# Builds only the program (and the definition file it ships with), so it starts soon.
+run: configure
+	cmake --build $(BUILD) --target tagwright -j $(JOBS)
 	./$(BUILD)/tagwright
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD) -G Ninja
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja
 
 deps:
 	@scripts/install-deps

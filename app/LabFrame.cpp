@@ -6,6 +6,7 @@
 #include "app/SpeedBar.h"
 #include "app/StatusLine.h"
 #include "document/LabWindow.h"
+#include "objects/ObjectKinds.h"
 #include "platform/FileDialog.h"
 #include "platform/MainWindow.h"
 #include "platform/Profile.h"
@@ -40,16 +41,22 @@ protected:
   }
 };
 
-// The speed bar: command, and the gap before the button.
+// The speed bar: command, and the gap before the button. The object kinds' buttons come between
+// Printer Setup and Modify Properties, in the order of the table of kinds.
 struct TButtonSpec {
   int Command;
   int Gap;
 };
 
-constexpr TButtonSpec SpeedButtons[] = {
-    {101, 0}, {102, 0}, {103, 0}, {280, 10}, {105, 10}, {107, 0}, {301, 10}, {302, 0},
-    {206, 0}, {370, 0}, {304, 0}, {338, 0},  {303, 0},  {308, 0}, {309, 0},  {315, 0},
-    {310, 0}, {316, 0}, {311, 0}, {312, 0},  {331, 0},  {305, 10}, {306, 0}};
+std::vector<TButtonSpec> SpeedButtons() {
+  std::vector<TButtonSpec> buttons{{cmNew, 0}, {cmOpen, 0}, {cmSave, 0}, {cmUndo, 10}, {cmPrint, 10}, {cmPrinterSetup, 0}};
+  int gap = 10;
+  for (const TObjectKind& kind : ObjectKinds())
+    if (kind.ButtonText) buttons.push_back({kind.AddCommand, std::exchange(gap, 0)});
+  buttons.push_back({cmModifyProperties, 10});
+  buttons.push_back({cmDeleteObject, 0});
+  return buttons;
+}
 
 // Accelerator table "ACCL".
 struct TAccelerator {
@@ -58,16 +65,16 @@ struct TAccelerator {
 };
 
 const TAccelerator Accelerators[] = {
-    {Qt::Key_Delete, 306},
-    {Qt::Key_Left, 4000},
-    {Qt::Key_Right, 4001},
-    {Qt::Key_Up, 4002},
-    {Qt::Key_Down, 4003},
-    {Qt::SHIFT | Qt::Key_Left, 4010},
-    {Qt::SHIFT | Qt::Key_Right, 4011},
-    {Qt::SHIFT | Qt::Key_Up, 4012},
-    {Qt::SHIFT | Qt::Key_Down, 4013},
-    {Qt::Key_Escape, 4020},
+    {Qt::Key_Delete, cmDeleteObject},
+    {Qt::Key_Left, cmMoveLeft},
+    {Qt::Key_Right, cmMoveRight},
+    {Qt::Key_Up, cmMoveUp},
+    {Qt::Key_Down, cmMoveDown},
+    {Qt::SHIFT | Qt::Key_Left, cmSizeLeft},
+    {Qt::SHIFT | Qt::Key_Right, cmSizeRight},
+    {Qt::SHIFT | Qt::Key_Up, cmSizeUp},
+    {Qt::SHIFT | Qt::Key_Down, cmSizeDown},
+    {Qt::Key_Escape, cmDeselectAll},
 };
 
 bool IsReadableFile(const QString& name) {
@@ -75,18 +82,6 @@ bool IsReadableFile(const QString& name) {
   if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) return false;
   file.close();
   return true;
-}
-
-void EnableAt(QMenu& menu, std::initializer_list<int> positions, bool enable) {
-  const QList<QAction*> actions = menu.actions();
-  for (int position : positions)
-    if (position < actions.size()) actions[position]->setEnabled(enable);
-}
-
-void UncheckAt(QMenu& menu, std::initializer_list<int> positions) {
-  const QList<QAction*> actions = menu.actions();
-  for (int position : positions)
-    if (position < actions.size()) actions[position]->setChecked(false);
 }
 
 }  // namespace
@@ -135,7 +130,8 @@ void TLabFrame::BuildMenu() {
     MenuPopups.at(size_t(index)) = menu;
     connect(menu, &QMenu::aboutToShow, this, [this, index] { InitMenuPopup(index); });
   }
-  if (QAction* hint = FindMenuCommand(*MenuPopups[ObjectsPopup], cmRightMouseHint)) hint->setEnabled(false);
+  for (QMenu* menu : MenuPopups) Commands.AttachMenu(menu);
+  Commands.Enable(cmRightMouseHint, false);
 }
 
 void TLabFrame::ConnectCommands(QMenu& menu) {
@@ -152,7 +148,10 @@ void TLabFrame::ConnectCommand(QAction* action, int command) {
 }
 
 void TLabFrame::BuildSpeedBar() {
-  for (const TButtonSpec& button : SpeedButtons) Bar->AddButton(button.Command, QString::number(button.Command), button.Gap);
+  for (const TButtonSpec& button : SpeedButtons()) {
+    if (TSpeedButton* added = Bar->AddButton(button.Command, QString::number(button.Command), button.Gap))
+      Commands.AttachButton(added, button.Command);
+  }
   connect(Bar.get(), &TSpeedBar::CommandChosen, this, &TLabFrame::Command);
   connect(Bar.get(), &TSpeedBar::ButtonReleased, this, [this] {
     if (TLabWindow* window = ActiveLabWindow()) window->setFocus();
@@ -194,7 +193,7 @@ void TLabFrame::SetupWindow() {
   if (!CommandLine.isEmpty() && IsReadableFile(CommandLine))
     OpenLabWindow(CommandLine);
   else
-    Command(101);
+    Command(cmNew);
 }
 
 TLabWindow* TLabFrame::NewLabWindow() {
@@ -250,21 +249,21 @@ void TLabFrame::closeEvent(QCloseEvent* event) {
 
 bool TLabFrame::Command(int id) {
   switch (id) {
-    case 101: NewLabWindow(); return true;
-    case 102: OpenFile(); return true;
-    case 107: LabelPrinter->Setup(this); return true;
-    case 108: close(); return true;
-    case 402: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
-    case 403: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
-    case 404: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
-    case 801: Client->cascadeSubWindows(); return true;
-    case 802: TileChildren(true); return true;
-    case 803: ArrangeIcons(); return true;
-    case 804: TileChildren(false); return true;
-    case 901: ShowHelp(THelpWindow::IndexPage); return true;
-    case 905: ShowHelp(THelpWindow::UsingHelpPage); return true;
+    case cmNew: NewLabWindow(); return true;
+    case cmOpen: OpenFile(); return true;
+    case cmPrinterSetup: LabelPrinter->Setup(this); return true;
+    case cmExit: close(); return true;
+    case cmAddLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
+    case cmModifyLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
+    case cmDeleteLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
+    case cmCascade: Client->cascadeSubWindows(); return true;
+    case cmTile: TileChildren(true); return true;
+    case cmArrangeIcons: ArrangeIcons(); return true;
+    case cmTileOnTop: TileChildren(false); return true;
+    case cmHelpIndex: ShowHelp(THelpWindow::IndexPage); return true;
+    case cmUsingHelp: ShowHelp(THelpWindow::UsingHelpPage); return true;
     case cmWorkspaceGraphics: ToggleWorkspaceGraphics(); return true;
-    case 999: About(); return true;
+    case cmAbout: About(); return true;
   }
   TLabWindow* window = ActiveLabWindow();
   return window && window->Command(id);
@@ -301,38 +300,34 @@ void TLabFrame::About() { TAboutDialog(this).ExecDialog(); }
 
 void TLabFrame::InitMenuPopup(int index) {
   QMenu& menu = *MenuPopups.at(size_t(index));
+  UpdateCommandStates();
+  if (index == WindowPopup) ListWindows(menu);
+  if (index == HelpPopup) PlaceWorkspaceItem(menu);
+}
+
+// Every command that needs a label window is greyed without one; the active window says the rest.
+void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
-  switch (index) {
-    case FilePopup: EnableAt(menu, {2, 3, 5}, open); break;
-    case EditPopup:
-      if (open)
-        active->InitMenuPopup(index, &menu);
-      else
-        EnableAt(menu, {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12}, false);
-      break;
-    case LayoutPopup:
-      if (open) {
-        active->InitMenuPopup(index, &menu);
-      } else {
-        EnableAt(menu, {0, 1, 2, 4, 6, 7}, false);
-        UncheckAt(menu, {1, 2, 4});
-      }
-      break;
-    case ObjectsPopup:
-      EnableAt(menu, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, open);
-      if (open)
-        active->InitMenuPopup(index, &menu);
-      else
-        EnableAt(menu, {12, 15}, false);
-      break;
-    case LabelsPopup: EnableAt(menu, {0}, open); break;
-    case WindowPopup:
-      EnableAt(menu, {0, 1, 2, 3}, open);
-      ListWindows(menu);
-      break;
-    case HelpPopup: PlaceWorkspaceItem(menu); break;
+  for (int command : {cmSave, cmSaveAs, cmPrint, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
+    Commands.Enable(command, open);
+  if (open) {
+    active->UpdateCommandStates(Commands);
+    return;
   }
+  for (int command : LabelCommands()) Commands.Enable(command, false);
+  for (int command : {cmShowGrid, cmSnapping, cmShowRulers}) Commands.Check(command, false);
+}
+
+// The commands only a label window answers, besides those of the File and Window menus.
+std::vector<int> TLabFrame::LabelCommands() {
+  std::vector<int> commands{cmUndo, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
+                            cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
+                            cmPasteWidth, cmPasteHeight, cmPasteBoth, cmDefineGrid, cmShowGrid, cmSnapping,
+                            cmShowRulers, cmLockAll, cmUnlockAll, cmModifyProperties, cmDeleteObject};
+  for (const TObjectKind& kind : ObjectKinds())
+    if (kind.AddCommand) commands.push_back(kind.AddCommand);
+  return commands;
 }
 
 // After the four items: a separator and one item per label window, the active one checked.
@@ -384,9 +379,9 @@ void TLabFrame::ChildActivationChanged() {
 // With no label window only New and Open can do anything.
 void TLabFrame::DisableLabelButtons() {
   for (TSpeedButton* button : Bar->Buttons())
-    if (button->Command() != 101 && button->Command() != 102) button->setEnabled(false);
+    if (button->Command() != cmNew && button->Command() != cmOpen) Commands.Enable(button->Command(), false);
 }
 
 void TLabFrame::SetStatusText(const QString& text) { Status->SetStatusText(text); }
 
-void TLabFrame::EnableButton(int command, bool enable) { Bar->EnableButton(command, enable); }
+void TLabFrame::EnableButton(int command, bool enable) { Commands.Enable(command, enable); }

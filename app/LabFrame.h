@@ -7,6 +7,7 @@
 
 #include "app/MainMenu.h"
 #include "document/FrameServices.h"
+#include "platform/CommandState.h"
 
 #include <QBrush>
 #include <QMdiArea>
@@ -87,6 +88,8 @@ private:
   void BuildAccelerators();
   void LayoutClient();
   void InitMenuPopup(int index);
+  void UpdateCommandStates();
+  static std::vector<int> LabelCommands();
   void ListWindows(QMenu& menu);
   void PlaceWorkspaceItem(QMenu& menu);
   void ChildActivationChanged();
@@ -112,5 +115,6 @@ private:
   std::array<QMenu*, MainPopupCount> MenuPopups{};
   std::unique_ptr<TLabPrinter> LabelPrinter;
   std::unique_ptr<THelpWindow> Help;
+  TCommandState Commands;  // menu items and speed buttons, in step
   QPointer<TLabWindow> Activated;  // the label window last told it is active
 };

@@ -1,5 +1,7 @@
 #include "app/MainMenu.h"
 
+#include "objects/ObjectKinds.h"
+
 const char* const DisableWorkspaceGraphicsText = "&Disable Workspace Graphics";
 const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
 
@@ -29,18 +31,22 @@ TMenuItem LayoutMenu() {
                            MenuItem("&Lock All Object Positions", 260), MenuItem("&Unlock All Object Positions", 261)});
 }
 
+// Kinds that came after the menu was laid out add their items after the clipboard text field.
 TMenuItem ObjectsMenu() {
-  return Popup("&Objects",
-               {MenuItem("&Text", 301), MenuItem("&Bitmap", 302), MenuItem("Metafil&e", 370),
-                MenuItem("&OLE Object", 206),
-                Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310),
-                                   MenuItem("R&ounded Rectangle", 316), MenuItem("&Circle", 311),
-                                   MenuItem("&Ellipse", 312)}),
-                MenuItem("&Serial #", 303), MenuItem("D&ate Field", 308), MenuItem("Ti&me Field", 309),
-                MenuItem("&Import Field", 304), MenuItem("I&nput Field", 338), MenuItem("&Clipboard Text Field", 331),
-                MenuSeparator(), MenuItem("Modify &Properties", 305),
-                MenuItem("(Also Right Mouse Button)", cmRightMouseHint), MenuSeparator(),
-                MenuItem("&Delete Object\tDel", 306)});
+  std::vector<TMenuItem> items{MenuItem("&Text", 301), MenuItem("&Bitmap", 302), MenuItem("Metafil&e", 370),
+                               MenuItem("&OLE Object", 206),
+                               Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310),
+                                                  MenuItem("R&ounded Rectangle", 316), MenuItem("&Circle", 311),
+                                                  MenuItem("&Ellipse", 312)}),
+                               MenuItem("&Serial #", 303), MenuItem("D&ate Field", 308), MenuItem("Ti&me Field", 309),
+                               MenuItem("&Import Field", 304), MenuItem("I&nput Field", 338),
+                               MenuItem("&Clipboard Text Field", 331)};
+  for (const TObjectKind& kind : ObjectKinds())
+    if (kind.MenuText) items.push_back(MenuItem(kind.MenuText, kind.AddCommand));
+  for (TMenuItem item : {MenuSeparator(), MenuItem("Modify &Properties", 305), MenuItem("(Also Right Mouse Button)", 307),
+                         MenuSeparator(), MenuItem("&Delete Object\tDel", 306)})
+    items.push_back(item);
+  return Popup("&Objects", std::move(items));
 }
 
 TMenuItem LabelsMenu() {
@@ -56,7 +62,7 @@ TMenuItem WindowMenu() {
 TMenuItem HelpMenu() {
   return Popup("&Help", {MenuItem("&Index\tF1", 901), MenuItem("&Using help", 905), MenuSeparator(),
                          MenuItem("&About...", 999), MenuSeparator(),
-                         MenuItem(DisableWorkspaceGraphicsText, cmWorkspaceGraphics)});
+                         MenuItem(DisableWorkspaceGraphicsText, 956)});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/SpeedBar.h"
 
 #include "app/StatusLine.h"
+#include "objects/Commands.h"
+#include "objects/ObjectKinds.h"
 #include "platform/DC.h"
 
 #include <QMouseEvent>
@@ -10,32 +12,19 @@
 
 QString SpeedButtonText(int command) {
   static const std::map<int, QString> texts = {
-      {101, "Start new label file"},
-      {102, "Open Existing Label File"},
-      {103, "Save Current Label File"},
-      {280, "Undo back to selection of current object"},
-      {105, "Print Labels"},
-      {107, "Select and/or Set Up Printer"},
-      {301, "Add Text"},
-      {302, "Add Bitmap"},
-      {206, "ADD OLE Object"},
-      {370, "Add Metafile"},
-      {304, "Add Import Field"},
-      {338, "Add Common Input Field"},
-      {303, "Add Serial Number"},
-      {308, "Add Date Field"},
-      {309, "Add Time Field"},
-      {315, "Add Square"},
-      {310, "Add Rectangle"},
-      {316, "Add Rounded Rectangle"},
-      {311, "Add Circle"},
-      {312, "Add Ellipse"},
-      {331, "Add Clipboard Text"},
-      {305, "Modify Object Properties"},
-      {306, "Delete Object from label"},
+      {cmNew, "Start new label file"},
+      {cmOpen, "Open Existing Label File"},
+      {cmSave, "Save Current Label File"},
+      {cmUndo, "Undo back to selection of current object"},
+      {cmPrint, "Print Labels"},
+      {cmPrinterSetup, "Select and/or Set Up Printer"},
+      {cmModifyProperties, "Modify Object Properties"},
+      {cmDeleteObject, "Delete Object from label"},
   };
   const auto found = texts.find(command);
-  return found == texts.end() ? QString() : found->second.left(79);
+  if (found != texts.end()) return found->second.left(79);
+  const TObjectKind* kind = FindKindByCommand(command);
+  return kind && kind->ButtonText ? QString(kind->ButtonText).left(79) : QString();
 }
 
 // ---- TSpeedButton
@@ -85,9 +74,9 @@ TSpeedBar::TSpeedBar(QWidget* parent, TStatusLine* statusLine) : QWidget(parent)
 
 TSpeedBar::~TSpeedBar() = default;
 
-void TSpeedBar::AddButton(int command, const QString& bitmap, int gap) {
+TSpeedButton* TSpeedBar::AddButton(int command, const QString& bitmap, int gap) {
   const QImage picture(":/images/" + bitmap + ".png");
-  if (picture.isNull()) return;
+  if (picture.isNull()) return nullptr;
   auto button = std::make_unique<TSpeedButton>(command, picture, StatusLine, this);
   const int x = NextX + gap;
   button->move(Border + x, Border + 2);
@@ -95,6 +84,7 @@ void TSpeedBar::AddButton(int command, const QString& bitmap, int gap) {
   NextX = x + button->width() + 2;
   Height = std::max(Height, button->height() + 6);
   ButtonList.push_back(std::move(button));
+  return ButtonList.back().get();
 }
 
 void TSpeedBar::EnableButton(int command, bool enable) {

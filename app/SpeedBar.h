@@ -51,7 +51,8 @@ public:
 
   // Appends the button whose picture is the image resource named bitmap (":/images/NAME.png"),
   // gap pixels after the last one. Without that picture no button is made.
-  void AddButton(int command, const QString& bitmap, int gap);
+  // The new button; null when its picture is missing.
+  TSpeedButton* AddButton(int command, const QString& bitmap, int gap);
   // Nothing happens when there is no button for the command.
   void EnableButton(int command, bool enable);
 

@@ -5,7 +5,7 @@
 // the window judges whether the spacing is large enough.
 
 #include "dialogs/CentredDialog.h"
-#include "document/GridSettings.h"
+#include "dialogs/GridSettings.h"
 
 class TGridDialog : public TCentredDialog {
 public:

@@ -2,7 +2,7 @@
 
 #include "document/FrameServices.h"
 #include "document/LabWindow.h"
-#include "document/NextTick.h"
+#include "platform/NextTick.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
 #include "platform/DC.h"

@@ -1,4 +1,5 @@
 #include "document/LabWindow.h"
+#include "objects/Commands.h"
 
 #include "document/FrameServices.h"
 #include "document/LabClientArea.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int cmUndo = 280;
 constexpr int SnapshotSize = 32760;
 constexpr int ScrollLine = 8;  // pixels per arrow click
 

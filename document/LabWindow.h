@@ -10,7 +10,7 @@
 // button are placed in the coordinates of the scrolled area (Client()), which coincide with the
 // client area's while the window is not scrolled.
 
-#include "document/GridSettings.h"
+#include "dialogs/GridSettings.h"
 
 #include <QPoint>
 #include <QSize>
@@ -19,6 +19,7 @@
 #include <memory>
 
 class QMenu;
+class TCommandState;
 class QPushButton;
 class QScrollBar;
 class TDC;
@@ -66,8 +67,8 @@ public:
   bool SaveToFile(const QString& name);
   // The speed bar buttons the window drives, as it gains or loses the active place.
   void Activate(bool active);
-  // The Edit (1), Layout (2) and Objects (3) pop-ups of the main menu, by item position.
-  void InitMenuPopup(int popupIndex, QMenu* menu);
+  // The states of the label commands of the main menu and the speed bar, by command.
+  void UpdateCommandStates(TCommandState& state) const;
   // The label commands; false when the command is not one of them.
   virtual bool Command(int id);
 
@@ -135,9 +136,7 @@ private:
   void SelectLabelType();
   void MoveSelected(int dx, int dy);
   void SizeSelected(int dw, int dh);
-  void InitEditMenu(QMenu& menu) const;
-  void InitLayoutMenu(QMenu& menu) const;
-  void InitObjectsMenu(QMenu& menu) const;
+  static bool CanPasteForeign(bool link);
 
   QWidget* Viewport = nullptr;
   TLabClientArea* ClientArea = nullptr;

@@ -5,7 +5,9 @@
 #include "document/LabVertRuler.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
+#include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
+#include "objects/ObjectKinds.h"
 #include "platform/Beep.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
@@ -13,23 +15,13 @@
 #include "platform/ProgramFiles.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
-#include "stream/StreamRegistry.h"
+#include "platform/CommandState.h"
 
-#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
-#include <typeindex>
 #include <utility>
 
 namespace {
-
-constexpr uint16_t BitmapObjectId = 2004;
-
-// Bitmaps keep the size of their picture, so the keyboard does not size them.
-bool IsBitmapObject(const TLabObjWindow& obj) {
-  const TStreamRec* rec = FindStreamRec(std::type_index(typeid(obj)));
-  return rec && rec->Id == BitmapObjectId;
-}
 
 template <class TOperation, size_t N>
 const TOperation* Find(const std::pair<int, TOperation> (&table)[N], int id) {
@@ -45,19 +37,6 @@ bool GridLargeEnough(const TGridSettings& grid) {
   return horz >= least && vert >= least;
 }
 
-void EnableAt(QMenu& menu, std::initializer_list<int> positions, bool enable) {
-  const QList<QAction*> actions = menu.actions();
-  for (int position : positions)
-    if (position < actions.size()) actions[position]->setEnabled(enable);
-}
-
-void CheckAt(QMenu& menu, int position, bool checked) {
-  const QList<QAction*> actions = menu.actions();
-  if (position >= actions.size()) return;
-  actions[position]->setCheckable(true);
-  actions[position]->setChecked(checked);
-}
-
 bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardFormat()); }
 
 }  // namespace
@@ -71,10 +50,10 @@ bool TLabWindow::Command(int id) {
 
 bool TLabWindow::FileCommand(int id) {
   switch (id) {
-    case 103: Save(); return true;
-    case 104: SaveAs(); return true;
-    case 105: Print(); return true;
-    case 401: SelectLabelType(); return true;
+    case cmSave: Save(); return true;
+    case cmSaveAs: SaveAs(); return true;
+    case cmPrint: Print(); return true;
+    case cmSelectLabelType: SelectLabelType(); return true;
     default: return false;
   }
 }
@@ -100,19 +79,10 @@ void TLabWindow::SelectLabelType() {
 // ---- Edit and Objects
 
 bool TLabWindow::AddCommand(int id) {
-  using TAdd = void (TPasteWindow::*)();
-  static const std::pair<int, TAdd> adds[] = {
-      {301, &TPasteWindow::AddText},        {302, &TPasteWindow::AddBitmap},      {370, &TPasteWindow::AddMetaFile},
-      {315, &TPasteWindow::AddSquare},      {310, &TPasteWindow::AddRectangle},   {316, &TPasteWindow::AddRoundRect},
-      {311, &TPasteWindow::AddCircle},      {312, &TPasteWindow::AddEllipse},     {303, &TPasteWindow::AddSerial},
-      {308, &TPasteWindow::AddDate},        {309, &TPasteWindow::AddTime},        {304, &TPasteWindow::AddImport},
-      {338, &TPasteWindow::AddCommonInput}, {339, &TPasteWindow::AddUniqueInput}, {331, &TPasteWindow::AddClipText},
-  };
-  const TAdd* add = Find(adds, id);
-  if (!add) return false;
+  if (!FindKindByCommand(id)) return false;
   if (!Canvas) return true;
   const int before = Canvas->ChildCount();
-  (Canvas.get()->**add)();
+  Canvas->AddKind(id);
   // Undo after adding returns to the label with the new object in it. Kinds not built yet add
   // nothing and leave the undo point where it was.
   if (Canvas->ChildCount() > before) TakeUndoSnapshot();
@@ -122,11 +92,19 @@ bool TLabWindow::AddCommand(int id) {
 bool TLabWindow::EditCommand(int id) {
   using TOperation = void (TPasteWindow::*)();
   static const std::pair<int, TOperation> operations[] = {
-      {201, &TPasteWindow::CutSelected},      {205, &TPasteWindow::PasteOleLink},   {206, &TPasteWindow::InsertOleObject},
-      {220, &TPasteWindow::PasteAlignLeft},   {221, &TPasteWindow::PasteAlignRight}, {222, &TPasteWindow::PasteAlignTop},
-      {223, &TPasteWindow::PasteAlignBottom}, {230, &TPasteWindow::PasteWidth},     {231, &TPasteWindow::PasteHeight},
-      {232, &TPasteWindow::PasteBoth},        {260, &TPasteWindow::LockAll},        {261, &TPasteWindow::UnlockAll},
-      {305, &TPasteWindow::EditSelected},     {306, &TPasteWindow::DeleteSelected}, {4020, &TPasteWindow::DeselectAll},
+      {cmCut, &TPasteWindow::CutSelected},
+      {cmPasteAlignLeft, &TPasteWindow::PasteAlignLeft},
+      {cmPasteAlignRight, &TPasteWindow::PasteAlignRight},
+      {cmPasteAlignTop, &TPasteWindow::PasteAlignTop},
+      {cmPasteAlignBottom, &TPasteWindow::PasteAlignBottom},
+      {cmPasteWidth, &TPasteWindow::PasteWidth},
+      {cmPasteHeight, &TPasteWindow::PasteHeight},
+      {cmPasteBoth, &TPasteWindow::PasteBoth},
+      {cmLockAll, &TPasteWindow::LockAll},
+      {cmUnlockAll, &TPasteWindow::UnlockAll},
+      {cmModifyProperties, &TPasteWindow::EditSelected},
+      {cmDeleteObject, &TPasteWindow::DeleteSelected},
+      {cmDeselectAll, &TPasteWindow::DeselectAll},
   };
   const TOperation* operation = Find(operations, id);
   if (!operation) return false;
@@ -136,26 +114,29 @@ bool TLabWindow::EditCommand(int id) {
 
 bool TLabWindow::CanvasCommand(int id) {
   switch (id) {
-    case 202:
+    case cmCopy:
       if (Canvas) Canvas->CopySelected();
       return true;
-    case 203:
+    case cmPaste:
       if (!Canvas) return true;
       if (HasLabelClipboardData())
         Canvas->Paste(false);
       else
-        Canvas->PasteOleEmbedded();
+        Canvas->PasteForeign(false);
       return true;
-    case 204:
+    case cmPasteLink:
+      if (Canvas) Canvas->PasteForeign(true);
+      return true;
+    case cmPasteWithPosition:
       if (Canvas) Canvas->Paste(true);
       return true;
-    case 280:
+    case cmUndo:
       if (Canvas && UndoSnapshot) RestoreSnapshot(*UndoSnapshot);
       return true;
-    case 281:
+    case cmMark:
       if (Canvas) TakeMark();
       return true;
-    case 282:
+    case cmRevert:
       if (MarkSnapshot && Canvas) {
         RestoreSnapshot(*MarkSnapshot);
         Client()->update();
@@ -169,13 +150,13 @@ bool TLabWindow::CanvasCommand(int id) {
 
 bool TLabWindow::LayoutCommand(int id) {
   switch (id) {
-    case 240: ToggleRulers(); return true;
-    case 250: DefineGrid(); return true;
-    case 251:
+    case cmShowRulers: ToggleRulers(); return true;
+    case cmDefineGrid: DefineGrid(); return true;
+    case cmShowGrid:
       ShowGrid = !ShowGrid;
       if (Canvas) Canvas->Invalidate();
       return true;
-    case 252: Snapping = !Snapping; return true;
+    case cmSnapping: Snapping = !Snapping; return true;
     default: return false;
   }
 }
@@ -210,14 +191,14 @@ void TLabWindow::ToggleUnits() {
 
 bool TLabWindow::KeyCommand(int id) {
   switch (id) {
-    case 4000: MoveSelected(-1, 0); return true;
-    case 4001: MoveSelected(1, 0); return true;
-    case 4002: MoveSelected(0, -1); return true;
-    case 4003: MoveSelected(0, 1); return true;
-    case 4010: SizeSelected(-1, 0); return true;
-    case 4011: SizeSelected(1, 0); return true;
-    case 4012: SizeSelected(0, -1); return true;
-    case 4013: SizeSelected(0, 1); return true;
+    case cmMoveLeft: MoveSelected(-1, 0); return true;
+    case cmMoveRight: MoveSelected(1, 0); return true;
+    case cmMoveUp: MoveSelected(0, -1); return true;
+    case cmMoveDown: MoveSelected(0, 1); return true;
+    case cmSizeLeft: SizeSelected(-1, 0); return true;
+    case cmSizeRight: SizeSelected(1, 0); return true;
+    case cmSizeUp: SizeSelected(0, -1); return true;
+    case cmSizeDown: SizeSelected(0, 1); return true;
     default: return false;
   }
 }
@@ -235,7 +216,8 @@ void TLabWindow::MoveSelected(int dx, int dy) {
 void TLabWindow::SizeSelected(int dw, int dh) {
   TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
   if (!obj) return;
-  if (IsBitmapObject(*obj)) {
+  const TObjectKind* kind = FindKind(*obj);
+  if (kind && kind->Traits.KeepsPictureSize) {
     MessageBeep(MB_ICONEXCLAMATION);
     return;
   }
@@ -249,47 +231,43 @@ void TLabWindow::SizeSelected(int dw, int dh) {
 
 // ---- menus and speed bar
 
-void TLabWindow::InitMenuPopup(int popupIndex, QMenu* menu) {
-  if (!menu) return;
-  switch (popupIndex) {
-    case 1: InitEditMenu(*menu); break;
-    case 2: InitLayoutMenu(*menu); break;
-    case 3: InitObjectsMenu(*menu); break;
-    default: break;
-  }
-}
-
-void TLabWindow::InitEditMenu(QMenu& menu) const {
+void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   const bool selected = Canvas && Canvas->Selected;
   const bool labelData = HasLabelClipboardData();
-  EnableAt(menu, {0}, UndoSnapshot != nullptr);
-  EnableAt(menu, {1, 9}, true);
-  EnableAt(menu, {2}, MarkSnapshot != nullptr);
-  EnableAt(menu, {4, 5}, selected);
-  EnableAt(menu, {8, 11, 12}, labelData);
-  // There is no OLE data to link to or embed from yet: only the program's own objects paste.
-  EnableAt(menu, {7}, false);
-  EnableAt(menu, {6}, labelData);
+  state.Enable(cmUndo, UndoSnapshot != nullptr);
+  state.Enable(cmMark, true);
+  state.Enable(cmInsertObject, true);
+  state.Enable(cmRevert, MarkSnapshot != nullptr);
+  for (int command : {cmCut, cmCopy, cmModifyProperties, cmDeleteObject}) state.Enable(command, selected);
+  for (int command : {cmPaste, cmPasteWithPosition, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop,
+                      cmPasteAlignBottom, cmPasteWidth, cmPasteHeight, cmPasteBoth})
+    state.Enable(command, labelData);
+  state.Enable(cmPasteLink, CanPasteForeign(true));
+  if (!labelData && CanPasteForeign(false)) state.Enable(cmPaste, true);
+  for (int command : {cmDefineGrid, cmShowGrid, cmSnapping, cmShowRulers, cmLockAll, cmUnlockAll})
+    state.Enable(command, true);
+  state.Check(cmShowGrid, ShowGrid);
+  state.Check(cmSnapping, Snapping);
+  state.Check(cmShowRulers, ShowRulers);
+  for (const TObjectKind& kind : ObjectKinds())
+    if (kind.AddCommand) state.Enable(kind.AddCommand, true);
 }
 
-void TLabWindow::InitLayoutMenu(QMenu& menu) const {
-  EnableAt(menu, {0, 1, 2, 4, 6, 7}, true);
-  CheckAt(menu, 1, ShowGrid);
-  CheckAt(menu, 2, Snapping);
-  CheckAt(menu, 4, ShowRulers);
+bool TLabWindow::CanPasteForeign(bool link) {
+  for (const TObjectKind& kind : ObjectKinds())
+    if (kind.Paste && kind.CanPaste && kind.CanPaste(link)) return true;
+  return false;
 }
-
-void TLabWindow::InitObjectsMenu(QMenu& menu) const { EnableAt(menu, {12, 15}, Canvas && Canvas->Selected); }
 
 void TLabWindow::Activate(bool active) {
-  static constexpr int buttons[] = {103, 105, 206, 280, 301, 302, 370, 304, 338, 303,
-                                    308, 309, 315, 310, 316, 311, 312, 331, 305, 306};
   TFrameServices* frame = FrameServices();
-  for (int button : buttons) frame->EnableButton(button, active);
+  for (int command : {cmSave, cmPrint, cmUndo, cmModifyProperties, cmDeleteObject}) frame->EnableButton(command, active);
+  for (const TObjectKind& kind : ObjectKinds())
+    if (kind.ButtonText) frame->EnableButton(kind.AddCommand, active);
   if (!active) return;
   if (!Canvas || !Canvas->Selected) {
-    frame->EnableButton(305, false);
-    frame->EnableButton(306, false);
+    frame->EnableButton(cmModifyProperties, false);
+    frame->EnableButton(cmDeleteObject, false);
   }
-  if (!UndoSnapshot) frame->EnableButton(280, false);
+  if (!UndoSnapshot) frame->EnableButton(cmUndo, false);
 }

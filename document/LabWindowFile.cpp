@@ -1,6 +1,7 @@
 // The label window's file: loading, saving, Save and Save As, and the question before closing.
 #include "document/LabFile.h"
 #include "document/LabWindow.h"
+#include "objects/Commands.h"
 #include "document/PasteWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int cmSave = 103;
-constexpr int cmSelectLabelType = 401;
 
 void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
 

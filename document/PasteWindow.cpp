@@ -1,17 +1,13 @@
 #include "document/PasteWindow.h"
 
 #include "document/FrameServices.h"
-#include "document/GridSettings.h"
+#include "dialogs/GridSettings.h"
 #include "document/LabWindow.h"
-#include "document/NextTick.h"
+#include "platform/NextTick.h"
 #include "document/PasteView.h"
-#include "objects/CircleObject.h"
-#include "objects/EllipseObject.h"
+#include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
-#include "objects/RectangleObject.h"
-#include "objects/RoundRectObject.h"
-#include "objects/SquareObject.h"
-#include "objects/TextObject.h"
+#include "objects/ObjectKinds.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
 #include "platform/MulDiv.h"
@@ -22,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int cmModifyProperties = 305;
-constexpr int cmDeleteObject = 306;
 
 int16_t ToPixels(int tenths, int pixelsPerInch) {
   return int16_t(std::clamp(MulDiv(tenths, pixelsPerInch, 254), 0, 32767));
@@ -60,15 +53,15 @@ TPasteWindow::TPasteWindow(TStream& s) : TWindowsObject(s) {
   PixelWidth = s.ReadInt("PixelWidth");
   PixelHeight = s.ReadInt("PixelHeight");
   LabelTypeName = s.StrRead("LabelTypeName");
-  if (version >= 1) ImportFileName = s.StrRead("ImportFileName");
+  if (version >= 1) Import.FileName = s.StrRead("ImportFileName");
   if (version >= 2) {
-    ImportSeparator = s.StrRead("ImportSeparator");
-    ImportQuote = s.StrRead("ImportQuote");
+    Import.Separator = s.StrRead("ImportSeparator");
+    Import.Quote = s.StrRead("ImportQuote");
   }
-  if (version >= 3) IgnoreFirstRecord = s.ReadWord("IgnoreFirstRecord");
+  if (version >= 3) Import.IgnoreFirstRecord = s.ReadWord("IgnoreFirstRecord");
   if (version >= 4) {
-    ImportAscii = s.ReadWord("ImportAscii");
-    ImportDbase = s.ReadWord("ImportDbase");
+    Import.Ascii = s.ReadWord("ImportAscii");
+    Import.Dbase = s.ReadWord("ImportDbase");
   }
 }
 
@@ -86,12 +79,12 @@ void TPasteWindow::Store(TStream& s) {
   s.WriteInt(PixelWidth);
   s.WriteInt(PixelHeight);
   s.StrWrite(LabelTypeName);
-  s.StrWrite(ImportFileName);
-  s.StrWrite(ImportSeparator);
-  s.StrWrite(ImportQuote);
-  s.WriteWord(IgnoreFirstRecord);
-  s.WriteWord(ImportAscii);
-  s.WriteWord(ImportDbase);
+  s.StrWrite(Import.FileName);
+  s.StrWrite(Import.Separator);
+  s.StrWrite(Import.Quote);
+  s.WriteWord(Import.IgnoreFirstRecord);
+  s.WriteWord(Import.Ascii);
+  s.WriteWord(Import.Dbase);
 }
 
 QWidget* TPasteWindow::ViewWidget() const { return View; }
@@ -177,6 +170,14 @@ void TPasteWindow::CentreObject(TLabObjWindow* obj) {
   if (!alive.expired()) obj->Command(cmCentreVertically);
 }
 
+void TPasteWindow::ForgetObject(TLabObjWindow* obj) {
+  if (Selected == obj) Selected = nullptr;
+}
+
+const TGridSettings* TPasteWindow::SnapGrid() const {
+  return LabelWindow && LabelWindow->Snapping ? &LabelWindow->Grid : nullptr;
+}
+
 void TPasteWindow::SetModified() {
   if (LabelWindow) LabelWindow->SetModified();
 }
@@ -205,21 +206,12 @@ void TPasteWindow::AddObject(TLabObjWindow* obj) {
   SetModified();
 }
 
-void TPasteWindow::AddText() { AddObject(new TTextObject(this)); }
-void TPasteWindow::AddBitmap() {}
-void TPasteWindow::AddMetaFile() {}
-void TPasteWindow::AddDate() {}
-void TPasteWindow::AddTime() {}
-void TPasteWindow::AddClipText() {}
-void TPasteWindow::AddSerial() {}
-void TPasteWindow::AddCommonInput() {}
-void TPasteWindow::AddUniqueInput() {}
-void TPasteWindow::AddImport() {}
-void TPasteWindow::AddRectangle() { AddObject(new TRectangleObject(this)); }
-void TPasteWindow::AddRoundRect() { AddObject(new TRoundRectObject(this)); }
-void TPasteWindow::AddEllipse() { AddObject(new TEllipseObject(this)); }
-void TPasteWindow::AddCircle() { AddObject(new TCircleObject(this)); }
-void TPasteWindow::AddSquare() { AddObject(new TSquareObject(this)); }
+bool TPasteWindow::AddKind(int command) {
+  const TObjectKind* kind = FindKindByCommand(command);
+  if (!kind || !kind->Make) return false;
+  AddObject(kind->Make(this));
+  return true;
+}
 
 void TPasteWindow::DeleteSelected() {
   TLabObjWindow* doomed = Selected;
@@ -368,6 +360,12 @@ void TPasteWindow::PasteBoth() {
   PasteHeight();
 }
 
-void TPasteWindow::PasteOleEmbedded() {}
-void TPasteWindow::PasteOleLink() {}
-void TPasteWindow::InsertOleObject() {}
+void TPasteWindow::PasteForeign(bool link) {
+  for (const TObjectKind& kind : ObjectKinds()) {
+    if (!kind.Paste || (kind.CanPaste && !kind.CanPaste(link))) continue;
+    if (TLabObjWindow* obj = kind.Paste(this, link)) {
+      AddObject(obj);
+      return;
+    }
+  }
+}

@@ -3,6 +3,8 @@
 // children, keeps the selection and the label's import settings, and is what a label file holds
 // (one record of type 2001). Its view (document/PasteView.h) paints it and routes the mouse.
 
+#include "import/ImportSettings.h"
+#include "objects/ObjectHost.h"
 #include "platform/WindowsObject.h"
 
 #include <QRect>
@@ -23,7 +25,7 @@ constexpr int32_t PasteWindowStyle = 0x54800000;
 // The id of "Tagsmith Format", the clipboard format of one label object's record.
 unsigned LabelClipboardFormat();
 
-class TPasteWindow : public TWindowsObject {
+class TPasteWindow : public TWindowsObject, public TObjectHost {
 public:
   static constexpr uint16_t StreamId = 2001;
 
@@ -38,12 +40,7 @@ public:
   int16_t PixelWidth = 500;           // the label on screen, outer size including the border
   int16_t PixelHeight = 250;
   QString LabelTypeName;              // the label type it was designed for
-  QString ImportFileName;             // null: asked for when printing
-  QString ImportSeparator = ",";
-  QString ImportQuote = "\"";
-  uint16_t IgnoreFirstRecord = 0;
-  uint16_t ImportAscii = 1;
-  uint16_t ImportDbase = 0;
+  TImportSettings Import;             // shared by the label's import fields
 
   // The owning label window (set again after a load); the objects read it.
   TLabWindow* LabelWindow = nullptr;
@@ -65,30 +62,26 @@ public:
   // The grid dots, in client coordinates, when the label window shows the grid.
   virtual void Paint(TDC& dc);
 
+  // ---- what its objects ask of it
+  TWindowsObject* HostWindow() override { return this; }
+  bool InLabelWindow() const override { return LabelWindow != nullptr; }
+  void SelectObject(TLabObjWindow* obj) override { Select(obj); }
+  void ForgetObject(TLabObjWindow* obj) override;
+  QSize LabelClientSize() const override { return QSize(ClientWidth(), ClientHeight()); }
+  QSize LabelOuterSize() const override { return QSize(Attr.W, Attr.H); }
+  QWidget* OwnerWidget() const override { return ViewWidget(); }
+  const TGridSettings* SnapGrid() const override;
+  void ObjectMoved() override { InvalidateRulers(); }
+  TImportSettings& ImportSettings() override { return Import; }
+
   // ---- the canvas's operations
   virtual void SetLabelSize();
   // Obj performs 7002 and 7102.
   virtual void CentreObject(TLabObjWindow* obj);
-  virtual void SetModified();
+  void SetModified() override;
   virtual void RemoveAllObjects();
   virtual void LockAll();
   virtual void UnlockAll();
-  virtual void AddText();
-  // Kinds built later: these add nothing yet.
-  virtual void AddBitmap();
-  virtual void AddMetaFile();
-  virtual void AddDate();
-  virtual void AddTime();
-  virtual void AddClipText();
-  virtual void AddSerial();
-  virtual void AddCommonInput();
-  virtual void AddUniqueInput();
-  virtual void AddRectangle();
-  virtual void AddRoundRect();
-  virtual void AddEllipse();
-  virtual void AddCircle();
-  virtual void AddSquare();
-  virtual void AddImport();
   virtual void DeleteSelected();
   virtual void EditSelected();
   virtual void DeselectAll();
@@ -106,10 +99,8 @@ public:
   virtual void PasteBoth();
   // Centred on the label unless keepPosition (the place it was copied from).
   virtual void Paste(bool keepPosition);
-  // OLE objects are not built yet: these do nothing.
-  virtual void PasteOleEmbedded();
-  virtual void PasteOleLink();
-  virtual void InsertOleObject();
+  // Clipboard data of another program, embedded (or linked) by the first kind that takes it.
+  void PasteForeign(bool link);
 
   // Obj is a child or none: the frame moves to it, the undo snapshot is taken (or dropped).
   void Select(TLabObjWindow* obj);
@@ -119,6 +110,8 @@ public:
 
   // Adds a new object made by the kind's constructor: selected, centred, label modified.
   void AddObject(TLabObjWindow* obj);
+  // Adds a new object of the kind whose add command this is; false when no kind has it.
+  bool AddKind(int command);
 
 private:
   void InvalidateRulers();

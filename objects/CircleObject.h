@@ -7,7 +7,7 @@ class TCircleObject : public TEllipseObject {
 public:
   static constexpr uint16_t StreamId = 2014;
 
-  explicit TCircleObject(TPasteWindow* canvas) : TEllipseObject(canvas, "Circle") {}
+  explicit TCircleObject(TObjectHost* host) : TEllipseObject(host, "Circle") {}
   explicit TCircleObject(TStream& s) : TEllipseObject(s) {}
 
   int32_t LastArea = 0;  // w x h after the last size change; not stored

@@ -7,11 +7,11 @@ class TEllipseObject : public TRectangleObject {
 public:
   static constexpr uint16_t StreamId = 2012;
 
-  explicit TEllipseObject(TPasteWindow* canvas) : TEllipseObject(canvas, "Ellipse") {}
+  explicit TEllipseObject(TObjectHost* host) : TEllipseObject(host, "Ellipse") {}
   explicit TEllipseObject(TStream& s) : TRectangleObject(s) {}
 
   void DrawShape(TDC& dc, const TRect& rect) override;
 
 protected:
-  TEllipseObject(TPasteWindow* canvas, const QString& description) : TRectangleObject(canvas, description) {}
+  TEllipseObject(TObjectHost* host, const QString& description) : TRectangleObject(host, description) {}
 };

@@ -1,13 +1,12 @@
 #include "objects/LabObjWindow.h"
 
-#include "document/GridSettings.h"
-#include "document/LabWindow.h"
-#include "document/NextTick.h"
-#include "document/PasteWindow.h"
+#include "dialogs/GridSettings.h"
+#include "objects/ObjectHost.h"
 #include "objects/ObjectMenus.h"
 #include "objects/TextStyle.h"
 #include "platform/ColorDialog.h"
 #include "platform/MulDiv.h"
+#include "platform/NextTick.h"
 #include "platform/ProgramFiles.h"
 
 #include <QMenu>
@@ -37,7 +36,8 @@ int SnappedPosition(int current, double frameUnits, double step, int pixelsPerIn
 
 }  // namespace
 
-TLabObjWindow::TLabObjWindow(TPasteWindow* canvas) : TWindowsObject(canvas), Canvas(canvas) {
+TLabObjWindow::TLabObjWindow(TObjectHost* host)
+    : TWindowsObject(host ? host->HostWindow() : nullptr), Host(host) {
   SetFlags(wbKBHandler, true);
   Attr.Style = FrameStyle;
   Attr.W = 100;
@@ -56,7 +56,7 @@ TLabObjWindow::TLabObjWindow(TStream& s) : TWindowsObject(s), FromRecord(true) {
 }
 
 TLabObjWindow::~TLabObjWindow() {
-  if (Canvas && Canvas->Selected == this) Canvas->Selected = nullptr;
+  if (Host) Host->ForgetObject(this);
 }
 
 void TLabObjWindow::Store(TStream& s) {
@@ -112,7 +112,7 @@ THitTest TLabObjWindow::HitTest(QPoint p) const {
 
 void TLabObjWindow::SetupWindow() {
   TWindowsObject::SetupWindow();
-  Canvas = dynamic_cast<TPasteWindow*>(Parent);
+  Host = dynamic_cast<TObjectHost*>(Parent);
   // A record saved without the frame holds the area itself: the window grows around it.
   if (FromRecord && !FrameShown) {
     Attr.X = int16_t(Attr.X - FrameX());
@@ -125,31 +125,30 @@ void TLabObjWindow::SetupWindow() {
   // The size a new window reports while it is created, before it knows its label window.
   WMSize();
   BringWindowToTop();
-  LabelWindow = Canvas ? Canvas->LabelWindow : nullptr;
+  Placed = Host && Host->InLabelWindow();
 }
 
 void TLabObjWindow::WMMove() {
-  if (!LabelWindow) return;
-  if (Canvas) Canvas->SetModified();
-  if (LabelWindow->Snapping) SnapToGrid();
-  LabelWindow->InvalidateRulers();
+  if (!Placed) return;
+  Host->SetModified();
+  if (Host->SnapGrid()) SnapToGrid();
+  Host->ObjectMoved();
 }
 
 void TLabObjWindow::WMSize() {
-  if (Canvas) Canvas->SetModified();
-  if (!LabelWindow) return;
-  if (LabelWindow->Snapping) SnapToGrid();
-  LabelWindow->InvalidateRulers();
+  if (Host) Host->SetModified();
+  if (!Placed) return;
+  if (Host->SnapGrid()) SnapToGrid();
+  Host->ObjectMoved();
 }
 
 // ---- operations
 
 void TLabObjWindow::SnapToGrid() {
-  if (!FrameShown || !LabelWindow) return;
-  const TGridSettings& grid = LabelWindow->Grid;
+  const TGridSettings* grid = Placed ? Host->SnapGrid() : nullptr;
   double horz = 0, vert = 0;
-  if (!GridSpacing(grid, horz, vert)) return;
-  const bool metric = grid.Inches != 1;
+  if (!FrameShown || !grid || !GridSpacing(*grid, horz, vert)) return;
+  const bool metric = grid->Inches != 1;
   const double unitsPerInch = metric ? 25.4 : 1.0;
   const double fyUnits = double(FrameY()) / ScreenPixelsY * unitsPerInch;
   const double fxUnits = double(FrameX()) / ScreenPixelsX * unitsPerInch;
@@ -182,7 +181,7 @@ void TLabObjWindow::MakeSquare(bool grow) {
 
 void TLabObjWindow::Refresh() {
   Invalidate();
-  if (Canvas) Canvas->SetModified();
+  if (Host) Host->SetModified();
 }
 
 void TLabObjWindow::PropertiesMenu() {
@@ -237,12 +236,12 @@ void TLabObjWindow::ChooseObjectColor(bool fore) {
 }
 
 void TLabObjWindow::Align(int id) {
-  if (!Canvas) return;
+  if (!Host) return;
   const int fx = ShownFrameX();
   const int fy = ShownFrameY();
   const QSize area = AreaSize();
-  const int width = Canvas->ClientWidth();
-  const int height = Canvas->ClientHeight();
+  const int width = Host->LabelClientSize().width();
+  const int height = Host->LabelClientSize().height();
   int x = Attr.X;
   int y = Attr.Y;
   switch (id) {
@@ -260,30 +259,31 @@ void TLabObjWindow::Align(int id) {
 }
 
 void TLabObjWindow::AutoSize(int id) {
-  if (!Canvas) return;
+  if (!Host) return;
   const QSize area = AreaSize();
+  const QSize label = Host->LabelOuterSize();
   const std::weak_ptr<void> alive = LifeToken();
   if (id < cmAutoHeight)
-    SetAreaSize(Canvas->Attr.W / (id - cmAutoWidth + 1), area.height());
+    SetAreaSize(label.width() / (id - cmAutoWidth + 1), area.height());
   else
-    SetAreaSize(area.width(), Canvas->Attr.H / (id - cmAutoHeight + 1));
+    SetAreaSize(area.width(), label.height() / (id - cmAutoHeight + 1));
   if (!alive.expired()) BringWindowToTop();
 }
 
 void TLabObjWindow::LeftButtonDown() {
   BringWindowToTop();
-  if (Canvas) Canvas->Select(this);
+  if (Host) Host->SelectObject(this);
 }
 
 void TLabObjWindow::RightButtonDown(const QPoint& globalPos) {
   if (QWidget* owner = OwnerWidget()) owner->setFocus(Qt::MouseFocusReason);
   const std::weak_ptr<void> alive = LifeToken();
   BringWindowToTop();
-  if (Canvas) Canvas->Select(this);
+  if (Host) Host->SelectObject(this);
   if (!alive.expired()) TrackPopupMenu(globalPos);
 }
 
-QWidget* TLabObjWindow::OwnerWidget() const { return Canvas ? Canvas->ViewWidget() : nullptr; }
+QWidget* TLabObjWindow::OwnerWidget() const { return Host ? Host->OwnerWidget() : nullptr; }
 
 void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   const TMenuResource* resource = FindObjectMenu(MenuId);

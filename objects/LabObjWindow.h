@@ -10,6 +10,7 @@
 // Paint (screen) and Print (paper), and handles its own pop-up commands in Command, passing the
 // rest on to its parent's Command.
 
+#include "objects/Commands.h"
 #include "platform/ColorRef.h"
 #include "platform/GdiObjects.h"
 #include "platform/WindowsObject.h"
@@ -25,8 +26,7 @@
 class QMenu;
 class QWidget;
 class TDC;
-class TLabWindow;
-class TPasteWindow;
+class TObjectHost;
 
 // The frame thickness of the old platform's windows.
 constexpr int SM_CXFRAME = 4;
@@ -52,34 +52,16 @@ enum THitTest {
   HTBOTTOMRIGHT = 17,
 };
 
-// The commands every kind answers (pop-up menu ids).
-enum : int {
-  cmForeColor = 1006,
-  cmBackColor = 1007,
-  cmAlignLeft = 7001,
-  cmCentreHorizontally = 7002,
-  cmAlignRight = 7003,
-  cmAlignTop = 7101,
-  cmCentreVertically = 7102,
-  cmAlignBottom = 7103,
-  cmAutoWidth = 8001,   // 8001 to 8004: 1/1 to 1/4 of the label's width
-  cmAutoHeight = 8101,  // 8101 to 8104
-  cmBringToFront = 9000,
-  cmSendToBack = 9001,
-  cmLockPosition = 9500,
-  cmPictureFileItem = 9999,  // the greyed file name at the end of a picture's menu
-};
-
 class TLabObjWindow : public TWindowsObject {
 public:
   static constexpr uint16_t StreamId = 2002;
 
-  // Joins the canvas's child list at 0, 0 with an outer size of 100 x 100.
-  explicit TLabObjWindow(TPasteWindow* canvas);
+  // Joins the host's child list at 0, 0 with an outer size of 100 x 100.
+  explicit TLabObjWindow(TObjectHost* host);
   // Version 0 records have no Locked. The window is created later (MakeWindow) so that the area
   // is the one saved, whether the frame was shown then or not.
   explicit TLabObjWindow(TStream& s);
-  // Clears the canvas's selection when it is this object.
+  // The host forgets it as its selection.
   ~TLabObjWindow() override;
   void Store(TStream& s) override;
 
@@ -94,8 +76,7 @@ public:
   bool Locked = false;      // the area cannot be dragged
   QString PictureFile;      // pictures only; null otherwise
   int16_t Orientation = 0;  // text rotation in tenths of a degree; text kinds only
-  TPasteWindow* Canvas = nullptr;     // set by the constructor and by SetupWindow
-  TLabWindow* LabelWindow = nullptr;  // the canvas's label window, once the window is set up
+  TObjectHost* Host = nullptr;  // the canvas: set by the constructor and by SetupWindow
 
   // ---- geometry, in the canvas's client coordinates
   // fx, fy: the thick frame (SM_CXFRAME) when FrameStyle has WS_THICKFRAME, else the border.
@@ -118,7 +99,7 @@ public:
   THitTest HitTest(QPoint canvasPoint) const;
 
   // ---- window
-  // Canvas and LabelWindow from the parent, frame shown, brought to the top of the stacking order.
+  // Host from the parent, frame shown, brought to the top of the stacking order.
   void SetupWindow() override;
   void WMMove() override;
   void WMSize() override;
@@ -170,4 +151,5 @@ private:
   void AutoSize(int id);
 
   bool FromRecord = false;  // loaded: the stored FrameShown says whether Attr holds the frame
+  bool Placed = false;      // set up in a label window: moves snap and mark the label modified
 };

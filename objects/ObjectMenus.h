@@ -1,7 +1,7 @@
 #pragma once
 // The pop-up menus of the label objects, 101 to 112, each one pop-up holding the kind's items.
 
-#include "objects/MenuResource.h"
+#include "platform/MenuResource.h"
 
 // Null for any other id.
 const TMenuResource* FindObjectMenu(int id);

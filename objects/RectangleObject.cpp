@@ -11,9 +11,9 @@ TRect InsetTowardsCentre(const TRect& rect, int inset) {
   return TRect{rect.Left + dx, rect.Top + dy, rect.Right - dx, rect.Bottom - dy};
 }
 
-TRectangleObject::TRectangleObject(TPasteWindow* canvas) : TRectangleObject(canvas, "Rectangle") {}
+TRectangleObject::TRectangleObject(TObjectHost* host) : TRectangleObject(host, "Rectangle") {}
 
-TRectangleObject::TRectangleObject(TPasteWindow* canvas, const QString& description) : TLabObjWindow(canvas) {
+TRectangleObject::TRectangleObject(TObjectHost* host, const QString& description) : TLabObjWindow(host) {
   ForeColor = RGB(0, 0, 0);
   BackColor = RGB(255, 255, 255);
   MenuId = ShapeMenuId;

@@ -4,14 +4,13 @@
 
 #include "objects/LabObjWindow.h"
 
-constexpr int cmBorderWidth = 3001;
 constexpr uint16_t ShapeMenuId = 111;
 
 class TRectangleObject : public TLabObjWindow {
 public:
   static constexpr uint16_t StreamId = 2011;
 
-  explicit TRectangleObject(TPasteWindow* canvas);
+  explicit TRectangleObject(TObjectHost* host);
   // A reserved word, then BorderWidth.
   explicit TRectangleObject(TStream& s);
   void Store(TStream& s) override;
@@ -26,7 +25,7 @@ public:
   virtual void DrawShape(TDC& dc, const TRect& rect);
 
 protected:
-  TRectangleObject(TPasteWindow* canvas, const QString& description);
+  TRectangleObject(TObjectHost* host, const QString& description);
 
 private:
   void Draw(TDC& dc, const TRect& rect);

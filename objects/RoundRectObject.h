@@ -7,7 +7,7 @@ class TRoundRectObject : public TRectangleObject {
 public:
   static constexpr uint16_t StreamId = 2013;
 
-  explicit TRoundRectObject(TPasteWindow* canvas) : TRectangleObject(canvas, "Rounded Rectangle") {}
+  explicit TRoundRectObject(TObjectHost* host) : TRectangleObject(host, "Rounded Rectangle") {}
   explicit TRoundRectObject(TStream& s) : TRectangleObject(s) {}
 
   void DrawShape(TDC& dc, const TRect& rect) override;

@@ -7,7 +7,7 @@ class TSquareObject : public TRectangleObject {
 public:
   static constexpr uint16_t StreamId = 2015;
 
-  explicit TSquareObject(TPasteWindow* canvas) : TRectangleObject(canvas, "Square") {}
+  explicit TSquareObject(TObjectHost* host) : TRectangleObject(host, "Square") {}
   explicit TSquareObject(TStream& s) : TRectangleObject(s) {}
 
   int32_t LastArea = 0;  // w x h after the last size change; not stored

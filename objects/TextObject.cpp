@@ -6,8 +6,8 @@
 #include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
 
-TTextObject::TTextObject(TPasteWindow* canvas)
-    : TLabObjWindow(canvas), Text("Text"), Font(DefaultFont), DialogName("TEXT"), IsNew(true) {
+TTextObject::TTextObject(TObjectHost* host)
+    : TLabObjWindow(host), Text("Text"), Font(DefaultFont), DialogName("TEXT"), IsNew(true) {
   MenuId = TextMenuId;
   Description = "Text Object";
   ForeColor = DefaultForeColor;

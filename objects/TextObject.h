@@ -5,6 +5,7 @@
 // input and clipboard-text fields): they keep Text up to date, or supply what is shown and
 // printed through ShownText and PrintedText, and reuse the drawing, printing and commands.
 
+#include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
 #include "objects/TextLayout.h"
 #include "platform/LogFont.h"
@@ -12,27 +13,13 @@
 #include <QString>
 #include <cstdint>
 
-// The commands of a text kind's pop-up menu (101), besides those of every object.
-enum : int {
-  cmChangeText = 1001,
-  cmLeftAligned = 1002,
-  cmCentered = 1003,
-  cmRightAligned = 1004,
-  cmChangeFont = 1005,
-  cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees
-  cm90Degrees = 1102,
-  cm180Degrees = 1103,
-  cm270Degrees = 1104,
-  cmSizeFrameToText = 8200,
-};
-
 class TTextObject : public TLabObjWindow {
 public:
   static constexpr uint16_t StreamId = 2003;
   static constexpr uint16_t TextMenuId = 101;
 
   // "Text" in the program's default text style, left-aligned at 0 degrees.
-  explicit TTextObject(TPasteWindow* canvas);
+  explicit TTextObject(TObjectHost* host);
   // Version 0; the version is not examined. The second text colour is the one kept.
   explicit TTextObject(TStream& s);
   void Store(TStream& s) override;

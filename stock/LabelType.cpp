@@ -1,6 +1,7 @@
 #include "stock/LabelType.h"
 
 #include "stream/Real48.h"
+#include "stream/StreamRegistry.h"
 
 #include <cmath>
 #include <limits>
@@ -82,4 +83,11 @@ int16_t TLabelType::Scaled(TMeasurement m, int16_t factor) const {
   if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
   if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
   return int16_t(v);
+}
+
+void RegisterLabelTypeStream() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterType<TLabelType>(TLabelType::StreamId, "TLabelType");
 }

@@ -37,3 +37,6 @@ public:
   QString Notes;  // null when absent
   bool Metric = true;
 };
+
+// Registers TLabelType with the stream layer. Safe to call more than once.
+void RegisterLabelTypeStream();

@@ -81,4 +81,9 @@ void TCollection::ForEach(const std::function<void(TStreamable*)>& action) const
     if (TStreamable* item = At(i)) action(item);
 }
 
-void RegisterCollectionType() { RegisterType<TCollection>(CollectionTypeId, "TCollection"); }
+void RegisterCollectionType() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterType<TCollection>(CollectionTypeId, "TCollection");
+}

@@ -4,10 +4,12 @@
 #include "document/LabWindowSpy.h"
 #include "document/LabelFixture.h"
 #include "document/PasteView.h"
-#include "objects/MenuResource.h"
+#include "platform/MenuResource.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextObject.h"
+#include "objects/Commands.h"
 #include "platform/Clipboard.h"
+#include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 #include "platform/Profile.h"
@@ -38,7 +40,7 @@ protected:
   TModalDriver Driver;
 };
 
-// The pop-ups of the main menu as the frame builds them: the window sets items by position.
+// The pop-ups of the main menu as the frame builds them: the window sets their states by command.
 std::unique_ptr<QMenu> EditMenu() {
   auto menu = std::make_unique<QMenu>();
   BuildMenu(*menu, {MenuItem("&Undo", 280), MenuItem("&Mark", 281), MenuItem("&Revert", 282), MenuSeparator(),
@@ -306,46 +308,54 @@ TEST_F(LabWindowEdit, DeletingTheLabelTypeInUseMovesTheLabelToTheFirstLeft) {
 
 // ---- menus and speed bar
 
+// The window's command states shown on a menu, as the frame shows them on its own.
+void ShowStates(const TLabWindow& window, QMenu& menu) {
+  TCommandState state;
+  state.AttachMenu(&menu);
+  window.UpdateCommandStates(state);
+}
+
 TEST_F(LabWindowEdit, EditMenuFollowsUndoMarkSelectionAndClipboard) {
   auto edit = EditMenu();
-  Window->InitMenuPopup(1, edit.get());
+  ShowStates(*Window, *edit);
   EXPECT_EQ((std::vector<int>{1, 9}), Enabled(*edit));
 
-  Window->Command(310);
-  Window->Command(202);
-  Window->Command(281);
-  Window->InitMenuPopup(1, edit.get());
+  Window->Command(cmAddRectangle);
+  Window->Command(cmCopy);
+  Window->Command(cmMark);
+  ShowStates(*Window, *edit);
   EXPECT_EQ((std::vector<int>{0, 1, 2, 4, 5, 6, 8, 9, 11, 12}), Enabled(*edit));
 
-  Window->Command(4020);
-  Window->InitMenuPopup(1, edit.get());
+  Window->Command(cmDeselectAll);
+  ShowStates(*Window, *edit);
   EXPECT_EQ((std::vector<int>{1, 2, 6, 8, 9, 11, 12}), Enabled(*edit));
 
-  // Other pop-ups are not the window's.
-  auto other = EditMenu();
-  for (QAction* action : other->actions()) action->setEnabled(false);
-  Window->InitMenuPopup(0, other.get());
-  Window->InitMenuPopup(4, other.get());
-  EXPECT_TRUE(Enabled(*other).empty());
+  // Commands that are not the window's keep their states.
+  TCommandState state;
+  state.Enable(cmNew, false);
+  state.Enable(cmHelpIndex, false);
+  Window->UpdateCommandStates(state);
+  EXPECT_FALSE(state.IsEnabled(cmNew));
+  EXPECT_FALSE(state.IsEnabled(cmHelpIndex));
 }
 
 TEST_F(LabWindowEdit, LayoutAndObjectsMenus) {
   auto layout = LayoutMenu();
   for (QAction* action : layout->actions()) action->setEnabled(false);
-  Window->InitMenuPopup(2, layout.get());
+  ShowStates(*Window, *layout);
   EXPECT_EQ((std::vector<int>{0, 1, 2, 4, 6, 7}), Enabled(*layout));
   EXPECT_EQ((std::vector<int>{4}), Checked(*layout));
-  Window->Command(251);
-  Window->Command(252);
-  Window->Command(240);
-  Window->InitMenuPopup(2, layout.get());
+  Window->Command(cmShowGrid);
+  Window->Command(cmSnapping);
+  Window->Command(cmShowRulers);
+  ShowStates(*Window, *layout);
   EXPECT_EQ((std::vector<int>{1, 2}), Checked(*layout));
 
   auto objects = ObjectsMenu();
-  Window->InitMenuPopup(3, objects.get());
+  ShowStates(*Window, *objects);
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}), Enabled(*objects));
-  Window->Command(310);
-  Window->InitMenuPopup(3, objects.get());
+  Window->Command(cmAddRectangle);
+  ShowStates(*Window, *objects);
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15}), Enabled(*objects));
 }
 

@@ -73,7 +73,7 @@ TEST_F(PasteWindow, NeverCloserToTheCornerThanTheRulersAllow) {
 }
 
 TEST_F(PasteWindow, RecordOfAnEmptyLabel) {
-  Canvas().ImportFileName = "C:\\DATA\\ADDR.TXT";
+  Canvas().Import.FileName = "C:\\DATA\\ADDR.TXT";
   const QByteArray record = Record(&Canvas());
   // Window record: type, Status, Flags, CreateOrder, no children, title " ", style, ex style,
   // rectangle, param, id, no scroller; then version 4 and the canvas's fields.
@@ -107,12 +107,12 @@ TEST_F(PasteWindow, OlderRecordsLoadWithTheDefaults) {
     ASSERT_TRUE(canvas) << c.Fields;
     EXPECT_EQ(stOk, status) << c.Fields;
     EXPECT_EQ(QStringLiteral("A"), canvas->LabelTypeName);
-    EXPECT_EQ(c.FileName, canvas->ImportFileName) << c.Fields;
-    EXPECT_EQ(c.Separator, canvas->ImportSeparator) << c.Fields;
-    EXPECT_EQ(c.Quote, canvas->ImportQuote) << c.Fields;
-    EXPECT_EQ(c.Ignore, canvas->IgnoreFirstRecord) << c.Fields;
-    EXPECT_EQ(c.Ascii, canvas->ImportAscii) << c.Fields;
-    EXPECT_EQ(c.Dbase, canvas->ImportDbase) << c.Fields;
+    EXPECT_EQ(c.FileName, canvas->Import.FileName) << c.Fields;
+    EXPECT_EQ(c.Separator, canvas->Import.Separator) << c.Fields;
+    EXPECT_EQ(c.Quote, canvas->Import.Quote) << c.Fields;
+    EXPECT_EQ(c.Ignore, canvas->Import.IgnoreFirstRecord) << c.Fields;
+    EXPECT_EQ(c.Ascii, canvas->Import.Ascii) << c.Fields;
+    EXPECT_EQ(c.Dbase, canvas->Import.Dbase) << c.Fields;
     // Saved again, it is a version 4 record.
     EXPECT_EQ(Hex("04 00"), Record(canvas.get()).mid(window.size(), 2));
   }
@@ -122,7 +122,7 @@ TEST_F(PasteWindow, ALabelSavedLoadedAndSavedAgainIsTheSameFile) {
   Add<TRectangleObject>()->MoveWindow(3, 4, 50, 40);
   Add<TCircleObject>()->BorderWidth = 7;
   Add<TSquareObject>()->Locked = true;
-  Canvas().ImportSeparator = ";";
+  Canvas().Import.Separator = ";";
   Canvas().DeselectAll();
 
   TTempFolder folder;

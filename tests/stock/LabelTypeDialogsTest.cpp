@@ -1,6 +1,6 @@
 // The label type dialogs as a person uses them: real dialogs answered through the modal driver,
 // a real definition file in a temporary folder.
-#include "document/StreamTypes.h"
+#include "stream/Collection.h"
 #include "platform/Edit.h"
 #include "platform/ListControls.h"
 #include "platform/ModalDriver.h"
@@ -34,8 +34,8 @@ std::unique_ptr<TLabelType> Letter(const QString& name) {
 class LabelTypeDialogsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterStreamTypes();
-    RegisterPlatformStreamTypes();
+    RegisterLabelTypeStream();
+    RegisterCollectionType();
     SavedDefFile = ProgramFiles().DefFileName;
     ProgramFiles().DefFileName = Folder.Path("TAGWRITE.LDF");
     SetLabelTypes(std::make_unique<TCollection>(30, 10));

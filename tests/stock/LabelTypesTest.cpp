@@ -1,4 +1,4 @@
-#include "document/StreamTypes.h"
+#include "stream/Collection.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 #include "stock/LabelTypes.h"
@@ -25,8 +25,8 @@ std::unique_ptr<TLabelType> Sheet24() {
 class LabelTypesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegisterStreamTypes();
-    RegisterPlatformStreamTypes();
+    RegisterLabelTypeStream();
+    RegisterCollectionType();
     SetLabelTypes(std::make_unique<TCollection>(30, 10));
     CurrentLabelType = nullptr;
   }

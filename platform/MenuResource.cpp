@@ -1,4 +1,4 @@
-#include "objects/MenuResource.h"
+#include "platform/MenuResource.h"
 
 #include <QAction>
 #include <QMenu>

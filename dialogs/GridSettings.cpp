@@ -1,4 +1,4 @@
-#include "document/GridSettings.h"
+#include "dialogs/GridSettings.h"
 
 #include "platform/Validator.h"
 

@@ -1,4 +1,4 @@
-#include "document/NextTick.h"
+#include "platform/NextTick.h"
 
 #include "stream/Real48.h"
 

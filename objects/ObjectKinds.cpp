@@ -1,0 +1,103 @@
+#include "objects/ObjectKinds.h"
+
+#include "objects/CircleObject.h"
+#include "objects/Commands.h"
+#include "objects/EllipseObject.h"
+#include "objects/LabObjWindow.h"
+#include "objects/RectangleObject.h"
+#include "objects/RoundRectObject.h"
+#include "objects/SquareObject.h"
+#include "objects/TextObject.h"
+#include "stream/StreamRegistry.h"
+
+#include <algorithm>
+#include <typeindex>
+
+namespace {
+
+template <class T>
+TObjectKind Kind(const char* typeName, int addCommand, const char* buttonText, TKindTraits traits = {}) {
+  TObjectKind kind;
+  kind.StreamId = T::StreamId;
+  kind.TypeName = typeName;
+  kind.Register = [] {
+    const TObjectKind* self = FindKindById(T::StreamId);
+    RegisterType<T>(T::StreamId, self->TypeName);
+  };
+  kind.AddCommand = addCommand;
+  if constexpr (std::is_constructible_v<T, TObjectHost*>)
+    if (addCommand) kind.Make = [](TObjectHost* host) -> TLabObjWindow* { return new T(host); };
+  kind.ButtonText = buttonText;
+  kind.Traits = traits;
+  return kind;
+}
+
+// A kind whose type is not built yet: its command and button are there and do nothing.
+TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, const char* buttonText) {
+  TObjectKind kind;
+  kind.StreamId = streamId;
+  kind.TypeName = typeName;
+  kind.AddCommand = addCommand;
+  kind.ButtonText = buttonText;
+  return kind;
+}
+
+constexpr TKindTraits TextStyle{.HasTextStyle = true};
+
+std::vector<TObjectKind> MakeKinds() {
+  return {
+      Kind<TLabObjWindow>("TLabObjWindow", 0, nullptr),
+      Kind<TTextObject>("TTextObject", cmAddText, "Add Text", TextStyle),
+      Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
+      Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
+      Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
+      Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
+      Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
+      Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),
+      Planned(2010, "TSerialObject", cmAddSerial, "Add Serial Number"),
+      Planned(2005, "TDateObject", cmAddDate, "Add Date Field"),
+      Planned(2006, "TTimeObject", cmAddTime, "Add Time Field"),
+      Kind<TSquareObject>("TSquareObject", cmAddSquare, "Add Square"),
+      Kind<TRectangleObject>("TRectangleObject", cmAddRectangle, "Add Rectangle"),
+      Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, "Add Rounded Rectangle"),
+      Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
+      Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
+      Planned(2007, "TClipTextObject", cmAddClipText, "Add Clipboard Text"),
+  };
+}
+
+}  // namespace
+
+const std::vector<TObjectKind>& ObjectKinds() {
+  static const std::vector<TObjectKind> kinds = MakeKinds();
+  return kinds;
+}
+
+const TObjectKind* FindKindByCommand(int command) {
+  if (command == 0) return nullptr;
+  const auto& kinds = ObjectKinds();
+  const auto found = std::find_if(kinds.begin(), kinds.end(), [command](const TObjectKind& k) { return k.AddCommand == command; });
+  return found == kinds.end() ? nullptr : &*found;
+}
+
+const TObjectKind* FindKindById(uint16_t streamId) {
+  const auto& kinds = ObjectKinds();
+  const auto found = std::find_if(kinds.begin(), kinds.end(), [streamId](const TObjectKind& k) { return k.StreamId == streamId; });
+  return found == kinds.end() ? nullptr : &*found;
+}
+
+const TObjectKind* FindKind(const TLabObjWindow& obj) {
+  const TStreamRec* rec = FindStreamRec(std::type_index(typeid(obj)));
+  return rec ? FindKindById(rec->Id) : nullptr;
+}
+
+void RegisterObjectKinds() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::vector<const TObjectKind*> byId;
+  for (const TObjectKind& kind : ObjectKinds()) byId.push_back(&kind);
+  std::sort(byId.begin(), byId.end(), [](const TObjectKind* a, const TObjectKind* b) { return a->StreamId < b->StreamId; });
+  for (const TObjectKind* kind : byId)
+    if (kind->Register) kind->Register();
+}

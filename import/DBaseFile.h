@@ -2,7 +2,8 @@
 // A dBASE table read as an import file (dBASE III and IV, FoxPro): the fields of each record as
 // their stored characters, whatever their type, with spaces around them removed. Deleted records
 // are skipped; the end of the data is the first record that cannot be read whole, so a wrong
-// record count in the header does not matter.
+// record count in the header does not matter. Whether the text is UTF-8 or Windows-1252 is told
+// by the records' bytes alone, the header being binary.
 
 #include "import/FileReader.h"
 #include "import/ImportFile.h"

@@ -9,9 +9,10 @@
 // for a missing or unreadable file and for a folder.
 bool ImportFileExists(const QString& name);
 
-// Opens name as an ASCII file (isAscii) or a dBASE table, replacing any file open before. Only the
-// first character of separator and quote counts (ASCII only). False when it cannot be opened as
-// that kind; ImportOpenMessage() then says what to tell the user.
+// Opens name as an ASCII file (isAscii) or a dBASE table. Any file open before is closed, also
+// when this open fails. Only the first character of separator and quote counts (ASCII only).
+// False when the file cannot be opened as that kind; ImportOpenMessage() then says what to tell
+// the user.
 bool OpenImport(const QString& name, const QString& separator, const QString& quote, bool isAscii);
 
 // After OpenImport failed: "Cannot open import file" for an ASCII file, which the caller shows

@@ -51,6 +51,7 @@ public:
 };
 
 // The fields of a file's first record, for choosing a field; the file is opened for this alone
-// and closed again, so an open print job is not disturbed. Nothing when the file cannot be opened
-// as that kind (message as for TImportFile::Open); an empty list when it holds no record.
+// and closed again, so an open print job is not disturbed. As FieldCount() does, an ASCII list ends
+// before the first empty field. Nothing when the file cannot be opened as that kind (message as
+// for TImportFile::Open); an empty list when it holds no record.
 std::optional<QStringList> FirstRecordFields(const TImportSource& source, QString* message = nullptr);

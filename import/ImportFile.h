@@ -1,0 +1,57 @@
+#pragma once
+// An open import data file: an ASCII delimited text file (one record per line) or a dBASE table,
+// read one record at a time. Each object reads on its own, so a print preview can read its own
+// copy of a file without taking records from the print job. Nothing is ever written to the file.
+//
+// A freshly opened file has no current record yet: call NextRecord() before the first GetField().
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// What the reader is told about a file: the label's import settings.
+struct TImportSource {
+  QString FileName;
+  QString Separator;  // ASCII only; its first character counts, none: every line is one field
+  QString Quote;      // ASCII only; its first character counts, none: no quoting
+  bool IsAscii = true;
+};
+
+class TImportFile {
+public:
+  // An ASCII field is cut to this many characters.
+  static constexpr int MaxFieldLength = 2048;
+  // The message for an ASCII file that cannot be opened (the caller beeps and shows it).
+  static QString CannotOpenText() { return QStringLiteral("Cannot open import file"); }
+
+  virtual ~TImportFile() = default;
+
+  // Null when the file cannot be opened, or, for dBASE, is not a table this reader understands
+  // (too short, a version byte other than 03, 83, F5 or 8B hex, no fields or more than 255, a
+  // record length below 1 or above 5020, descriptors cut short). message, when given, receives
+  // CannotOpenText() for an ASCII file and stays empty for dBASE, whose callers say it themselves.
+  static std::unique_ptr<TImportFile> Open(const TImportSource& source, QString* message = nullptr);
+
+  // Makes the next record current. False at the end of the data (also on a read error), and on
+  // every call after that; the current record is then empty.
+  virtual bool NextRecord() = 0;
+
+  // Field fieldNo (from 1) of the current record into dest. False, with dest empty, when there is
+  // no such field; an empty ASCII field also gives false. After the end of the data ASCII gives
+  // false and dBASE true with an empty text.
+  virtual bool GetField(int fieldNo, QString& dest) = 0;
+
+  // ASCII: how many fields lead the current record before the first empty one (0 for none).
+  // dBASE: the table's field count, the same for every record.
+  virtual int FieldCount() = 0;
+
+  // Fields 1 to FieldCount() of the current record.
+  QStringList Fields();
+};
+
+// The fields of a file's first record, for choosing a field; the file is opened for this alone
+// and closed again, so an open print job is not disturbed. As FieldCount() does, an ASCII list ends
+// before the first empty field. Nothing when the file cannot be opened as that kind (message as
+// for TImportFile::Open); an empty list when it holds no record.
+std::optional<QStringList> FirstRecordFields(const TImportSource& source, QString* message = nullptr);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,54 +15,55 @@ namespace {
 // Longer than the watcher waits for the file to settle.
 constexpr int Quiet = 4 * TFileWatcher::SettleTime;
 
-void Rename(const QString& from, const QString& to) { ASSERT_EQ(0, ::rename(qPrintable(from), qPrintable(to))); }
+class FileWatcher : public ::testing::Test {
+protected:
+  // A file with these contents, watched, its changes counted.
+  void Watch(const QString& name, const QByteArray& contents) {
+    Folder.WriteAll(name, contents);
+    Watcher = std::make_unique<TFileWatcher>(Folder.Path(name), [this] { ++Changes; });
+  }
+  bool WaitForChanges(int count) { return QTest::qWaitFor([&] { return Changes == count; }, 5000); }
+
+  TTempFolder Folder;
+  int Changes = 0;
+  std::unique_ptr<TFileWatcher> Watcher;
+};
 
 }  // namespace
 
-TEST(FileWatcher, AWriteInPlaceIsReportedOnce) {
-  TTempFolder folder;
-  folder.WriteAll("doc.txt", "one");
-  int changes = 0;
-  TFileWatcher watcher(folder.Path("doc.txt"), [&] { ++changes; });
-  folder.WriteAll("doc.txt", "two");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 5000));
+TEST_F(FileWatcher, AWriteInPlaceIsReportedOnce) {
+  Watch("doc.txt", "one");
+  Folder.WriteAll("doc.txt", "two");
+  EXPECT_TRUE(WaitForChanges(1));
   QTest::qWait(Quiet);
-  EXPECT_EQ(1, changes);
+  EXPECT_EQ(1, Changes);
 }
 
-TEST(FileWatcher, ASaveThatReplacesTheFileIsReportedAndWatchedOn) {
-  TTempFolder folder;
-  folder.WriteAll("doc.png", "one");
-  int changes = 0;
-  TFileWatcher watcher(folder.Path("doc.png"), [&] { ++changes; });
-  folder.WriteAll(".doc.png.new", "two");
-  Rename(folder.Path(".doc.png.new"), folder.Path("doc.png"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 5000));
-  folder.WriteAll("doc.png", "three");  // the new file is the one watched now
-  EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 2; }, 5000));
+TEST_F(FileWatcher, ASaveThatReplacesTheFileIsReportedAndWatchedOn) {
+  Watch("doc.png", "one");
+  Folder.WriteAll(".doc.png.new", "two");
+  ASSERT_EQ(0, std::rename(qPrintable(Folder.Path(".doc.png.new")), qPrintable(Folder.Path("doc.png"))));
+  ASSERT_TRUE(WaitForChanges(1));
+  Folder.WriteAll("doc.png", "three");  // the new file is the one watched now
+  EXPECT_TRUE(WaitForChanges(2));
 }
 
-TEST(FileWatcher, TheSameBytesAgainOrWhatTheOwnerWroteIsNoChange) {
-  TTempFolder folder;
-  folder.WriteAll("doc.txt", "same");
-  int changes = 0;
-  TFileWatcher watcher(folder.Path("doc.txt"), [&] { ++changes; });
-  folder.WriteAll("doc.txt", "same");
+TEST_F(FileWatcher, TheSameBytesAgainOrWhatTheOwnerWroteIsNoChange) {
+  Watch("doc.txt", "same");
+  Folder.WriteAll("doc.txt", "same");
   QTest::qWait(Quiet);
-  EXPECT_EQ(0, changes);
-  folder.WriteAll("doc.txt", "mine");
-  watcher.Acknowledge();
+  EXPECT_EQ(0, Changes);
+  Folder.WriteAll("doc.txt", "mine");
+  Watcher->Acknowledge();
   QTest::qWait(Quiet);
-  EXPECT_EQ(0, changes);
+  EXPECT_EQ(0, Changes);
 }
 
-TEST(FileWatcher, TheOwnerMayEndTheWatcherInTheReport) {
-  TTempFolder folder;
-  folder.WriteAll("doc.txt", "one");
-  std::unique_ptr<TFileWatcher> watcher;
-  watcher = std::make_unique<TFileWatcher>(folder.Path("doc.txt"), [&] { watcher.reset(); });
-  folder.WriteAll("doc.txt", "two");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return watcher == nullptr; }, 5000));
-  folder.WriteAll("doc.txt", "three");
+TEST_F(FileWatcher, TheOwnerMayEndTheWatcherInTheReport) {
+  Folder.WriteAll("doc.txt", "one");
+  Watcher = std::make_unique<TFileWatcher>(Folder.Path("doc.txt"), [this] { Watcher.reset(); });
+  Folder.WriteAll("doc.txt", "two");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Watcher == nullptr; }, 5000));
+  Folder.WriteAll("doc.txt", "three");
   QTest::qWait(Quiet);  // nothing is left to report to
 }

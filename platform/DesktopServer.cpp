@@ -51,10 +51,12 @@ TDesktopServer::TDesktopServer(TOleData& data, std::function<void()> changed) : 
 TDesktopServer::~TDesktopServer() = default;
 
 bool TDesktopServer::Activate(QString* why) {
-  if (Data.IsLinked()) return FollowLink(why) && OpenWithDefaultApp(Watcher->FileName(), why);
-  if (!Data.IsEmbedded()) return Fail(why, "The object is a picture only; there is no document to edit.");
-  if (Copy) return OpenWithDefaultApp(Copy->FileName(), why);
-  return OpenEmbedded(why);
+  if (!Data.IsLinked() && !Data.IsEmbedded()) return Fail(why, "The object is a picture only; there is no document to edit.");
+  bool opened = false;
+  if (Data.IsLinked()) opened = FollowLink(why) && OpenWithDefaultApp(Watcher->FileName(), why);
+  else opened = Copy ? OpenWithDefaultApp(Copy->FileName(), why) : OpenEmbedded(why);
+  Opened = Opened || opened;  // a failed second try leaves the first one's application open
+  return opened;
 }
 
 bool TDesktopServer::OpenEmbedded(QString* why) {
@@ -88,9 +90,10 @@ bool TDesktopServer::Watch(const QString& fileName, QString* why) {
   return true;
 }
 
-bool TDesktopServer::IsOpen() const { return Watcher != nullptr; }
+bool TDesktopServer::IsOpen() const { return Opened; }
 
 void TDesktopServer::Close() {
+  Opened = false;
   Watcher.reset();
   Copy.reset();
 }

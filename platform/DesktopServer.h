@@ -42,7 +42,8 @@ public:
   bool Activate(QString* why);
   // A linked object: its presentation follows its file from now on, without opening it.
   bool FollowLink(QString* why);
-  // Whether a copy is out for editing (or a link followed): until Close or the server's end.
+  // Whether the document has been handed to its application (until Close): it may hold changes
+  // not saved yet.
   bool IsOpen() const;
   // Stops taking changes back; the private copy goes.
   void Close();
@@ -78,4 +79,5 @@ private:
   QString LabelFolder;
   std::unique_ptr<TOleTempFile> Copy;
   std::unique_ptr<TFileWatcher> Watcher;
+  bool Opened = false;
 };

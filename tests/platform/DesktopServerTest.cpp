@@ -101,6 +101,7 @@ TEST(DesktopServer, AnOldLinkIsFoundByItsNameBesideTheLabel) {
   server.SetLabelFolder(desktop.Path("labels"));
   EXPECT_TRUE(server.FollowLink(&why));
   EXPECT_EQ(desktop.Path("labels/logo.png"), server.OpenFile());
+  EXPECT_FALSE(server.IsOpen());  // followed, not handed to an application
 }
 
 TEST(DesktopServer, NewDocumentsStartBlankOrEmpty) {

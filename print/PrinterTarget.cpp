@@ -8,6 +8,21 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+// The PDF writer does not look at what its writes return; a write cut short (a full disk) is
+// noted here, since the file would not report it.
+class TPrinterTarget::TPdfFile : public QSaveFile {
+public:
+  using QSaveFile::QSaveFile;
+  bool CutShort = false;
+
+protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    const qint64 written = QSaveFile::writeData(data, length);
+    if (written != length) CutShort = true;
+    return written;
+  }
+};
+
 TPrinterTarget::TPrinterTarget(QPrinter& printer) : Printer(printer) {}
 
 TPrinterTarget::~TPrinterTarget() {
@@ -44,8 +59,8 @@ bool TPrinterTarget::BeginPdf(const QString& title) {
     Error = QStringLiteral("No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
     return false;
   }
-  File = std::make_unique<QSaveFile>(name);
-  if (!File->open(QIODevice::WriteOnly)) {
+  File = std::make_unique<TPdfFile>(name);
+  if (!File->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
     return false;
   }
@@ -127,8 +142,10 @@ void TPrinterTarget::PlayRecordedPage() {
 bool TPrinterTarget::EndDocument() {
   DocumentDC.reset();
   Writer.reset();
-  if (File && Error.isEmpty() && !File->commit())
-    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), File->errorString()));
+  if (File && Error.isEmpty() && (File->CutShort || !File->commit())) {
+    const QString why = File->CutShort ? QStringLiteral("the disk is full") : File->errorString();
+    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), why));
+  }
   if (!File && Printer.printerState() == QPrinter::Error)
     Fail(QStringLiteral("The printer %1 reported an error; the labels may not have printed.").arg(DeviceName()));
   Close();

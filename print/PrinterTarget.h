@@ -14,7 +14,6 @@ class QPainter;
 class QPdfWriter;
 class QPicture;
 class QPrinter;
-class QSaveFile;
 
 class TPrinterTarget : public TPrintTarget {
 public:
@@ -35,6 +34,7 @@ public:
   QString ErrorText() const override { return Error; }
 
 private:
+  class TPdfFile;
   bool BeginPdf(const QString& title);
   bool BeginPrinter(const QString& title);
   QPagedPaintDevice* Device() const;
@@ -45,7 +45,7 @@ private:
   void Close();
 
   QPrinter& Printer;
-  std::unique_ptr<QSaveFile> File;
+  std::unique_ptr<TPdfFile> File;
   std::unique_ptr<QPdfWriter> Writer;
   std::unique_ptr<TDC> DocumentDC;
   std::unique_ptr<QPicture> Recording;  // the page being kept for repeating

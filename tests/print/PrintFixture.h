@@ -62,12 +62,14 @@ protected:
   TPasteWindow& Canvas() { return *Window->Canvas; }
   const TLabelType& Type() const { return *Window->LabelType; }
 
-  // An object placed on the label with its area's corner at (x, y) pixels of the canvas.
+  // An object placed on the label with its area at (x, y) pixels of the canvas (the label is 240
+  // x 128 pixels), of the size given or its own.
   template <class T>
-  T* Place(T* obj, int x = 10, int y = 10) {
+  T* Place(T* obj, int x = 10, int y = 10, QSize size = QSize()) {
     Canvas().AddObject(obj);
     Canvas().DeselectAll();
-    obj->MoveWindow(int16_t(x), int16_t(y), int16_t(obj->Attr.W), int16_t(obj->Attr.H));
+    if (size.isEmpty()) size = QSize(obj->Attr.W, obj->Attr.H);
+    obj->MoveWindow(int16_t(x), int16_t(y), int16_t(size.width()), int16_t(size.height()));
     return obj;
   }
   TCountingField* Counter(int number = 1) { return Place(new TCountingField(&Canvas(), number)); }

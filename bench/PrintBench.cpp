@@ -12,12 +12,13 @@
 
 #include "tests/print/CountingField.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/OffscreenMain.h"
 #include <sys/resource.h>
 
 namespace {
@@ -91,11 +92,4 @@ BENCHMARK(BM_Print100PagesThreeCopiesEachToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return OffscreenBenchmarkMain(argc, argv); }

@@ -1,18 +1,12 @@
 #include "print/InputRound.h"
 
-#include "objects/LabObjWindow.h"
 #include "platform/MessageBox.h"
+#include "print/CanvasObjects.h"
 
 namespace {
 
 using TAsk = std::function<int(QStringList&)>;
 using TNames = void (TLabObjWindow::*)(QStringList&);
-
-template <class TEach>
-void ForEachObject(const TWindowsObject& canvas, TEach each) {
-  for (const auto& child : canvas.Children())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) each(*obj);
-}
 
 // As the buffer held them: each name with its terminating zero, and room for the zero that ends
 // the list.
@@ -29,12 +23,12 @@ void FitBuffer(QStringList& names) {
 
 bool InputRound(const TWindowsObject& canvas, TNames addName, TNames takeValue, const TAsk& ask) {
   QStringList buffer;
-  ForEachObject(canvas, [&](TLabObjWindow& obj) { (obj.*addName)(buffer); });
+  ForEachLabelObject(canvas, [&](TLabObjWindow& obj) { (obj.*addName)(buffer); });
   FitBuffer(buffer);
   if (buffer.isEmpty() || buffer.first().isEmpty()) return true;
   const bool confirmed = ask && ask(buffer) == IDOK;
   if (!confirmed) buffer.clear();
-  ForEachObject(canvas, [&](TLabObjWindow& obj) { (obj.*takeValue)(buffer); });
+  ForEachLabelObject(canvas, [&](TLabObjWindow& obj) { (obj.*takeValue)(buffer); });
   return confirmed || !ask;
 }
 

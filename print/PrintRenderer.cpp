@@ -1,8 +1,8 @@
 #include "print/PrintRenderer.h"
 
-#include "objects/LabObjWindow.h"
 #include "objects/PrintFlags.h"
 #include "platform/MainWindow.h"
+#include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
 #include "stock/LabelType.h"
@@ -15,12 +15,6 @@ namespace {
 
 // The page range the old print component allowed.
 constexpr int LastPage = 32767;
-
-template <class TEach>
-void ForEachObject(TWindowsObject& canvas, TEach each) {
-  for (const auto& child : canvas.Children())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) each(*obj);
-}
 
 // The main window and the label window take no input while the job runs, and take it again
 // however the job ends.
@@ -53,7 +47,7 @@ TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& option
 TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   Error.clear();
   PageCount = LabelCount = 0;
-  ForEachObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
+  ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
   TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
   const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
@@ -95,6 +89,6 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
 void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcome) {
   if (printout.CanvasGone()) return;
   const bool printed = outcome == TPrintOutcome::Printed;
-  ForEachObject(Job.Canvas, [printed](TLabObjWindow& obj) { obj.EndPrintRun(printed); });
+  ForEachLabelObject(Job.Canvas, [printed](TLabObjWindow& obj) { obj.EndPrintRun(printed); });
   if (printed && Job.MarkModified) Job.MarkModified();
 }

@@ -42,24 +42,16 @@ inline QString Sequence(int first, int last, int number, int copies = 1) {
   return parts.join(' ');
 }
 
-class TPrintFixture : public ::testing::Test {
+class TPrintFixture : public TLabelFixture {
 protected:
   void SetUp() override {
-    RegisterStreamTypes();
-    RegisterPlatformStreamTypes();
-    ProgramFiles().IniFileName = QDir(qEnvironmentVariable("TAGWRITE_HOME")).filePath("TAGWRITE.INI");
+    TLabelFixture::SetUp();
     UseLabelTypes(Sheet24());
-    Window = std::make_unique<TLabWindow>();
+    Window->LabelType = LabelTypeAt(0);
     Window->resize(800, 600);
-    Window->SetupWindow();
-  }
-  void TearDown() override {
-    Window.reset();
-    SetLabelTypes(std::make_unique<TCollection>(10, 5));
-    CurrentLabelType = nullptr;
+    Canvas().Reposition();
   }
 
-  TPasteWindow& Canvas() { return *Window->Canvas; }
   const TLabelType& Type() const { return *Window->LabelType; }
 
   // An object placed on the label with its area at (x, y) pixels of the canvas (the label is 240
@@ -123,7 +115,6 @@ protected:
     return marks.join(' ');
   }
 
-  std::unique_ptr<TLabWindow> Window;
   int MarkedModified = 0;
   QString LastError;
 };

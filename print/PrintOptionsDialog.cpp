@@ -51,7 +51,7 @@ TPrintOptionsDialog::TPrintOptionsDialog(QWidget* parent, TPrintOptions* options
 void TPrintOptionsDialog::SetupWindow() {
   if (auto* note = qobject_cast<QLabel*>(GetDlgItem(FitNote))) {
     note->setWordWrap(true);
-    note->setMaximumWidth(note->fontMetrics().averageCharWidth() * 60);
+    note->setFixedWidth(note->fontMetrics().averageCharWidth() * 64);
   }
   TCentredDialog::SetupWindow();
   if (!HasImport) EnableDlgItem(107, false);
@@ -72,6 +72,8 @@ QString TPrintOptionsDialog::FitText() const {
 void TPrintOptionsDialog::ShowFit() {
   const QString text = FitText();
   SetDlgItemText(FitNote, text);
+  // A wrapped text does not tell the fixed-size layout its height.
+  if (QWidget* note = GetDlgItem(FitNote)) note->setFixedHeight(note->heightForWidth(note->width()));
   ShowDlgItem(FitNote, !text.isEmpty());
   Centre();
 }

@@ -23,9 +23,11 @@ public:
     Canvas->SetModified();
   }
   void BeginPrintRun() override { Saved = Number; }
-  void EndPrintRun(bool printed) override {
+  bool EndPrintRun(bool printed) override {
+    const int before = Number;
     Number = printed ? Number + 1 : Saved;
     Show();
+    return Number != before;
   }
 
   int Number;

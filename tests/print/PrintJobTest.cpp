@@ -208,6 +208,15 @@ TEST_F(PrintJob, TwoJobsNeverPrintTheSameSerialTwice) {
   EXPECT_EQ(Counted(second.Sheets.at(0), *serial), "0:4 1:5");
 }
 
+TEST_F(PrintJob, ALabelWithNothingThatCountsIsNotChangedByPrinting) {
+  auto* text = new TTextObject(&Canvas());
+  text->IsNew = false;
+  Place(text);
+  TRecordingTarget target;
+  ASSERT_EQ(Run(Job("pages", 1), target), TPrintOutcome::Printed);
+  EXPECT_EQ(MarkedModified, 0);
+}
+
 TEST_F(PrintJob, WindowsAreDisabledWhileTheJobRunsAndEnabledAfterwards) {
   Counter();
   TRecordingTarget target;

@@ -2,12 +2,13 @@
 // the printer setup over it, the warning for a stock that runs past the page, the abort dialog
 // and its Cancel, a device that fails, the data file of a label with import fields, and a
 // window without a label type.
+#include "objects/PrintFlags.h"
+#include "platform/Dialog.h"
+#include "platform/ModalDriver.h"
 #include "print/ImportHooks.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 #include "print/PrintOptionsDialog.h"
-#include "platform/Dialog.h"
-#include "platform/ModalDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -174,6 +175,24 @@ TEST_F(PrintCommand, CancelInTheAbortDialogStopsTheJobAndTheWindowIsUsableAgain)
   EXPECT_FALSE(QFile::exists(Pdf));   // the document was abandoned
   EXPECT_EQ(Serial->Number, 1);       // and the series with it
   EXPECT_FALSE(Window->Modified);
+}
+
+TEST(AbortDialog, EscCancelsTheJobAndOnlyTheJobClosesTheDialog) {
+  TLabAbortDialog dialog("Sheet 24", "Office", "CUPS");
+  PrintCancelled = false;
+  dialog.Show();
+  ASSERT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  dialog.SetPageNumber(12);
+  dialog.SetStage("Constructing");
+  EXPECT_EQ(dialog.GetDlgItemText(201), "12");
+  EXPECT_EQ(dialog.GetDlgItemText(204), "Constructing");
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_TRUE(dialog.Aborted());
+  EXPECT_TRUE(PrintCancelled);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.Hide();
+  PrintCancelled = false;
 }
 
 TEST_F(PrintCommand, ADeviceThatFailsIsReportedAndTheLabelStaysAsItWas) {

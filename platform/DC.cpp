@@ -80,7 +80,10 @@ TDC::TDC(QPaintDevice* device) : Info(InfoOf(device)), OwnPainter(std::make_uniq
   Begin();
 }
 
-TDC::TDC(QPainter* painter) : Info(InfoOf(painter ? painter->device() : nullptr)), PainterPtr(painter) {
+TDC::TDC(QPainter* painter) : TDC(painter, painter ? painter->device() : nullptr) {}
+
+TDC::TDC(QPainter* painter, QPaintDevice* measuredAs)
+    : Info(InfoOf(measuredAs)), PainterPtr(painter), MeasuredAs(measuredAs) {
   if (IsValid()) {
     PainterPtr->save();
     Base = PainterPtr->worldTransform();

@@ -47,6 +47,9 @@ public:
   explicit TDC(QPaintDevice* device);
   // Paints with a painter that is already active (a widget's paintEvent); the painter is left as found.
   explicit TDC(QPainter* painter);
+  // Paints with painter (a page being recorded, to be played on a printer later) but maps,
+  // measures and reports as measuredAs would.
+  TDC(QPainter* painter, QPaintDevice* measuredAs);
   virtual ~TDC();
   TDC(const TDC&) = delete;
   TDC& operator=(const TDC&) = delete;
@@ -183,6 +186,7 @@ private:
   std::unique_ptr<QImage> OwnImage;      // the device of a measuring context
   std::unique_ptr<QPainter> OwnPainter;  // when the context made its painter
   QPainter* PainterPtr = nullptr;
+  QPaintDevice* MeasuredAs = nullptr;    // measures as this device rather than the painter's
   QTransform Base;                       // the painter's transform when the context began
   std::optional<QRegion> PainterClip;    // the painter's clip when the context began
   TState State;

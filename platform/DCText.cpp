@@ -56,7 +56,10 @@ int LineEnd(const QString& text, int start, int width, const QFontMetricsF& m) {
 
 }  // namespace
 
-QPaintDevice* TDC::MeasuringDevice() const { return PainterPtr ? PainterPtr->device() : nullptr; }
+QPaintDevice* TDC::MeasuringDevice() const {
+  if (MeasuredAs) return MeasuredAs;
+  return PainterPtr ? PainterPtr->device() : nullptr;
+}
 
 QFont TDC::DeviceFont() const {
   return ToQFont(State.Font, ScaleX(), ScaleY(), GdiRound(10.0 * Info.DpiY / 72.0));

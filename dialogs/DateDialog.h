@@ -4,9 +4,7 @@
 
 #include "dialogs/ChoiceDialog.h"
 
-#include <cstdint>
-
-struct TDateStyle {
+struct TDateStyle : TChoiceWords<15> {
   enum : int {
     DayMonthYear, MonthDayYear, YearMonthDay,  // "Order"
     TwoDigits, ShortWord, FullWord,            // "Month Style"
@@ -15,11 +13,8 @@ struct TDateStyle {
     Day, Month, Year,                          // "Include" (check boxes)
     Count
   };
-  uint16_t Word[Count] = {};
-
-  bool Chosen(int choice) const { return Word[choice] != 0; }
 };
-static_assert(sizeof(TDateStyle) == 30);
+static_assert(sizeof(TDateStyle) == 30 && TDateStyle::Count == 15);
 
 // The controls in record order, with their captions and groups.
 TChoices DateChoices();

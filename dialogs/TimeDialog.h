@@ -4,9 +4,7 @@
 
 #include "dialogs/ChoiceDialog.h"
 
-#include <cstdint>
-
-struct TTimeStyle {
+struct TTimeStyle : TChoiceWords<10> {
   enum : int {
     HoursMinsSecs, HoursMins,       // "Resolution"
     TwelveHour, TwentyFourHour,     // "Clock"
@@ -14,11 +12,8 @@ struct TTimeStyle {
     Legend, LeadingZero,            // "Format" (check boxes): "AM/PM Legend", "Hours with Leading 0"
     Count
   };
-  uint16_t Word[Count] = {};
-
-  bool Chosen(int choice) const { return Word[choice] != 0; }
 };
-static_assert(sizeof(TTimeStyle) == 20);
+static_assert(sizeof(TTimeStyle) == 20 && TTimeStyle::Count == 10);
 
 // The controls in record order, with their captions and groups.
 TChoices TimeChoices();

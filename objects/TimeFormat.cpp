@@ -2,28 +2,19 @@
 
 namespace {
 
-// The last separator chosen wins; none chosen, none written.
-QString Separator(const TTimeStyle& style) {
-  QString separator;
-  if (style.Chosen(TTimeStyle::Blank)) separator = " ";
-  if (style.Chosen(TTimeStyle::Comma)) separator = ",";
-  if (style.Chosen(TTimeStyle::Period)) separator = ".";
-  if (style.Chosen(TTimeStyle::Colon)) separator = ":";
-  return separator;
-}
+QString TwoDigits(int value, QChar pad) { return QString::number(value).rightJustified(2, pad); }
 
 }  // namespace
 
 QString FormatTime(const TTimeStyle& style, const QTime& time) {
   if (!time.isValid()) return QString();
+  using S = TTimeStyle;
   int hour = time.hour();
   const QString legend = hour < 12 ? " AM" : " PM";
-  if (style.Chosen(TTimeStyle::TwelveHour) && hour > 12) hour -= 12;
-  const QChar pad = style.Chosen(TTimeStyle::LeadingZero) ? '0' : ' ';
-  const QString separator = Separator(style);
-  QString text = QString::number(hour).rightJustified(2, pad) + separator +
-                 QString::number(time.minute()).rightJustified(2, '0');
-  if (style.Chosen(TTimeStyle::HoursMinsSecs)) text += separator + QString::number(time.second()).rightJustified(2, '0');
-  if (style.Chosen(TTimeStyle::Legend)) text += legend;
+  if (style.Chosen(S::TwelveHour) && hour > 12) hour -= 12;
+  const QString separator = style.LastChosen(QString(), {{S::Blank, " "}, {S::Comma, ","}, {S::Period, "."}, {S::Colon, ":"}});
+  QString text = TwoDigits(hour, style.Chosen(S::LeadingZero) ? '0' : ' ') + separator + TwoDigits(time.minute(), '0');
+  if (style.Chosen(S::HoursMinsSecs)) text += separator + TwoDigits(time.second(), '0');
+  if (style.Chosen(S::Legend)) text += legend;
   return text;
 }

@@ -6,14 +6,16 @@ TControlSpec GroupOf(const QString& group, TChoices choices) {
   std::vector<TTemplateRow> rows;
   for (const TChoice& choice : choices) {
     if (group != choice.Group) continue;
-    rows.push_back({choice.CheckBox ? Ctl::CheckBox(choice.Id, choice.Caption) : Ctl::RadioButton(choice.Id, choice.Caption)});
+    rows.push_back(
+        {choice.CheckBox ? Ctl::CheckBox(choice.Id, choice.Caption) : Ctl::RadioButton(choice.Id, choice.Caption)});
   }
   return Ctl::GroupBox(-1, group, std::move(rows));
 }
 
 }  // namespace
 
-TDialogTemplate ChoiceTemplate(const QString& caption, TChoices choices, const std::vector<std::vector<QString>>& rows) {
+TDialogTemplate ChoiceTemplate(const QString& caption, TChoices choices,
+                               const std::vector<std::vector<QString>>& rows) {
   TDialogTemplate made{caption, {}};
   for (const std::vector<QString>& groups : rows) {
     TTemplateRow row;

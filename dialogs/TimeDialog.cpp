@@ -3,11 +3,16 @@
 namespace {
 
 constexpr TChoice Choices[TTimeStyle::Count] = {
-    {101, "Hours, Mins, Secs", "Resolution", false}, {102, "Hours, Mins", "Resolution", false},
-    {301, "12 Hour", "Clock", false},                {302, "24 Hour", "Clock", false},
-    {401, "Blank", "Separator", false},              {402, ",Comma", "Separator", false},
-    {403, ".Period", "Separator", false},            {404, ":Colon", "Separator", false},
-    {501, "AM/PM Legend", "Format", true},           {502, "Hours with Leading 0", "Format", true},
+    {101, "Hours, Mins, Secs", "Resolution", false},
+    {102, "Hours, Mins", "Resolution", false},
+    {301, "12 Hour", "Clock", false},
+    {302, "24 Hour", "Clock", false},
+    {401, "Blank", "Separator", false},
+    {402, ",Comma", "Separator", false},
+    {403, ".Period", "Separator", false},
+    {404, ":Colon", "Separator", false},
+    {501, "AM/PM Legend", "Format", true},
+    {502, "Hours with Leading 0", "Format", true},
 };
 
 const TDialogTemplateRegistration TimeRegistration("TIME", [] {

@@ -15,10 +15,13 @@ QString FormatDate(const TDateStyle& style, const QDate& date) {
   using S = TDateStyle;
   const int year = date.year();
   const int month = date.month();
-  const QString y = style.LastChosen(Digits(year, 4), {{S::TwoDigitYear, Digits(year < 2000 ? year - 1900 : year - 2000, 2)}});
-  const QString m = style.LastChosen(Digits(month, 2), {{S::ShortWord, ShortMonths[month - 1]}, {S::FullWord, FullMonths[month - 1]}});
+  const QString y =
+      style.LastChosen(Digits(year, 4), {{S::TwoDigitYear, Digits(year < 2000 ? year - 1900 : year - 2000, 2)}});
+  const QString m = style.LastChosen(Digits(month, 2),
+                                     {{S::ShortWord, ShortMonths[month - 1]}, {S::FullWord, FullMonths[month - 1]}});
   const QString d = Digits(date.day(), 2);
-  const QString separator = style.LastChosen(QString(), {{S::Blank, " "}, {S::Comma, ","}, {S::Period, "."}, {S::Slash, "/"}});
+  const QString separator =
+      style.LastChosen(QString(), {{S::Blank, " "}, {S::Comma, ","}, {S::Period, "."}, {S::Slash, "/"}});
   struct TPart {
     int Include;
     QString Text;

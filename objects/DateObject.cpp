@@ -4,8 +4,8 @@
 #include "platform/Clock.h"
 
 TDateObject::TDateObject(TObjectHost* host) : TStyledField(host, "Date Object", DateMenuId, cmDateStyle) {
-  for (const int choice : {TDateStyle::DayMonthYear, TDateStyle::TwoDigits, TDateStyle::FourDigitYear, TDateStyle::Blank,
-                           TDateStyle::Day, TDateStyle::Month, TDateStyle::Year})
+  for (const int choice : {TDateStyle::DayMonthYear, TDateStyle::TwoDigits, TDateStyle::FourDigitYear,
+                           TDateStyle::Blank, TDateStyle::Day, TDateStyle::Month, TDateStyle::Year})
     DateStyle.Word[choice] = 1;
   UpdateValue(0);
 }

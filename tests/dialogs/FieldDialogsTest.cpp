@@ -1,10 +1,6 @@
 // "DATE", "TIME" and "SERIAL" as a person uses them: the record shown in controls of record order,
 // OK taking it back, Cancel leaving it, and the checks of the serial number's boxes.
-#include "dialogs/DateDialog.h"
-#include "dialogs/SerialDialog.h"
-#include "dialogs/TimeDialog.h"
-#include "platform/Edit.h"
-#include "platform/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,7 +8,12 @@
 #include <QLabel>
 #include <cstring>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "dialogs/DateDialog.h"
+#include "dialogs/SerialDialog.h"
+#include "dialogs/TimeDialog.h"
+#include "platform/Edit.h"
+#include "platform/ModalDriver.h"
 
 namespace {
 
@@ -43,10 +44,16 @@ struct TChoiceCase {
 class FieldDialogs : public ::testing::Test {
 protected:
   std::vector<TChoiceCase> ChoiceCases() {
-    return {{"DATE", "Select Date Style", DateChoices(), Date.Word,
+    return {{"DATE",
+             "Select Date Style",
+             DateChoices(),
+             Date.Word,
              [this] { return TDateDialog(nullptr, "DATE", &Date).ExecDialog(); },
              {"Order", "Month Style", "Year Style", "Separator", "Include"}},
-            {"TIME", "Time Format", TimeChoices(), Time.Word,
+            {"TIME",
+             "Time Format",
+             TimeChoices(),
+             Time.Word,
              [this] { return TTimeDialog(nullptr, "TIME", &Time).ExecDialog(); },
              {"Resolution", "Clock", "Separator", "Format"}}};
   }

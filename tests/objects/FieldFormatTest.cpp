@@ -1,11 +1,12 @@
 // How the date, time and serial-number fields write their values, one table per algorithm.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+
 #include "objects/DateFormat.h"
 #include "objects/SerialNumber.h"
 #include "objects/TimeFormat.h"
-
-#include <cstring>
-#include <gtest/gtest.h>
-#include <initializer_list>
 
 namespace {
 
@@ -39,11 +40,18 @@ TEST(FieldFormat, Dates) {
       {{D::DayMonthYear, D::TwoDigits, D::FourDigitYear, D::Period, D::Day, D::Year}, march5, "05..2024"},
       {{D::DayMonthYear, D::TwoDigits, D::FourDigitYear, D::Day, D::Month, D::Year}, march5, "05032024"},
       // The last separator chosen wins; so does "Full Word" over "Short Word".
-      {{D::DayMonthYear, D::ShortWord, D::FullWord, D::Blank, D::Slash, D::Day, D::Month, D::Year}, march5, "05/March/2024"},
-      {{D::DayMonthYear, D::TwoDigits, D::TwoDigitYear, D::Blank, D::Day, D::Month, D::Year}, QDate(1999, 12, 31), "31 12 99"},
-      {{D::DayMonthYear, D::TwoDigits, D::TwoDigitYear, D::Blank, D::Day, D::Month, D::Year}, QDate(2007, 1, 9), "09 01 07"},
+      {{D::DayMonthYear, D::ShortWord, D::FullWord, D::Blank, D::Slash, D::Day, D::Month, D::Year},
+       march5,
+       "05/March/2024"},
+      {{D::DayMonthYear, D::TwoDigits, D::TwoDigitYear, D::Blank, D::Day, D::Month, D::Year},
+       QDate(1999, 12, 31),
+       "31 12 99"},
+      {{D::DayMonthYear, D::TwoDigits, D::TwoDigitYear, D::Blank, D::Day, D::Month, D::Year},
+       QDate(2007, 1, 9),
+       "09 01 07"},
       // Every chosen order in turn; none chosen, no text.
-      {{D::DayMonthYear, D::YearMonthDay, D::TwoDigits, D::FourDigitYear, D::Blank, D::Day, D::Month, D::Year}, march5,
+      {{D::DayMonthYear, D::YearMonthDay, D::TwoDigits, D::FourDigitYear, D::Blank, D::Day, D::Month, D::Year},
+       march5,
        "05 03 20242024 03 05"},
       {{D::TwoDigits, D::FourDigitYear, D::Blank, D::Day, D::Month, D::Year}, march5, ""},
   };

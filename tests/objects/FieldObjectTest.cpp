@@ -1,5 +1,7 @@
 // The date, time and serial-number fields on a host: what a new one shows, its style dialog,
 // its menu, printing with the print run's flags, and its record.
+#include <cstring>
+
 #include "objects/DateObject.h"
 #include "objects/FakeHost.h"
 #include "objects/ObjectMenus.h"
@@ -12,8 +14,6 @@
 #include "platform/ModalDriver.h"
 #include "platform/RecordingDC.h"
 #include "stream/GlobalStream.h"
-
-#include <cstring>
 
 namespace {
 
@@ -266,10 +266,40 @@ TEST_F(FieldObject, EachKindsRecordEndsWithAVersionAndItsStyleRecord) {
   auto* date = Add<TDateObject>();
   auto* time = Add<TTimeObject>();
   auto* serial = Add<TSerialObject>();
-  const QByteArray dateTail = QByteArray::fromHex("0000" "0100" "0000" "0000" "0100" "0000" "0000" "0100" "0000"
-                                                  "0100" "0000" "0000" "0000" "0100" "0100" "0100");
-  const QByteArray timeTail = QByteArray::fromHex("0000" "0100" "0000" "0100" "0000" "0000" "0000" "0000" "0100" "0100" "0000");
-  const QByteArray serialTail = QByteArray::fromHex("0000" "380000" "3030303030303031000000" "0100");
+  const QByteArray dateTail = QByteArray::fromHex(
+      "0000"
+      "0100"
+      "0000"
+      "0000"
+      "0100"
+      "0000"
+      "0000"
+      "0100"
+      "0000"
+      "0100"
+      "0000"
+      "0000"
+      "0000"
+      "0100"
+      "0100"
+      "0100");
+  const QByteArray timeTail = QByteArray::fromHex(
+      "0000"
+      "0100"
+      "0000"
+      "0100"
+      "0000"
+      "0000"
+      "0000"
+      "0000"
+      "0100"
+      "0100"
+      "0000");
+  const QByteArray serialTail = QByteArray::fromHex(
+      "0000"
+      "380000"
+      "3030303030303031000000"
+      "0100");
   EXPECT_EQ(Record(*date).right(32).toHex(), dateTail.toHex());
   EXPECT_EQ(Record(*time).right(22).toHex(), timeTail.toHex());
   EXPECT_EQ(Record(*serial).right(18).toHex(), serialTail.toHex());

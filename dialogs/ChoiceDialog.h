@@ -2,14 +2,14 @@
 // A dialog of choices only: radio buttons and check boxes in group boxes, whose record is one
 // word per control, 1 on and 0 off, in the order of the controls ("DATE", "TIME").
 
+#include "dialogs/CentredDialog.h"
+
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "dialogs/CentredDialog.h"
 
 struct TChoice {
   int Id;

@@ -2,9 +2,9 @@
 // "SERIAL" ("Serial Number Format"): a serial field's width [101], its number [102] and whether
 // it is padded with zeros [201]. Its record is the field's format.
 
-#include <cstdint>
-
 #include "dialogs/CentredDialog.h"
+
+#include <cstdint>
 
 struct TSerialFormat {
   char Digits[3] = {};        // zero-terminated decimal: the least number of digits, 1 to 10

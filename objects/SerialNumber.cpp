@@ -1,9 +1,9 @@
 #include "objects/SerialNumber.h"
 
-#include <cstring>
-
 #include "platform/Validator.h"
 #include "stream/Cp1252.h"
+
+#include <cstring>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The number of a serial field: read from its format record, counted on and written back.
 
+#include "dialogs/SerialDialog.h"
+
 #include <QString>
 #include <cstdint>
-
-#include "dialogs/SerialDialog.h"
 
 // The largest number that the ten characters of Number hold.
 constexpr int64_t SerialTop = 9999999999;

@@ -1,11 +1,11 @@
 #include "objects/SerialObject.h"
 
-#include <cstring>
-
 #include "objects/ObjectHost.h"
 #include "objects/PrintFlags.h"
 #include "objects/SerialNumber.h"
 #include "platform/MessageBox.h"
+
+#include <cstring>
 
 TSerialObject::TSerialObject(TObjectHost* host)
     : TStyledField(host, "Serial Number Object", SerialMenuId, cmSerialStyle), NeedsSizing(true) {

@@ -1,10 +1,10 @@
 #pragma once
 // A time of day written in a time field's style.
 
+#include "dialogs/TimeDialog.h"
+
 #include <QString>
 #include <QTime>
-
-#include "dialogs/TimeDialog.h"
 
 // Hours, minutes and perhaps seconds between the chosen separator. The 12-hour clock only takes
 // 12 off the hours after noon (0 stays 0, 12 stays 12); the hours have a leading space, or a

@@ -1,15 +1,16 @@
 // The date, time and serial-number fields from the program's side: the speed bar adds them, and
 // --dump shows their records field by field.
+#include "FrameFixture.h"
+
+#include "document/PasteWindow.h"
+#include "objects/TextObject.h"
+#include "platform/Clock.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <map>
-
-#include "FrameFixture.h"
-#include "document/PasteWindow.h"
-#include "objects/TextObject.h"
-#include "platform/Clock.h"
 
 TEST_F(FrameTest, TheFieldButtonsAddTheirFieldsAndDumpShowsTheirRecords) {
   TFixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(21, 5, 30)));

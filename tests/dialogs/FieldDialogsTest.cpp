@@ -1,6 +1,10 @@
 // "DATE", "TIME" and "SERIAL" as a person uses them: the record shown in controls of record order,
 // OK taking it back, Cancel leaving it, and the checks of the serial number's boxes.
-#include <gtest/gtest.h>
+#include "dialogs/DateDialog.h"
+#include "dialogs/SerialDialog.h"
+#include "dialogs/TimeDialog.h"
+#include "platform/Edit.h"
+#include "platform/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,12 +12,7 @@
 #include <QLabel>
 #include <cstring>
 #include <functional>
-
-#include "dialogs/DateDialog.h"
-#include "dialogs/SerialDialog.h"
-#include "dialogs/TimeDialog.h"
-#include "platform/Edit.h"
-#include "platform/ModalDriver.h"
+#include <gtest/gtest.h>
 
 namespace {
 

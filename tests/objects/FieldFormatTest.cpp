@@ -1,12 +1,11 @@
 // How the date, time and serial-number fields write their values, one table per algorithm.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <initializer_list>
-
 #include "objects/DateFormat.h"
 #include "objects/SerialNumber.h"
 #include "objects/TimeFormat.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -122,8 +121,8 @@ TEST(FieldFormat, SerialNumbers) {
   };
   for (const auto& c : cases) {
     TSerialFormat format;
-    std::strncpy(format.Digits, c.Digits, sizeof format.Digits);
-    std::strncpy(format.Number, c.Number, sizeof format.Number);
+    std::strcpy(format.Digits, c.Digits);
+    std::strcpy(format.Number, c.Number);
     format.LeadingZeros = c.LeadingZeros;
     EXPECT_EQ(AdvanceSerial(format, c.Step), c.Counted) << c.Number << " + " << c.Step;
     EXPECT_EQ(SerialNumberText(format), c.Becomes) << c.Digits << " " << c.Number << " + " << c.Step;

@@ -1,7 +1,5 @@
 // The date, time and serial-number fields on a host: what a new one shows, its style dialog,
 // its menu, printing with the print run's flags, and its record.
-#include <cstring>
-
 #include "objects/DateObject.h"
 #include "objects/FakeHost.h"
 #include "objects/ObjectMenus.h"
@@ -14,6 +12,8 @@
 #include "platform/ModalDriver.h"
 #include "platform/RecordingDC.h"
 #include "stream/GlobalStream.h"
+
+#include <cstring>
 
 namespace {
 

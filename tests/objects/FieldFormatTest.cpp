@@ -5,12 +5,12 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
 template <class TStyle>
-TStyle Chosen(std::initializer_list<int> choices) {
+TStyle Chosen(const std::vector<int>& choices) {
   TStyle style;
   for (const int choice : choices) style.Word[choice] = 1;
   return style;
@@ -24,7 +24,7 @@ using T = TTimeStyle;
 TEST(FieldFormat, Dates) {
   const QDate march5(2024, 3, 5);
   const struct {
-    std::initializer_list<int> Style;
+    std::vector<int> Style;
     QDate Date;
     const char* Shows;
   } cases[] = {
@@ -58,9 +58,9 @@ TEST(FieldFormat, Dates) {
 }
 
 TEST(FieldFormat, Times) {
-  const std::initializer_list<int> newField = {T::HoursMinsSecs, T::TwelveHour, T::Colon, T::Legend};
+  const std::vector<int> newField = {T::HoursMinsSecs, T::TwelveHour, T::Colon, T::Legend};
   const struct {
-    std::initializer_list<int> Style;
+    std::vector<int> Style;
     QTime Time;
     const char* Shows;
   } cases[] = {

@@ -266,40 +266,11 @@ TEST_F(FieldObject, EachKindsRecordEndsWithAVersionAndItsStyleRecord) {
   auto* date = Add<TDateObject>();
   auto* time = Add<TTimeObject>();
   auto* serial = Add<TSerialObject>();
-  const QByteArray dateTail = QByteArray::fromHex(
-      "0000"
-      "0100"
-      "0000"
-      "0000"
-      "0100"
-      "0000"
-      "0000"
-      "0100"
-      "0000"
-      "0100"
-      "0000"
-      "0000"
-      "0000"
-      "0100"
-      "0100"
-      "0100");
-  const QByteArray timeTail = QByteArray::fromHex(
-      "0000"
-      "0100"
-      "0000"
-      "0100"
-      "0000"
-      "0000"
-      "0000"
-      "0000"
-      "0100"
-      "0100"
-      "0000");
-  const QByteArray serialTail = QByteArray::fromHex(
-      "0000"
-      "380000"
-      "3030303030303031000000"
-      "0100");
+  // The version 0, then a little-endian word per control: 101 on, 102 and 103 off, and so on.
+  const QByteArray dateTail = QByteArray::fromHex("0000 010000000000 010000000000 01000000 0100000000000000 010001000100");
+  const QByteArray timeTail = QByteArray::fromHex("0000 01000000 01000000 0000000000000100 01000000");
+  // The version, Digits "8" in 3 bytes, Number "00000001" in 11, LeadingZeros 1.
+  const QByteArray serialTail = QByteArray::fromHex("0000 380000 3030303030303031000000 0100");
   EXPECT_EQ(Record(*date).right(32).toHex(), dateTail.toHex());
   EXPECT_EQ(Record(*time).right(22).toHex(), timeTail.toHex());
   EXPECT_EQ(Record(*serial).right(18).toHex(), serialTail.toHex());

@@ -10,7 +10,7 @@
 #include "stock/LabelTypes.h"
 #include "stream/Collection.h"
 
-#include "tests/document/CountingField.h"
+#include "objects/SerialObject.h"
 
 #include <QFileInfo>
 #include <QPageSize>
@@ -33,7 +33,7 @@ struct TSheets {
     ProgramFiles().IniFileName = Folder.filePath("TAGWRITE.INI");
     Window.resize(800, 600);
     Window.SetupWindow();
-    Serial = Add(new TCountingField(Window.Canvas.get()), 10, 10);
+    Serial = Add(new TSerialObject(Window.Canvas.get()), 10, 10);
     for (const char* text : {"Fragile: handle with care", "Made in Leeds"}) {
       auto* obj = new TTextObject(Window.Canvas.get());
       obj->IsNew = false;
@@ -65,7 +65,7 @@ struct TSheets {
   QString Pdf;
   TLabWindow Window;
   TLabPrinter Printer;
-  TCountingField* Serial = nullptr;
+  TSerialObject* Serial = nullptr;
 };
 
 double PeakMegabytes() {

@@ -44,75 +44,82 @@ QImage ReadWithQt(const QByteArray& bytes, bool& tooLarge) {
 
 TPicture TPicture::Load(const QString& path) {
   QFile file(path);
-  TPicture picture;
-  if (!file.open(QIODevice::ReadOnly)) {
-    picture.Problem = TPictureError::Missing;
-    return picture;
-  }
-  if (file.size() > MaxPictureFileBytes) {
-    picture.Problem = TPictureError::TooLarge;
-    return picture;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return Failed(TPictureError::Missing);
+  if (file.size() > MaxPictureFileBytes) return Failed(TPictureError::TooLarge);
   return FromBytes(file.readAll(), path);
 }
 
-// The program's own readers first, as the old program read its pictures; then Qt's.
+// The program's own readers first, as the old program read its pictures; then Qt's. Too large or cut
+// short are verdicts on a picture of the program's own kinds; its other refusals are of kinds Qt reads.
 TPicture TPicture::FromBytes(const QByteArray& bytes, const QString& fileName) {
   if (TMetaFile::Recognise(bytes)) {
-    TPicture picture = FromMetaFile(TMetaFile::FromBytes(bytes));
+    const TMetaFile metaFile = TMetaFile::FromBytes(bytes);
+    if (metaFile.Error == TMetaFileError::Truncated) return Failed(TPictureError::Damaged);
+    if (!metaFile.IsNull()) return FromMetaFile(metaFile);
+  }
+  TPicture picture = FromBitmapFile(bytes);
+  if (!picture.IsNull() || picture.Problem != TPictureError::Unreadable) return picture;
+  if (IsDrawingName(fileName)) {
+    picture = FromDrawing(bytes);
     if (!picture.IsNull()) return picture;
   }
+  return FromImageBytes(bytes);
+}
+
+TPicture TPicture::Failed(TPictureError error) {
   TPicture picture;
+  picture.Problem = error;
+  return picture;
+}
+
+TPicture TPicture::FromBitmapFile(const QByteArray& bytes) {
   const TDib dib = TBmpReader::ReadFileBytes(bytes);
-  if (!dib.IsNull()) {
-    picture.Kind = TPictureKind::Bitmap;
-    picture.Pixels = dib.Image;
-    picture.Bits = dib.BitsPerPixel;
-    return picture;
-  }
-  picture.Problem = dib.Error == TBmpError::TooLarge ? TPictureError::TooLarge : TPictureError::Unreadable;
-  if (picture.Problem == TPictureError::TooLarge) return picture;
-  if (IsDrawingName(fileName)) {
-    auto svg = std::make_shared<QSvgRenderer>(bytes);
-    if (svg->isValid()) {
-      picture.Kind = TPictureKind::Drawing;
-      picture.Problem = TPictureError::None;
-      picture.Svg = std::move(svg);
-      return picture;
-    }
-  }
+  if (dib.Error == TBmpError::TooLarge) return Failed(TPictureError::TooLarge);
+  if (dib.Error == TBmpError::Truncated) return Failed(TPictureError::Damaged);
+  if (dib.IsNull()) return Failed(TPictureError::Unreadable);
+  TPicture picture;
+  picture.Kind = TPictureKind::Bitmap;
+  picture.Pixels = dib.Image;
+  picture.Bits = dib.BitsPerPixel;
+  return picture;
+}
+
+TPicture TPicture::FromDrawing(const QByteArray& bytes) {
+  auto svg = std::make_shared<QSvgRenderer>(bytes);
+  if (!svg->isValid()) return Failed(TPictureError::Unreadable);
+  TPicture picture;
+  picture.Kind = TPictureKind::Drawing;
+  picture.Svg = std::move(svg);
+  return picture;
+}
+
+TPicture TPicture::FromImageBytes(const QByteArray& bytes) {
   bool tooLarge = false;
-  picture.Pixels = ReadWithQt(bytes, tooLarge);
-  if (picture.Pixels.isNull()) {
-    picture.Problem = tooLarge ? TPictureError::TooLarge : TPictureError::Unreadable;
-    return picture;
-  }
-  picture.Kind = TPictureKind::Image;
-  picture.Problem = TPictureError::None;
-  picture.Bits = picture.Pixels.depth();
+  const QImage image = ReadWithQt(bytes, tooLarge);
+  if (image.isNull()) return Failed(tooLarge ? TPictureError::TooLarge : TPictureError::Unreadable);
+  return FromImage(image);
+}
+
+TPicture TPicture::FromImage(const QImage& image) {
+  if (image.isNull()) return Failed(TPictureError::Unreadable);
+  TPicture picture;
+  picture.Kind = image.format() == QImage::Format_Indexed8 ? TPictureKind::Bitmap : TPictureKind::Image;
+  picture.Pixels = image;
+  picture.Bits = image.depth();
   return picture;
 }
 
 TPicture TPicture::FromMetaFile(const TMetaFile& metaFile) {
+  if (metaFile.IsNull()) return Failed(TPictureError::Unreadable);
   TPicture picture;
-  if (metaFile.IsNull()) {
-    picture.Problem = TPictureError::Unreadable;
-    return picture;
-  }
   picture.Kind = TPictureKind::MetaFile;
   picture.Meta = metaFile;
   return picture;
 }
 
 TPicture TPicture::FromDib(const QByteArray& dib) {
-  TPicture picture;
-  picture.Pixels = TBmpReader::DecodeDib(dib);
-  if (picture.Pixels.isNull()) {
-    picture.Problem = TPictureError::Unreadable;
-    return picture;
-  }
-  picture.Kind = picture.Pixels.format() == QImage::Format_Indexed8 ? TPictureKind::Bitmap : TPictureKind::Image;
-  picture.Bits = TByteView(dib).U16(14);
+  TPicture picture = FromImage(TBmpReader::DecodeDib(dib));
+  if (picture.Kind == TPictureKind::Bitmap) picture.Bits = TByteView(dib).U16(14);
   return picture;
 }
 

@@ -29,6 +29,7 @@ enum class TPictureError {
   None,
   Missing,     // the file cannot be opened
   Unreadable,  // no reader can read it
+  Damaged,     // a bitmap of the program's own kind whose data run short: Qt would show it half-read
   TooLarge,    // beyond MaxPictureSide or MaxPicturePixels (or a file of more than MaxPictureFileBytes)
 };
 
@@ -44,6 +45,8 @@ public:
   static TPicture FromMetaFile(const TMetaFile& metaFile);
   // A DIB as metafiles and embedded objects carry it: header, colour table, pixels.
   static TPicture FromDib(const QByteArray& dib);
+  // An image of any format (an indexed one counts as a bitmap).
+  static TPicture FromImage(const QImage& image);
 
   bool IsNull() const { return Kind == TPictureKind::None; }
   TPictureKind PictureKind() const { return Kind; }
@@ -66,6 +69,10 @@ public:
   void Print(TDC& dc, const TRect& printRect) const;
 
 private:
+  static TPicture Failed(TPictureError error);
+  static TPicture FromBitmapFile(const QByteArray& bytes);
+  static TPicture FromDrawing(const QByteArray& bytes);
+  static TPicture FromImageBytes(const QByteArray& bytes);
   void Draw(TDC& dc, const TRect& deviceTarget, int x, int y, int width, int height) const;
 
   TPictureKind Kind = TPictureKind::None;

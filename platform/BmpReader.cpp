@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -198,6 +199,21 @@ int64_t TableBytes(const TByteView& dib) {
   return 4 * entries + (masks ? 12 : 0);
 }
 
+// Whether a DIB of a kind Qt reads is within the limits and, uncompressed, holds all its pixels: Qt's
+// reader allocates what the header says and fills what is missing, however little data there is.
+bool WholeForQt(const TByteView& dib, bool checkSize = true) {
+  const bool core = dib.U32(0) == 12;
+  const int64_t width = core ? dib.U16(4) : dib.I32(4);
+  const int64_t height = std::abs(int64_t(core ? dib.I16(6) : dib.I32(8)));
+  const int bits = core ? dib.U16(10) : dib.U16(14);
+  const uint32_t compression = core ? BI_RGB : dib.U32(16);
+  if (width <= 0 || height <= 0) return false;
+  if (!PictureSizeAllowed(width, height)) return !checkSize;
+  if (compression != BI_RGB && compression != BI_BITFIELDS) return true;
+  const int64_t stride = (width * bits + 31) / 32 * 4;
+  return dib.Has(int64_t(dib.U32(0)) + TableBytes(dib), stride * height);
+}
+
 }  // namespace
 
 bool PictureSizeAllowed(int64_t width, int64_t height) {
@@ -218,6 +234,11 @@ TDib TBmpReader::ReadFileBytes(const QByteArray& file) {
 
 TDib TBmpReader::ReadDib(const QByteArray& dib) { return Decode(TByteView(dib), 0, -1); }
 
+bool TBmpReader::WholeFile(const QByteArray& file) {
+  const TByteView data(file);
+  return !(data.U8(0) == 'B' && data.U8(1) == 'M') || WholeForQt(data.Mid(FileHeaderSize, -1), false);
+}
+
 QImage TBmpReader::DecodeDib(const QByteArray& dib) {
   const TDib own = ReadDib(dib);
   if (!own.IsNull()) return own.Image;
@@ -225,7 +246,7 @@ QImage TBmpReader::DecodeDib(const QByteArray& dib) {
   // Qt reads a file: give the DIB the file header it lacks.
   const TByteView view(dib);
   const int64_t pixelsAt = FileHeaderSize + int64_t(view.U32(0)) + TableBytes(view);
-  if (!view.Has(0, 4) || pixelsAt > FileHeaderSize + view.Size()) return {};
+  if (!view.Has(0, 4) || pixelsAt > FileHeaderSize + view.Size() || !WholeForQt(view)) return {};
   QByteArray file("BM");
   const auto put32 = [&file](uint32_t v) {
     for (int i = 0; i < 4; ++i) file.append(char((v >> (8 * i)) & 0xFF));

@@ -46,6 +46,9 @@ public:
   static TDib ReadFileBytes(const QByteArray& file);
   // A DIB without the file header: the pixels follow the colour table.
   static TDib ReadDib(const QByteArray& dib);
+  // False for a BMP file (of any kind) whose uncompressed pixels run short, which Qt's reader would
+  // show half-read; true for one that is whole and for any other file.
+  static bool WholeFile(const QByteArray& file);
   // Any DIB the old drawing interface could draw (also other headers and 16, 24 or 32 bits, through Qt's
   // BMP reader); a null image when it cannot be read.
   static QImage DecodeDib(const QByteArray& dib);

@@ -73,6 +73,13 @@ TMetaFile TMetaFile::FromBytes(const QByteArray& bytes) {
 
 TByteView TMetaFile::Records() const { return TByteView(Bits).Mid(2 * int64_t(Header.HeaderSize), -1); }
 
+double TMetaFile::AspectRatio(int frameX, int frameY) const {
+  const double width = std::abs(Bounds.Width()) - 2.0 * frameX;
+  const double height = std::abs(Bounds.Height()) - 2.0 * frameY;
+  if (width > 0 && height > 0) return height / width;
+  return double(std::abs(Bounds.Height())) / std::abs(Bounds.Width());
+}
+
 QSize TMetaFile::NaturalSize(int pixelsPerInchX, int pixelsPerInchY) const {
   if (!Placeable) return QSize(DefaultMetaFileBox, DefaultMetaFileBox);
   const int64_t w = std::abs(Bounds.Width());

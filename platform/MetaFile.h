@@ -47,6 +47,10 @@ struct TMetaFile {
 
   // The records, as the player walks them: from the end of the header to the end of Bits.
   TByteView Records() const;
+  // Height over width of a new metafile object's picture, from the box less the object's frame
+  // thickness fx, fy on each side, as label files store it; the plain ratio of the box where the frame
+  // would leave nothing.
+  double AspectRatio(int frameX, int frameY) const;
   // The picture's natural size in pixels at the given resolution: the bounding box at UnitsPerInch, or
   // 92 x 92 without a placeable header.
   QSize NaturalSize(int pixelsPerInchX, int pixelsPerInchY) const;

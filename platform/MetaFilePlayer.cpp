@@ -90,11 +90,13 @@ TBrush BrushOf(int style, TColorRef color, int hatch) {
   return CreateSolidBrush(color);
 }
 
-// A pattern brush as the solid colour its pattern averages to.
+// A pattern brush as the solid colour its pattern averages to (patterns are small tiles: a corner of a
+// larger one stands for it).
 TBrush AverageBrush(const QImage& pattern) {
   if (pattern.isNull()) return CreateSolidBrush(RGB(128, 128, 128));
   int64_t r = 0, g = 0, b = 0;
-  const QImage rgb = pattern.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb = pattern.copy(0, 0, std::min(pattern.width(), 64), std::min(pattern.height(), 64))
+                         .convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < rgb.height(); ++y)
     for (int x = 0; x < rgb.width(); ++x) {
       const QRgb c = rgb.pixel(x, y);

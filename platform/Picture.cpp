@@ -94,6 +94,7 @@ TPicture TPicture::FromDrawing(const QByteArray& bytes) {
 }
 
 TPicture TPicture::FromImageBytes(const QByteArray& bytes) {
+  if (!TBmpReader::WholeFile(bytes)) return Failed(TPictureError::Damaged);
   bool tooLarge = false;
   const QImage image = ReadWithQt(bytes, tooLarge);
   if (image.isNull()) return Failed(tooLarge ? TPictureError::TooLarge : TPictureError::Unreadable);

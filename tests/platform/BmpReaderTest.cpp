@@ -2,6 +2,7 @@
 #include "platform/BmpReader.h"
 
 #include "PictureBytes.h"
+#include "support/Ink.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -9,18 +10,12 @@
 
 namespace {
 
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-
 // The colours of the picture, top row first.
 std::vector<std::vector<QRgb>> Colours(const QImage& image) {
   std::vector<std::vector<QRgb>> rows;
   for (int y = 0; y < image.height(); ++y) {
     rows.emplace_back();
-    for (int x = 0; x < image.width(); ++x) rows.back().push_back(image.pixel(x, y) | 0xFF000000);
+    for (int x = 0; x < image.width(); ++x) rows.back().push_back(ColourAt(image, x, y));
   }
   return rows;
 }

@@ -3,21 +3,11 @@
 #include "platform/DC.h"
 #include "platform/RecordingDC.h"
 
+#include "PictureBytes.h"
 #include "support/Ink.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
-
-namespace {
-
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
-
-}  // namespace
 
 TEST(DCArcs, PieAndChordFillTheirPartOfTheEllipseCounterClockwise) {
   QImage pie = Page();
@@ -28,12 +18,12 @@ TEST(DCArcs, PieAndChordFillTheirPartOfTheEllipseCounterClockwise) {
     if (image == &pie) dc.Pie(20, 20, 180, 180, 190, 100, 100, 0);
     else dc.Chord(20, 20, 180, 180, 190, 100, 100, 0);
   }
-  EXPECT_EQ(At(pie, 130, 70), Black);
-  EXPECT_EQ(At(pie, 102, 98), Black) << "down to the centre";
-  EXPECT_EQ(At(pie, 70, 70), White);
-  EXPECT_EQ(At(pie, 130, 130), White);
-  EXPECT_EQ(At(chord, 160, 60), Black);
-  EXPECT_EQ(At(chord, 110, 80), White) << "the chord cuts off the centre";
+  EXPECT_EQ(ColourAt(pie, 130, 70), Black);
+  EXPECT_EQ(ColourAt(pie, 102, 98), Black) << "down to the centre";
+  EXPECT_EQ(ColourAt(pie, 70, 70), White);
+  EXPECT_EQ(ColourAt(pie, 130, 130), White);
+  EXPECT_EQ(ColourAt(chord, 160, 60), Black);
+  EXPECT_EQ(ColourAt(chord, 110, 80), White) << "the chord cuts off the centre";
   EXPECT_TRUE(InkBounds(chord, QRect(0, 110, 200, 90)).isEmpty());
 }
 
@@ -58,8 +48,8 @@ TEST(DCArcs, PolyPolygonFillsByThePolygonFillMode) {
       dc.PolyPolygon({outer, inner});
     }
     SCOPED_TRACE(mode);
-    EXPECT_EQ(At(image, 40, 100), Black);
-    EXPECT_EQ(At(image, 100, 100), mode == WINDING ? Black : White);
+    EXPECT_EQ(ColourAt(image, 40, 100), Black);
+    EXPECT_EQ(ColourAt(image, 100, 100), mode == WINDING ? Black : White);
   }
 }
 
@@ -74,10 +64,10 @@ TEST(DCArcs, PatBltFillsWithTheBrushBlackWhiteOrInverts) {
     dc.PatBlt(100, 10, 10, 10, SRCCOPY);  // needs a source: nothing
   }
   EXPECT_EQ(InkBounds(image, QRect(0, 0, 45, 45)), QRect(10, 10, 30, 20));
-  EXPECT_EQ(At(image, 20, 20), Red);
-  EXPECT_EQ(At(image, 52, 15), Black);
-  EXPECT_EQ(At(image, 57, 15), White) << "black inverted";
-  EXPECT_EQ(At(image, 62, 15), Black) << "white inverted";
+  EXPECT_EQ(ColourAt(image, 20, 20), Red);
+  EXPECT_EQ(ColourAt(image, 52, 15), Black);
+  EXPECT_EQ(ColourAt(image, 57, 15), White) << "black inverted";
+  EXPECT_EQ(ColourAt(image, 62, 15), Black) << "white inverted";
   EXPECT_TRUE(InkBounds(image, QRect(90, 0, 110, 50)).isEmpty());
 }
 
@@ -97,9 +87,9 @@ TEST(DCArcs, MaskAndPictureMakeATransparentBitmap) {
     dc.StretchBlt(0, 0, 40, 20, picture, {}, SRCPAINT);
     dc.StretchBlt(0, 0, 10, 10, picture, QRect(1, 0, 1, 1), NOTSRCCOPY);
   }
-  EXPECT_EQ(At(image, 15, 15), Red);
-  EXPECT_EQ(At(image, 30, 10), Green);
-  EXPECT_EQ(At(image, 5, 5), White) << "black inverted";
+  EXPECT_EQ(ColourAt(image, 15, 15), Red);
+  EXPECT_EQ(ColourAt(image, 30, 10), Green);
+  EXPECT_EQ(ColourAt(image, 5, 5), White) << "black inverted";
 }
 
 TEST(DCArcs, PaintPictureFillsTheRectangleAndMirrorsAgainstTheAxes) {

@@ -11,15 +11,8 @@
 
 namespace {
 
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
 constexpr int BS_SOLID_ = 0;
 constexpr int BS_NULL_ = 1;
-
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
 
 TMetaFile Parsed(const QByteArray& bytes) {
   const TMetaFile metaFile = TMetaFile::FromBytes(bytes);
@@ -49,8 +42,8 @@ TEST(MetaFilePlayer, FillsAPolygonWithTheCreatedBrushUnderTheMetafilesWindow) {
   w.Brush(BS_SOLID_, Red).Select(0).Polygon({{10, 10}, {90, 10}, {10, 90}});
   const QImage image = Played(w.Bytes());
   EXPECT_EQ(InkBounds(image), QRect(QPoint(20, 20), QPoint(180, 180)));
-  EXPECT_EQ(At(image, 40, 40), Red);
-  EXPECT_EQ(At(image, 150, 150), White) << "beyond the triangle's long side";
+  EXPECT_EQ(ColourAt(image, 40, 40), Red);
+  EXPECT_EQ(ColourAt(image, 150, 150), White) << "beyond the triangle's long side";
 }
 
 TEST(MetaFilePlayer, RectangleWithAPenThreeWideAndEllipseWithABrush) {
@@ -59,11 +52,11 @@ TEST(MetaFilePlayer, RectangleWithAPenThreeWideAndEllipseWithABrush) {
   w.Pen(PS_SOLID, 0, Green).Brush(BS_SOLID_, Green).Select(2).Select(3).Ellipse(60, 70, 140, 130);
   const QImage image = Played(w.Bytes());
   EXPECT_EQ(InkBounds(image), QRect(QPoint(49, 49), QPoint(150, 150)));
-  for (const int x : {49, 50, 51}) EXPECT_EQ(At(image, x, 100), Blue) << x;
-  EXPECT_EQ(At(image, 52, 100), White) << "the null brush leaves the inside";
+  for (const int x : {49, 50, 51}) EXPECT_EQ(ColourAt(image, x, 100), Blue) << x;
+  EXPECT_EQ(ColourAt(image, 52, 100), White) << "the null brush leaves the inside";
   EXPECT_EQ(InkBounds(image, QRect(55, 55, 90, 90)), QRect(QPoint(60, 70), QPoint(139, 129)));
-  EXPECT_EQ(At(image, 100, 100), Green);
-  EXPECT_EQ(At(image, 62, 72), White) << "the ellipse leaves its corners";
+  EXPECT_EQ(ColourAt(image, 100, 100), Green);
+  EXPECT_EQ(ColourAt(image, 62, 72), White) << "the ellipse leaves its corners";
 }
 
 TEST(MetaFilePlayer, TextTakesTheCreatedFontColourAndPosition) {
@@ -79,7 +72,7 @@ TEST(MetaFilePlayer, TextTakesTheCreatedFontColourAndPosition) {
   EXPECT_NEAR(ink.left(), 24, 4);
   EXPECT_GT(ink.top(), 50);
   EXPECT_LT(ink.top(), 50 + 60 - ink.height());
-  EXPECT_EQ(At(big, ink.left() + 3, ink.center().y()), Red);
+  EXPECT_EQ(ColourAt(big, ink.left() + 3, ink.center().y()), Red);
   EXPECT_NEAR(InkBounds(inkOf(30)).height() * 2, ink.height(), 4) << "half the height, half the letters";
 }
 
@@ -106,10 +99,10 @@ TEST(MetaFilePlayer, DibRecordStretchesItsPictureOntoTheDestination) {
   w.StretchDib(10, 20, 80, 60, 2, 2, dib);
   const QImage image = Played(w.Bytes());
   EXPECT_EQ(InkBounds(image), QRect(QPoint(20, 40), QPoint(179, 159)));
-  EXPECT_EQ(At(image, 21, 41), Red);
-  EXPECT_EQ(At(image, 178, 41), Green);
-  EXPECT_EQ(At(image, 21, 158), Blue);
-  EXPECT_EQ(At(image, 178, 158), Black);
+  EXPECT_EQ(ColourAt(image, 21, 41), Red);
+  EXPECT_EQ(ColourAt(image, 178, 41), Green);
+  EXPECT_EQ(ColourAt(image, 21, 158), Blue);
+  EXPECT_EQ(ColourAt(image, 178, 158), Black);
 }
 
 TEST(MetaFilePlayer, WithoutAPlaceableHeaderThePictureFillsA92Box) {
@@ -119,6 +112,7 @@ TEST(MetaFilePlayer, WithoutAPlaceableHeaderThePictureFillsA92Box) {
   EXPECT_FALSE(plain.Placeable);
   EXPECT_EQ(plain.Bounds, (TRect{0, 0, 92, 92}));
   EXPECT_EQ(plain.NaturalSize(96, 96), QSize(92, 92));
+  EXPECT_EQ(plain.AspectRatio(4, 4), 1.0) << "a frame equally thick both ways";
   EXPECT_EQ(InkBounds(Played(w.Bytes(), 184)), QRect(0, 0, 92, 92));
 
   const QByteArray placeable = w.Bytes(true, {0, 0, 46, 46}, 48);
@@ -127,6 +121,8 @@ TEST(MetaFilePlayer, WithoutAPlaceableHeaderThePictureFillsA92Box) {
   EXPECT_EQ(boxed.Bounds, (TRect{0, 0, 46, 46}));
   EXPECT_EQ(boxed.UnitsPerInch, 48);
   EXPECT_EQ(boxed.NaturalSize(96, 96), QSize(92, 92)) << "an inch of 48 units at 96 dpi";
+  EXPECT_DOUBLE_EQ(Parsed(w.Bytes(true, {0, 0, 208, 108})).AspectRatio(4, 4), 100.0 / 200.0);
+  EXPECT_DOUBLE_EQ(Parsed(w.Bytes(true, {0, 0, 6, 3})).AspectRatio(4, 4), 0.5) << "a box smaller than the frame";
   EXPECT_EQ(InkBounds(Played(placeable, 184)), QRect(0, 0, 184, 184));
 }
 

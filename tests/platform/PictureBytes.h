@@ -10,6 +10,12 @@
 #include <initializer_list>
 #include <vector>
 
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Green = qRgb(0, 255, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+
 // Little-endian values appended to a block.
 class TBytes {
 public:

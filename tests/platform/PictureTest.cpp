@@ -16,12 +16,6 @@
 
 namespace {
 
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb White = qRgb(255, 255, 255);
-
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
-
 // 4 x 2, 8 bits: the left half red, the right half blue.
 QByteArray SmallBmp() {
   return BmpFile({4, 2, 8, {Red, Blue}, PackRows({{0, 0, 1, 1}, {0, 0, 1, 1}}, 8), 0, 2});
@@ -57,8 +51,8 @@ QByteArray HalvesMetaFile() {
 
 void ExpectHalves(const QImage& image, const QRect& area) {
   EXPECT_EQ(InkBounds(image), area);
-  EXPECT_EQ(At(image, area.left() + 1, area.center().y()), Red);
-  EXPECT_EQ(At(image, area.right() - 1, area.center().y()), Blue);
+  EXPECT_EQ(ColourAt(image, area.left() + 1, area.center().y()), Red);
+  EXPECT_EQ(ColourAt(image, area.right() - 1, area.center().y()), Blue);
 }
 
 }  // namespace
@@ -125,6 +119,7 @@ TEST(Picture, WhatNoReaderCanReadFailsAndSaysWhy) {
   };
   const TCase cases[] = {
       {"missing.bmp", TPictureError::Missing},   {"cut.bmp", TPictureError::Damaged},
+      {".", TPictureError::Missing},
       {"notes.txt", TPictureError::Unreadable},  {"broken.svg", TPictureError::Unreadable},
       {"wide.png", TPictureError::TooLarge},     {"huge.bmp", TPictureError::TooLarge},
       {"long.wmf", TPictureError::Damaged},
@@ -191,8 +186,8 @@ TEST(Picture, DrawingsPrintAsVectors) {
   EXPECT_NEAR(ink.top(), 100, 2);
   EXPECT_NEAR(ink.width(), 400, 3);
   EXPECT_NEAR(ink.height(), 200, 3);
-  EXPECT_EQ(At(page, 150, 200), Red);
-  EXPECT_EQ(At(page, 450, 200), Blue);
+  EXPECT_EQ(ColourAt(page, 150, 200), Red);
+  EXPECT_EQ(ColourAt(page, 450, 200), Blue);
 }
 
 TEST(Picture, PrintGoesToTheRecordingDeviceInDevicePixels) {
@@ -204,4 +199,13 @@ TEST(Picture, PrintGoesToTheRecordingDeviceInDevicePixels) {
   EXPECT_EQ(images[0].Args, (std::vector<int>{300, 300, 300, 150, 0, 0, 4, 2}));
   EXPECT_EQ(images[0].MapMode, MM_TEXT);
   EXPECT_EQ(dc.GetMapMode(), MM_LOMETRIC);
+}
+
+TEST(Picture, DeepBitmapsCutShortAreDamagedNotHalfRead) {
+  QImage deep(64, 64, QImage::Format_RGB888);
+  deep.fill(Qt::red);
+  const QByteArray bmp = Encoded(deep, "BMP");
+  EXPECT_FALSE(TPicture::FromBytes(bmp).IsNull());
+  EXPECT_EQ(TPicture::FromBytes(bmp.left(bmp.size() / 2)).Error(), TPictureError::Damaged);
+  EXPECT_TRUE(TPicture::FromDib(bmp.mid(14, bmp.size() / 2)).IsNull());
 }

@@ -168,7 +168,7 @@ void TMetaFilePlayer::PlayInto(TDC& dc, const TMetaFile& metaFile, const TRect& 
 }
 
 TMetaFilePlayer::TMetaFilePlayer(TDC& dc, const TMetaFile& metaFile)
-    : DC(dc), MetaFile(metaFile), Table(metaFile.Header.NumberOfObjects) {}
+    : DC(dc), MetaFile(metaFile) {}
 
 void TMetaFilePlayer::Run() {
   BaseState = CurrentState = DC.SaveDC();
@@ -249,23 +249,28 @@ bool TMetaFilePlayer::Objects(const TRecord& r) {
   case META_CREATEPALETTE:
   case META_CREATEREGION: Create(TRegion{}); break;
   case META_SELECTOBJECT: Select(uint16_t(r.Word(0))); break;
-  case META_DELETEOBJECT:
-    if (size_t(uint16_t(r.Word(0))) < Table.size()) Table[uint16_t(r.Word(0))].reset();
-    break;
+  case META_DELETEOBJECT: Delete(uint16_t(r.Word(0))); break;
   default: return false;
   }
   return true;
 }
 
-// An object takes the lowest free place in the table; a table that is too small for the metafile
-// grows rather than losing the object.
+// An object takes the lowest free place in the table: a place freed by a deletion, else the next one.
+// The table grows as objects come, whatever the header's count says, up to the places a record can name.
 void TMetaFilePlayer::Create(TObject object) {
-  auto free = std::find_if(Table.begin(), Table.end(), [](const auto& slot) { return !slot; });
-  if (free == Table.end()) {
+  if (Free.empty()) {
+    if (Table.size() > std::numeric_limits<uint16_t>::max()) return;
     Table.emplace_back(std::move(object));
     return;
   }
-  *free = std::move(object);
+  Table[size_t(*Free.begin())] = std::move(object);
+  Free.erase(Free.begin());
+}
+
+void TMetaFilePlayer::Delete(int index) {
+  if (index < 0 || size_t(index) >= Table.size() || !Table[size_t(index)]) return;
+  Table[size_t(index)].reset();
+  Free.insert(index);
 }
 
 void TMetaFilePlayer::Select(int index) {

@@ -9,6 +9,7 @@
 #include "platform/MetaFile.h"
 
 #include <optional>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
   bool Text(const TRecord& r);
   bool Bitmaps(const TRecord& r);
   void Create(TObject object);
+  void Delete(int index);
   void Select(int index);
   void SaveDC();
   void RestoreDC(int saved);
@@ -45,6 +47,7 @@ private:
   TDC& DC;
   const TMetaFile& MetaFile;
   std::vector<std::optional<TObject>> Table;
+  std::set<int> Free;  // places of the table emptied by deletions
   int BaseState = 0;     // the context's saved state from before the playback
   int CurrentState = 0;  // the playback's latest saved state
 };

@@ -10,6 +10,9 @@
 #include "stock/MeasurementText.h"
 #include "stock/StockDialog.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace {
 
 const TDialogTemplateRegistration Registration("LABDEF", [] { return MakeLabTemplate(TLabTemplateKind::Define); });
@@ -61,10 +64,7 @@ void TLabDefDialog::SetupWindow() {
 void TLabDefDialog::OnCommand(int id, int notifyCode) {
   if (notifyCode == BN_CLICKED && id == LabId::Millimetres && !Metric) return RefreshFields(false);
   if (notifyCode == BN_CLICKED && id == LabId::Inches && Metric) return RefreshFields(false);
-  if (notifyCode == BN_CLICKED && id == LabId::Catalogue) {
-    if (TLabelType* type = RunStockCatalogue(this)) StockChosen(*type);
-    return;
-  }
+  if (notifyCode == BN_CLICKED && id == LabId::Catalogue) return ChooseFromCatalogue();
   TCentredDialog::OnCommand(id, notifyCode);
 }
 
@@ -86,6 +86,15 @@ void TLabDefDialog::Ok() {
   LabelTypes().Insert(TypeFromFields(NameEdit->GetText()));
   SaveLabelTypes(ProgramFiles().DefFileName);
   CloseDialog(IDOK);
+}
+
+void TLabDefDialog::ChooseFromCatalogue() {
+  // The catalogue taking the focus must not count as leaving the name edit for another field
+  // of this dialog: an empty name would be refused. Leaving for OK checks nothing.
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  if (QWidget* ok = GetDlgItem(IDOK)) ok->setFocus();
+  if (TLabelType* type = RunStockCatalogue(this)) return StockChosen(*type);
+  if (focus) focus->setFocus();
 }
 
 void TLabDefDialog::StockChosen(TLabelType&) { CloseDialog(IDOK); }

@@ -53,6 +53,7 @@ protected:
   bool Metric = true;  // the measurements shown are millimetres
 
 private:
+  void ChooseFromCatalogue();
   void ShowType(const TLabelType& type);
   void SwitchUnits();
 };

@@ -33,7 +33,9 @@ QPainterPath LabelShape(const TStockEntry& e, const QRectF& r, double scale) {
 
 }  // namespace
 
-TSheetView::TSheetView(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding); }
+TSheetView::TSheetView(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
 void TSheetView::SetSheet(const TStockEntry* entry, int layout, bool usable) {
   Entry = entry;

@@ -183,7 +183,8 @@ std::vector<int> TStockCatalogue::Find(const QString& query, const QString& pape
     const TStockEntry& e = Items[c.Entry];
     if (!paperId.isEmpty() && e.PaperId != paperId) continue;
     if (!category.isEmpty() && !e.Categories.contains(category)) continue;
-    if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return c.Key.contains(w); })) found.push_back(i);
+    if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return c.Key.contains(w); }))
+      found.push_back(i);
   }
   return found;
 }
@@ -221,8 +222,8 @@ QString TStockCatalogue::CategoryName(const QString& id) const {
 }
 
 QStringList DefaultStockFolders() {
-  QStringList folders =
-      QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "libglabels-3.0/templates", QStandardPaths::LocateDirectory);
+  QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "libglabels-3.0/templates",
+                                                  QStandardPaths::LocateDirectory);
   if (folders.isEmpty()) folders << "/usr/share/libglabels-3.0/templates";
   folders << QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/libglabels/templates";
   folders << QDir::homePath() + "/.glabels";

@@ -41,7 +41,8 @@ public:
 
   // The choices whose maker, part and description hold every word of the query (in any case),
   // on the paper and in the category given (empty: any), in catalogue order.
-  std::vector<int> Find(const QString& query, const QString& paperId = QString(), const QString& category = QString()) const;
+  std::vector<int> Find(const QString& query, const QString& paperId = QString(),
+                        const QString& category = QString()) const;
   // The paper sizes the sheets use, the most used first; the categories in the database's order.
   QStringList PaperIds() const;
   QStringList CategoryIds() const;

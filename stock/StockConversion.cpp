@@ -19,7 +19,9 @@ double InUnits(double points, bool metric) {
   return std::round((metric ? points * 25.4 / 72 : points / 72) * scale) / scale;
 }
 
-QString Shown(double points, bool metric) { return MeasurementText(InUnits(points, metric)) + (metric ? " mm" : " in"); }
+QString Shown(double points, bool metric) {
+  return MeasurementText(InUnits(points, metric)) + (metric ? " mm" : " in");
+}
 
 // What the file would hold: a character Windows-1252 lacks reads back as "?".
 QString Storable(const QString& text, int limit) { return FromCp1252(ToCp1252(text.left(limit))); }
@@ -55,7 +57,8 @@ QString LayoutProblem(const TStockEntry& e, int layout, bool metric) {
   if (!e.Problem.isEmpty()) return e.Problem;
   if (e.Shape == TStockShape::Unsupported)
     return QString("Its labels have a shape (%1) that a label type cannot hold.").arg(e.ShapeElement);
-  if (e.PaperId.compare("roll", Qt::CaseInsensitive) == 0 || (e.PaperWidth > 0 && e.PaperHeight <= 0)) return "It is a continuous roll, not a sheet of labels.";
+  if (e.PaperId.compare("roll", Qt::CaseInsensitive) == 0 || (e.PaperWidth > 0 && e.PaperHeight <= 0))
+    return "It is a continuous roll, not a sheet of labels.";
   if (layout < 0 || layout >= int(e.Layouts.size())) return "The template places no labels on its sheet.";
   const TStockLayout& l = e.Layouts[layout];
   if (l.Across > MaxLabels || l.Down > MaxLabels)
@@ -99,7 +102,8 @@ QString TrimNote(const TAxis& across, const TAxis& down, bool metric) {
   if (across.Trimmed) taken << "width as " + shown(across.Size);
   if (down.Trimmed) taken << "height as " + shown(down.Size);
   if (taken.isEmpty()) return QString();
-  return QString("The template's labels overlap slightly; label %1, the distance between them.").arg(taken.join(" and "));
+  return QString("The template's labels overlap slightly; label %1, the distance between them.")
+      .arg(taken.join(" and "));
 }
 
 QString Notes(const TStockEntry& e, int layout, const TAxis& across, const TAxis& down, bool metric) {

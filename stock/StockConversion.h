@@ -13,8 +13,8 @@
 #include <memory>
 
 struct TStockConversion {
-  QString Name;      // "Maker Part — Description", within the name's limit
-  QString Problem;   // why there is no label type; empty when there is one
+  QString Name;     // "Maker Part — Description", within the name's limit
+  QString Problem;  // why there is no label type; empty when there is one
   std::unique_ptr<TLabelType> Type;
 };
 

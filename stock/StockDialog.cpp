@@ -23,14 +23,14 @@ namespace {
 
 TDialogTemplate MakeTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Label Stock Catalogue",
-                         {{LText("&Search:"), Edit(StockId::Search).Spanning(3)},
-                          {LText("&Paper size:"), ComboBox(StockId::Paper), LText("Ca&tegory:"), ComboBox(StockId::Category)},
-                          {ListBox(StockId::List, Notify).Spanning(2).Chars(56), GroupBox(StockId::Sheet, "Sheet", {}).Spanning(2)},
-                          {LText(QString(), StockId::Details).Spanning(4)},
-                          {LText(QString(), StockId::Status).Spanning(4)},
-                          {PushButton(StockId::Open, "Open &File..."), DefPushButton(IDOK, "&OK"),
-                           PushButton(IDCANCEL, "&Cancel")}}};
+  return TDialogTemplate{
+      "Label Stock Catalogue",
+      {{LText("&Search:"), Edit(StockId::Search).Spanning(3)},
+       {LText("&Paper size:"), ComboBox(StockId::Paper), LText("Ca&tegory:"), ComboBox(StockId::Category)},
+       {ListBox(StockId::List, Notify).Spanning(2).Chars(56), GroupBox(StockId::Sheet, "Sheet", {}).Spanning(2)},
+       {LText(QString(), StockId::Details).Spanning(4)},
+       {LText(QString(), StockId::Status).Spanning(4)},
+       {PushButton(StockId::Open, "Open &File..."), DefPushButton(IDOK, "&OK"), PushButton(IDCANCEL, "&Cancel")}}};
 }
 
 const TDialogTemplateRegistration Registration("LABCAT", MakeTemplate);
@@ -80,7 +80,7 @@ TStockDialog::TStockDialog(QWidget* parent) : TCentredDialog(parent, "LABCAT") {
 }
 
 void TStockDialog::SetupWindow() {
-  auto* list = static_cast<QListWidget*>(List->Widget());
+  QListWidget* list = ListWidget();
   list->setUniformItemSizes(true);
   list->setMinimumHeight(list->fontMetrics().height() * 20);
   SearchEdit->Widget()->installEventFilter(new TListKeys(list, this));
@@ -124,6 +124,8 @@ void TStockDialog::FillFilters() {
   Filling = false;
 }
 
+QListWidget* TStockDialog::ListWidget() const { return static_cast<QListWidget*>(List->Widget()); }
+
 const TStockChoice* TStockDialog::Current() const {
   const int row = List->GetSelIndex();
   return row >= 0 && row < int(Shown.size()) ? &Catalogue->Choices()[Shown[row]] : nullptr;
@@ -134,7 +136,7 @@ void TStockDialog::Refilter() {
   const int keep = before ? int(before - Catalogue->Choices().data()) : -1;
   const int paper = std::max(0, PaperCombo->GetSelIndex()), category = std::max(0, CategoryCombo->GetSelIndex());
   Shown = Catalogue->Find(SearchEdit->GetText(), PaperIds.value(paper), CategoryIds.value(category));
-  auto* list = static_cast<QListWidget*>(List->Widget());
+  QListWidget* list = ListWidget();
   {
     const QSignalBlocker quiet(list);
     list->clear();
@@ -155,7 +157,8 @@ void TStockDialog::Refilter() {
 void TStockDialog::ShowChoice() {
   const TStockChoice* c = Current();
   EnableDlgItem(IDOK, c && c->Problem.isEmpty());
-  if (SheetView) SheetView->SetSheet(c ? &Catalogue->EntryOf(*c) : nullptr, c ? c->Layout : 0, c && c->Problem.isEmpty());
+  if (SheetView)
+    SheetView->SetSheet(c ? &Catalogue->EntryOf(*c) : nullptr, c ? c->Layout : 0, c && c->Problem.isEmpty());
   if (!c) return Details->SetText(Shown.empty() ? "No stock matches." : QString());
   if (!c->Problem.isEmpty()) return Details->SetText("This stock cannot be used: " + c->Problem);
   const TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout);
@@ -165,10 +168,14 @@ void TStockDialog::ShowChoice() {
 }
 
 void TStockDialog::ShowStatus() {
-  QStringList lines{QString("%1 label sheets from %2 template files.").arg(Catalogue->Entries().size()).arg(Catalogue->FileCount())};
+  QStringList lines{
+      QString("%1 label sheets from %2 template files.").arg(Catalogue->Entries().size()).arg(Catalogue->FileCount())};
+  if (Catalogue->Entries().empty())
+    lines << "No label template database was found: install the package glabels-data, or open a template file.";
   const QStringList& problems = Catalogue->Problems();
   lines << problems.mid(0, ShownProblems);
-  if (problems.size() > ShownProblems) lines << QString("... and %1 more files skipped.").arg(problems.size() - ShownProblems);
+  if (problems.size() > ShownProblems)
+    lines << QString("... and %1 more files skipped.").arg(problems.size() - ShownProblems);
   Status->SetText(lines.join('\n'));
 }
 
@@ -212,7 +219,7 @@ void TStockDialog::SelectFirstOf(const QString& file) {
   for (int row = 0; row < int(Shown.size()); ++row)
     if (QFileInfo(Catalogue->EntryOf(Catalogue->Choices()[Shown[row]]).File).absoluteFilePath() == file) {
       List->SetSelIndex(row);
-      static_cast<QListWidget*>(List->Widget())->scrollToItem(static_cast<QListWidget*>(List->Widget())->item(row));
+      ListWidget()->scrollToItem(ListWidget()->item(row));
       return ShowChoice();
     }
 }

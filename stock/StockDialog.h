@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QListWidget;
 class TComboBox;
 class TEdit;
 class TLabelType;
@@ -52,6 +53,7 @@ private:
   void OpenTemplateFile();
   void SelectFirstOf(const QString& file);
   const TStockChoice* Current() const;
+  QListWidget* ListWidget() const;
 
   TEdit* SearchEdit;
   TComboBox* PaperCombo;
@@ -61,7 +63,7 @@ private:
   TStatic* Status;
   TSheetView* SheetView = nullptr;
   TStockCatalogue* Catalogue = nullptr;
-  QStringList PaperIds;     // per combo entry; the first, empty, is any
+  QStringList PaperIds;  // per combo entry; the first, empty, is any
   QStringList CategoryIds;
   std::vector<int> Shown;
   bool Filling = false;

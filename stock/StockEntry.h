@@ -24,8 +24,8 @@ struct TStockEntry {
   QString Brand;
   QString Part;
   QString Description;
-  QString PaperId;    // "A4", "US-Letter", "Other" (size given with the template), ...
-  QString PaperName;  // as the user reads it, "US Letter"; the catalogue fills it in
+  QString PaperId;        // "A4", "US-Letter", "Other" (size given with the template), ...
+  QString PaperName;      // as the user reads it, "US Letter"; the catalogue fills it in
   double PaperWidth = 0;  // 0: not known
   double PaperHeight = 0;
   QStringList Categories;  // ids such as "label", "round-label", "mail"

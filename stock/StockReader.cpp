@@ -113,7 +113,8 @@ void TStockReader::ReadTemplate() {
   entry.Brand = Attribute("brand");
   entry.Part = Attribute("part");
   if (entry.Brand.isEmpty() && entry.Part.isEmpty()) entry.Brand = Attribute("name");  // the oldest files
-  entry.Description = Xml.attributes().hasAttribute("description") ? Attribute("description") : Attribute("_description");
+  entry.Description =
+      Xml.attributes().hasAttribute("description") ? Attribute("description") : Attribute("_description");
   entry.PaperId = Attribute("size");
   entry.Equiv = Attribute("equiv");
   entry.File = File.Path;

@@ -9,8 +9,8 @@
 
 #include "StockFixtures.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -66,7 +66,7 @@ QString Named(const char* name) { return QString::fromUtf8(name).replace(" - ", 
 
 TEST_F(StockCatalogueTest, EachSheetConvertsToTheExpectedLabelType) {
   const TExpectedType table[] = {
-      // name                                     across down  width    height  top      left     h gap    v gap  metric notes
+      // name, across, down, width, height, top, left, horizontal gap, vertical gap, metric, notes hold
       {"Test IN1 - Address labels", 3, 10, 2.625, 1, 0.5, 0.15625, 0.15625, 0, false, "Paper: US Letter."},
       {"Test MM1 - Sheet 21", 3, 7, 63.5, 38.1, 15.15, 7.2, 2.5, 0, true, "Paper: A4."},
       {"Test L-MM1 - Sheet 21", 3, 7, 63.5, 38.1, 15.15, 7.2, 2.5, 0, true, "The same sheet as Test MM1."},
@@ -76,7 +76,8 @@ TEST_F(StockCatalogueTest, EachSheetConvertsToTheExpectedLabelType) {
       {"Test PT1 - Points", 3, 10, 2.5, 1, 1, 0.5, 0.25, 0, false, ""},
       {"Test RND - Round labels", 4, 5, 1.5, 1.5, 0.75, 0.5, 0.5, 0.5, false, "Round labels 1.5 in across"},
       {"Test ELL - Oval labels", 3, 6, 60, 40, 15, 10, 5, 5, true, "Elliptical labels 60 mm by 40 mm"},
-      {"Test CD - CD labels", 1, 2, 117, 117, 20, 46.5, 0, 23, true, "CD/DVD labels 117 mm across with a hole of 41 mm"},
+      {"Test CD - CD labels", 1, 2, 117, 117, 20, 46.5, 0, 23, true,
+       "CD/DVD labels 117 mm across with a hole of 41 mm"},
       {"Test TWO - Case and spine, part 1 of 2", 1, 2, 100, 20, 10, 10, 0, 10, true, "Part 1 of 2 of the sheet"},
       {"Test TWO - Case and spine, part 2 of 2", 2, 1, 100, 20, 200, 10, 10, 0, true, "Part 2 of 2 of the sheet"},
       // Overlapping by 0.1 mm is the template's rounding: the label is taken as the distance.
@@ -121,8 +122,8 @@ TEST_F(StockCatalogueTest, SheetsALabelTypeCannotHoldAreListedWithTheReason) {
 }
 
 TEST_F(StockCatalogueTest, LengthsInEveryUnit) {
-  const std::pair<const char*, double> lengths[] = {
-      {"72", 72}, {"72pt", 72}, {"1in", 72}, {"25.4mm", 72}, {"2.54cm", 72}, {"6pc", 72}, {" 1.5 in ", 108}, {"-2pt", -2}};
+  const std::pair<const char*, double> lengths[] = {{"72", 72},     {"72pt", 72}, {"1in", 72},       {"25.4mm", 72},
+                                                    {"2.54cm", 72}, {"6pc", 72},  {" 1.5 in ", 108}, {"-2pt", -2}};
   for (const auto& [text, points] : lengths) {
     double parsed = 0;
     ASSERT_TRUE(TStockReader::ParseLength(QString(text), parsed)) << text;
@@ -136,11 +137,11 @@ TEST_F(StockCatalogueTest, LengthsInEveryUnit) {
 
 TEST_F(StockCatalogueTest, NamesKeepToTheLimitAndToWhatTheFileCanHold) {
   const QByteArray longName(120, 'x');
-  Folder.WriteAll("long.template", TemplateFile(R"(
-<Template brand="Test" part="LONG1" size="A4" _description=")" + longName + R"(">
+  QByteArray sheets = R"(
+<Template brand="Test" part="LONG1" size="A4" _description="LONG">
   <Label-rectangle id="0" width="10mm" height="10mm"><Layout nx="1" ny="1" x0="5mm" y0="5mm"/></Label-rectangle>
 </Template>
-<Template brand="Test" part="LONG2" size="A4" _description=")" + longName + R"(">
+<Template brand="Test" part="LONG2" size="A4" _description="LONG">
   <Label-rectangle id="0" width="10mm" height="10mm">
     <Layout nx="1" ny="1" x0="5mm" y0="5mm"/><Layout nx="1" ny="1" x0="50mm" y0="5mm"/>
   </Label-rectangle>
@@ -148,7 +149,8 @@ TEST_F(StockCatalogueTest, NamesKeepToTheLimitAndToWhatTheFileCanHold) {
 <Template brand="Test" part="ARROW" size="A4" _description="In &#x2192; out">
   <Label-rectangle id="0" width="10mm" height="10mm"><Layout nx="1" ny="1" x0="5mm" y0="5mm"/></Label-rectangle>
 </Template>
-)"));
+)";
+  Folder.WriteAll("long.template", TemplateFile(sheets.replace("\"LONG\"", '"' + longName + '"')));
   QStringList names;
   for (const TStockChoice& c : Catalogue().Choices())
     if (c.Name.contains("LONG") || c.Name.contains("ARROW")) names << c.Name;
@@ -171,9 +173,9 @@ TEST_F(StockCatalogueTest, ADamagedFileIsSkippedWithALineNamingItAndTheRestIsRea
   const QStringList problems = Catalogue().Problems();
   ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
   for (const QString& name : {"binary.xml", "broken-templates.xml", "empty.template"})
-    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                            [&](const QString& line) { return line.startsWith("Skipped " + Folder.Path(name) + ": line"); }))
-        << name;
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const QString& line) {
+      return line.startsWith("Skipped " + Folder.Path(name) + ": line");
+    })) << name;
   EXPECT_EQ(Catalogue().FileCount(), 1);
   EXPECT_NE(Choice(Named("Test MM1 - Sheet 21")), nullptr);
   for (const TStockEntry& e : Catalogue().Entries()) EXPECT_NE(e.Brand, "Bad");

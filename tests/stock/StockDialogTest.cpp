@@ -17,8 +17,8 @@
 #include "PrivateDefinitions.h"
 #include "StockFixtures.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
+#include <QListWidget>
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST_F(StockDialogTest, SelectLabelTypeTakesAStockAndASecondTakeAddsNothing) {
     ASSERT_TRUE(SelectLabelType(nullptr, sheet24));
     EXPECT_TRUE(rows.contains(avery)) << rows.join('\n');
     for (const QString& row : rows) EXPECT_TRUE(row.contains("5160")) << row;
-    EXPECT_TRUE(details.startsWith("3 × 10 labels of 2.625 × 1 in; top margin 0.5 in, left margin 0.15625 in")) << details;
+    EXPECT_TRUE(details.startsWith("3 × 10 labels of 2.625 × 1 in; top margin 0.5 in, left margin 0.15625 in"))
+        << details;
     ASSERT_NE(CurrentLabelType, nullptr);
     EXPECT_EQ(CurrentLabelType->Name, avery);
     EXPECT_EQ(LabelTypeCount(), 2);
@@ -98,7 +99,7 @@ TEST_F(StockDialogTest, SelectLabelTypeTakesAStockAndASecondTakeAddsNothing) {
 TEST_F(StockDialogTest, AddLabelDefinitionTakesAStockWithoutAskingForAName) {
   TModalDriver driver;
   driver.Dialog("LABDEF").Press(LabId::Catalogue);
-  driver.Dialog("LABCAT").Type(StockId::Search, "test rnd").Ok();  // Enter takes the first one listed
+  driver.Dialog("LABCAT").Type(StockId::Search, "test rnd").Key(Qt::Key_Return);  // the first one listed
   EXPECT_EQ(RunLabelTypeDialog(nullptr, TLabelTypeDialogKind::Define), IDOK);
   EXPECT_TRUE(driver.Asked(TModalKind::MessageBox).empty());  // no "Field may not be blank"
   ASSERT_EQ(LabelTypeCount(), 1);
@@ -161,8 +162,7 @@ TEST_F(StockDialogTest, PaperSizeAndCategoryNarrowTheListAndArrowKeysMoveThrough
       .Clear(StockId::Search)
       .Select(StockId::Category, "Round labels")
       .Do([&](TDialog& d) {
-        for (int row = 0; row < int(Rows(d).size()); ++row)
-          roundCategories << ListedEntry(d, row).Categories.join(' ');
+        for (int row = 0; row < int(Rows(d).size()); ++row) roundCategories << ListedEntry(d, row).Categories.join(' ');
       })
       .Focus(StockId::Search)
       .Key(Qt::Key_Down)
@@ -182,7 +182,9 @@ TEST_F(StockDialogTest, ATemplateFileTheUserOpensIsListedAndChosen) {
   TTempFolder elsewhere;
   elsewhere.WriteAll("mine.template", TemplateFile(R"(
 <Template brand="Zed" part="Z1" size="A4" _description="My own sheet">
-  <Label-rectangle id="0" width="70mm" height="37mm"><Layout nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm"/></Label-rectangle>
+  <Label-rectangle id="0" width="70mm" height="37mm">
+    <Layout nx="3" ny="8" x0="0" y0="0" dx="70mm" dy="37mm"/>
+  </Label-rectangle>
 </Template>)"));
   elsewhere.WriteAll("broken.template", "<Glabels-templates><Template brand=");
   TModalDriver driver;
@@ -202,7 +204,8 @@ TEST_F(StockDialogTest, ATemplateFileTheUserOpensIsListedAndChosen) {
   const TLabelType* chosen = RunStockCatalogue(nullptr);
   const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].Text.startsWith("Cannot read the template file " + elsewhere.Path("broken.template") + ":\nline 1:"))
+  EXPECT_TRUE(
+      boxes[0].Text.startsWith("Cannot read the template file " + elsewhere.Path("broken.template") + ":\nline 1:"))
       << boxes[0].Text;
   EXPECT_EQ(boxes[0].Caption, "Error");
   EXPECT_EQ(chosenRow, "Zed Z1" + Dash + "My own sheet");
@@ -219,7 +222,8 @@ TEST_F(StockDialogTest, ASkippedFileIsNamedInTheDialog) {
   RunStockCatalogue(nullptr);
   EXPECT_TRUE(status.contains("Skipped " + Templates.Path("broken-templates.xml") + ": line 1:")) << status;
   // The good file's sheets are all there.
-  EXPECT_TRUE(status.startsWith(QString("%1 label sheets from 1 template files.").arg(StockCatalogue().Entries().size())))
+  EXPECT_TRUE(
+      status.startsWith(QString("%1 label sheets from 1 template files.").arg(StockCatalogue().Entries().size())))
       << status;
 }
 
@@ -230,7 +234,9 @@ TEST_F(StockDialogTest, TheSheetIsDrawnWithItsPositionsAndTheChosenPartPickedOut
   ASSERT_NE(two, nullptr);
   TSheetView view;
   view.resize(260, 330);
-  auto colourAt = [&](QPointF sheetPoint) { return view.grab().toImage().pixelColor(view.ToWidget(sheetPoint).toPoint()); };
+  auto colourAt = [&](QPointF sheetPoint) {
+    return view.grab().toImage().pixelColor(view.ToWidget(sheetPoint).toPoint());
+  };
   const QPointF inPart1 = two->Positions(0)[1].center(), inPart2 = two->Positions(1)[1].center();
   const QPointF margin(5, 5), betweenRows(two->Positions(0)[0].center().x(), two->Positions(0)[0].bottom() + 14);
   for (int layout : {0, 1}) {
@@ -259,4 +265,23 @@ TEST_F(StockDialogTest, OnlyAddAndSelectOfferTheCatalogue) {
     RunLabelTypeDialog(nullptr, kind);
     EXPECT_EQ(found, offered) << name;
   }
+}
+
+TEST_F(StockDialogTest, WithoutADatabaseTheDialogSaysWhatToInstall) {
+  TTempFolder empty;
+  SetStockFolders({empty.Path(""), empty.Path("missing")});
+  TModalDriver driver;
+  QString status, details;
+  bool okEnabled = true;
+  driver.Dialog("LABCAT")
+      .Do([&](TDialog& d) {
+        status = d.GetDlgItemText(StockId::Status);
+        details = d.GetDlgItemText(StockId::Details);
+        okEnabled = d.GetDlgItem(IDOK)->isEnabled();
+      })
+      .Cancel();
+  EXPECT_EQ(RunStockCatalogue(nullptr), nullptr);
+  EXPECT_TRUE(status.contains("install the package glabels-data, or open a template file")) << status;
+  EXPECT_EQ(details, "No stock matches.");
+  EXPECT_FALSE(okEnabled);
 }

@@ -322,3 +322,29 @@ TEST_F(InstalledDatabaseTest, L7163IsAmongTheA4Stocks) {
   EXPECT_TRUE(conversion.Type->Metric);
   EXPECT_EQ(Named("Avery L7163", "US-Letter"), nullptr);
 }
+
+TEST(StockFoldersTest, TheUsersOwnTemplatesAreReadAfterTheSystemsOnes) {
+  TTempFolder config;
+  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.Path("").toLocal8Bit());
+  const QStringList folders = DefaultStockFolders();
+  const QString own = config.Path("libglabels/templates");
+  ASSERT_TRUE(QDir().mkpath(own));
+  QFile file(own + "/mine.template");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(TemplateFile(R"(<Template brand="Own" part="O1" size="A4" description="Made in the designer">
+  <Label-rectangle id="0" width="50mm" height="20mm"><Layout nx="4" ny="13" x0="5mm" y0="8.5mm" dx="50mm" dy="21.5mm"/></Label-rectangle>
+</Template>)"));
+  file.close();
+  if (wasSet)
+    qputenv("XDG_CONFIG_HOME", saved);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
+  ASSERT_TRUE(folders.indexOf(own) > 0) << folders.join(", ");  // the system's folder comes first
+  TStockCatalogue catalogue(folders);
+  catalogue.Refresh();
+  const std::vector<int> found = catalogue.Find("own o1");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(catalogue.Choices()[found[0]].Name, "Own O1" + Dash + "Made in the designer");
+}

@@ -5,6 +5,7 @@
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/LabObjWindow.h"
+#include "objects/OleObject.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
 #include "objects/SerialObject.h"
@@ -45,6 +46,15 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
   return kind;
 }
 
+// Made from the clipboard or a new document, never by its constructor alone.
+TObjectKind OleKind() {
+  TObjectKind kind = Kind<TOleObject>("TOleObject", cmInsertObject, "ADD OLE Object");
+  kind.Make = &TOleObject::Insert;
+  kind.Paste = &TOleObject::Paste;
+  kind.CanPaste = &TOleObject::CanPaste;
+  return kind;
+}
+
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
 
 std::vector<TObjectKind> MakeKinds() {
@@ -52,7 +62,7 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TLabObjWindow>("TLabObjWindow", 0, nullptr),
       Kind<TTextObject>("TTextObject", cmAddText, "Add Text", TextStyle),
       Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
-      Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
+      OleKind(),
       Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
       Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
       Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),

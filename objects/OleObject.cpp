@@ -1,0 +1,233 @@
+#include "objects/OleObject.h"
+
+#include "dialogs/InsertOleDialog.h"
+#include "objects/ObjectHost.h"
+#include "objects/OlePicture.h"
+#include "platform/Clipboard.h"
+#include "platform/DC.h"
+#include "platform/DesktopApps.h"
+#include "platform/DesktopServer.h"
+#include "platform/MessageBox.h"
+#include "platform/MulDiv.h"
+#include "platform/Opener.h"
+#include "platform/ProgramFiles.h"
+#include "stream/Real48.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* OleCaption = "OleObject";
+// The size of a new object whose picture is too small to see or has no size.
+constexpr int SmallestPictureSide = 2;
+constexpr int SmallPictureSize = 92;
+
+QWidget* Owner(TObjectHost* host) { return host ? host->OwnerWidget() : nullptr; }
+
+int ScreenSide(int hiMetric, int pixelsPerInch) { return MulDiv(hiMetric, pixelsPerInch, 2540); }
+
+// Whether the desktop has an application for the kind, or for a kind it is a special case of.
+bool DesktopOpens(const TDocumentKind& kind) {
+  const TDesktopApps apps;
+  QStringList types{kind.MimeType};
+  types += QMimeDatabase().mimeTypeForName(kind.MimeType).allAncestors();
+  return std::any_of(types.begin(), types.end(), [&apps](const QString& type) { return !apps.DefaultApp(type).isEmpty(); });
+}
+
+bool OpenerAvailable() { return !QStandardPaths::findExecutable(OpenerCommand()).isEmpty(); }
+
+}  // namespace
+
+void ShowOleFailure(QWidget* owner, TOleStatus status, const QString& why) {
+  QString text = status == OLE_ERROR_LAUNCH ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
+                                            : QString("Warning: OLE operation failed, error code = %1.").arg(int(status));
+  if (!why.isEmpty()) text += "\n\n" + why;
+  MessageBox(owner, text, OleCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+TOleObject::TOleObject(TObjectHost* host, const TOleData& data) : TLabObjWindow(host) {
+  Description = "Ole Object";
+  MenuId = OleMenuId;
+  Record.HasData = true;
+  Record.Data = data;
+  QSize bounds;
+  QueryBounds(&bounds);
+  const int w = ScreenSide(bounds.width(), ScreenPixelsX);
+  const int h = ScreenSide(bounds.height(), ScreenPixelsY);
+  Attr.W = int16_t(w < SmallestPictureSide ? SmallPictureSize : std::min(w, 32767));
+  Attr.H = int16_t(h < SmallestPictureSide ? SmallPictureSize : std::min(h, 32767));
+}
+
+TOleObject::TOleObject(TStream& s) : TLabObjWindow(s) {
+  TStreamLevel level(s, "TOleObject");
+  Record = TOleRecord(s);
+  MenuId = OleMenuId;
+}
+
+TOleObject::~TOleObject() = default;
+
+void TOleObject::Store(TStream& s) {
+  TLabObjWindow::Store(s);
+  Record.Store(s);
+}
+
+// ---- making objects
+
+TLabObjWindow* TOleObject::Paste(TObjectHost* host, bool link) {
+  QWidget* owner = Owner(host);
+  if (!OpenClipboard(owner)) {
+    MessageBox(owner, "Clipboard Unavailable", "Error", MB_OK | MB_ICONHAND);
+    return nullptr;
+  }
+  TOleData data;
+  QString why;
+  const bool made = TDesktopServer::FromClipboard(link, &data, &why);
+  CloseClipboard();
+  if (!made) {
+    ShowOleFailure(owner, OLE_ERROR_CLIPBOARD, why);
+    return nullptr;
+  }
+  return new TOleObject(host, data);
+}
+
+bool TOleObject::CanPaste(bool link) { return ClipboardHasFiles() || (!link && ClipboardHasImage()); }
+
+TLabObjWindow* TOleObject::Insert(TObjectHost* host) {
+  QWidget* owner = Owner(host);
+  QString className;
+  if (TInsertOleDialog(owner, "INSERTOLE", &className).ExecDialog() != IDOK) return nullptr;
+  TOleData data;
+  QString why;
+  if (!TDesktopServer::NewDocument(TDocumentKind::ForMimeType(className), &data, &why)) {
+    ShowOleFailure(owner, OLE_ERROR_CLASS, why);
+    return nullptr;
+  }
+  auto* obj = new TOleObject(host, data);
+  // A new document nobody can edit is no object: its creation failed.
+  if (obj->Activate()) return obj;
+  delete obj;
+  return nullptr;
+}
+
+// ---- window
+
+void TOleObject::SetupWindow() {
+  TLabObjWindow::SetupWindow();
+  if (!Record.HasData || !Record.Data.IsLinked()) return;
+  // A loaded label learns its file name after its objects are set up.
+  QTimer::singleShot(0, [this, alive = LifeToken()] {
+    if (!alive.expired()) FollowLink();
+  });
+}
+
+bool TOleObject::CanClose() {
+  if (!IsOpen()) return true;
+  return MessageBox(OwnerWidget(), "Ole Object is currently open. Continue anyway?", OleCaption,
+                    MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+}
+
+void TOleObject::Paint(TDC& dc) {
+  const TRect area = ClientRect();
+  const TPicture& picture = Picture();
+  if (!picture.IsNull()) return picture.Paint(dc, area);
+  // No data, or none that can be drawn: an outline keeps the object in sight and in reach.
+  const TPen pen = dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  const TBrush brush = dc.SelectBrush(StockBrush(NULL_BRUSH));
+  dc.Rectangle(area.Left, area.Top, area.Right, area.Bottom);
+  dc.SelectPen(pen);
+  dc.SelectBrush(brush);
+}
+
+void TOleObject::Print(TDC& dc) {
+  const TPicture& picture = Picture();
+  if (!picture.IsNull()) picture.Print(dc, PrintRect);
+}
+
+const TPicture& TOleObject::Picture() {
+  if (!Shown) Shown = Record.HasData ? OlePicture(Record.Data) : TPicture();
+  return *Shown;
+}
+
+bool TOleObject::Command(int id) {
+  switch (id) {
+    case cmActivateOle: Activate(); return true;
+    case cmOriginalAspectRatio: KeepAspectRatio(); return true;
+    case cmServerSize: ServerSize(); return true;
+    default: return TLabObjWindow::Command(id);
+  }
+}
+
+void TOleObject::EditAction() { Activate(); }
+
+// ---- the document in its application
+
+TDesktopServer& TOleObject::Server() {
+  if (!DesktopServer) DesktopServer = std::make_unique<TDesktopServer>(Record.Data, [this] { DataChanged(); });
+  if (Host) DesktopServer->SetLabelFolder(QFileInfo(Host->LabelFileName()).absolutePath());
+  return *DesktopServer;
+}
+
+bool TOleObject::Activate() {
+  // Without data there is no document to open.
+  if (!Record.HasData) return false;
+  QWidget* owner = OwnerWidget();
+  const TOleData& data = Record.Data;
+  if (data.IsStatic()) {
+    ShowOleFailure(owner, OLE_ERROR_STATIC, "The object is a picture only; there is no document to edit.");
+    return false;
+  }
+  const TDocumentKind kind = TDesktopServer::KindOf(data);
+  if (!DesktopOpens(kind) || !OpenerAvailable()) {
+    const QString name = kind.Description.isEmpty() ? data.ClassName.Text() : kind.Description;
+    ShowOleFailure(owner, OLE_ERROR_LAUNCH, QString("No application of this desktop opens %1 documents.").arg(name));
+    return false;
+  }
+  QString why;
+  if (Server().Activate(&why)) return true;
+  ShowOleFailure(owner, data.IsLinked() ? OLE_ERROR_OPEN : OLE_ERROR_STREAM, why);
+  return false;
+}
+
+void TOleObject::FollowLink() {
+  QString why;
+  Server().FollowLink(&why);  // a link whose file is not there keeps the picture it was saved with
+}
+
+bool TOleObject::IsOpen() const { return DesktopServer && DesktopServer->IsOpen(); }
+
+QString TOleObject::OpenFile() const { return DesktopServer ? DesktopServer->OpenFile() : QString(); }
+
+void TOleObject::DataChanged() {
+  Shown.reset();
+  Refresh();
+}
+
+// ---- sizing
+
+bool TOleObject::QueryBounds(QSize* hiMetric) const {
+  *hiMetric = Record.HasData ? OleBounds(Record.Data) : QSize();
+  return !hiMetric->isEmpty();
+}
+
+void TOleObject::KeepAspectRatio() {
+  QSize bounds;
+  if (!QueryBounds(&bounds)) return;
+  const double ratio = AsReal48(double(bounds.width()) / bounds.height());
+  const int width = ClientRect().Width();
+  SetAreaSize(width, int(std::nearbyint(width / ratio)));
+}
+
+void TOleObject::ServerSize() {
+  QSize bounds;
+  if (!QueryBounds(&bounds)) return;
+  // The window takes the picture's size less the frame on each side, so the area comes out
+  // smaller than the picture by twice the frame.
+  const int w = ScreenSide(bounds.width(), ScreenPixelsX) - 2 * FrameX();
+  const int h = ScreenSide(bounds.height(), ScreenPixelsY) - 2 * FrameY();
+  MoveWindow(Attr.X, Attr.Y, int16_t(std::clamp(w, 1, 32767)), int16_t(std::clamp(h, 1, 32767)));
+}

@@ -97,7 +97,7 @@ TPicture OlePicture(const TOleData& data) {
 }
 
 QSize OleBounds(const TOleData& data) {
-  const QSize extent = data.Presentation.Extent();
-  if (!extent.isEmpty() || data.IsStatic()) return extent;
+  // A picture of a standard kind says its size, even when that size is nothing.
+  if (data.Presentation.HasSize() || data.IsStatic()) return data.Presentation.Extent();
   return MadePicture(data).HiMetric;
 }

@@ -5,43 +5,12 @@
 
 #include "Bytes.h"
 #include "stream/BufStream.h"
+#include "support/OleBytes.h"
 #include "support/TempFolder.h"
 
 #include <QStringList>
 
 namespace {
-
-// Writes the documented layout independently of the code under test.
-class TOleBytes {
-public:
-  TOleBytes& Long(uint32_t v) {
-    for (int i = 0; i < 4; ++i) Bytes.append(char((v >> (8 * i)) & 0xFF));
-    return *this;
-  }
-  TOleBytes& Word(uint16_t v) {
-    Bytes.append(char(v & 0xFF)).append(char(v >> 8));
-    return *this;
-  }
-  // A LengthPrefixedAnsiString; the empty string as length 0.
-  TOleBytes& Str(const QByteArray& text) {
-    if (text.isEmpty()) return Long(0);
-    Long(uint32_t(text.size() + 1));
-    Bytes.append(text).append('\0');
-    return *this;
-  }
-  TOleBytes& Raw(const QByteArray& bytes) {
-    Bytes.append(bytes);
-    return *this;
-  }
-  TOleBytes& Header(uint32_t formatId, const QByteArray& cls, const QByteArray& topic, const QByteArray& item) {
-    return Long(0x0501).Long(formatId).Str(cls).Str(topic).Str(item);
-  }
-  TOleBytes& Picture(const QByteArray& cls, int32_t w, int32_t h, const QByteArray& data) {
-    Long(0x0501).Long(5).Str(cls).Long(uint32_t(w)).Long(uint32_t(h));
-    return Long(uint32_t(data.size())).Raw(data);
-  }
-  QByteArray Bytes;
-};
 
 const QByteArray Native = "native document bytes";
 const QByteArray Dib = Hex("28 00 00 00 02 00 00 00 01 00 00 00 01 00 18 00") + QByteArray(24, '\x11');

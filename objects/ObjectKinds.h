@@ -21,7 +21,8 @@ struct TObjectKind {
   const char* TypeName = "";
   void (*Register)() = nullptr;  // registers the type with the stream layer
   int AddCommand = 0;            // 0: no command adds it
-  // A new object on the host, not yet set up; null when the kind is not added by a command.
+  // A new object on the host, not yet set up; null when the kind is not added by a command. It
+  // may give none when the user cancels or the object cannot be made (it has said why).
   TLabObjWindow* (*Make)(TObjectHost* host) = nullptr;
   // A new object made from another program's clipboard data, embedded or linked; null when the
   // kind takes no such data. CanPaste tells whether the clipboard holds data it takes.

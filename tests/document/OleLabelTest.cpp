@@ -9,24 +9,15 @@
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
+#include "support/Ink.h"
 #include "support/TestDesktop.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
 
 namespace {
-
-QByteArray Png(const QSize& size, QColor colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
-}
 
 class OleLabel : public TLabelFixture {
 protected:

@@ -3,6 +3,8 @@
 #include "objects/FakeHost.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextObject.h"
+#include "platform/ModalDriver.h"
+#include "support/TestDesktop.h"
 
 #include <cstring>
 
@@ -48,6 +50,11 @@ TEST_F(ObjectHost, AClickSelectsThroughTheHostAndAGoneObjectIsForgotten) {
 }
 
 TEST_F(ObjectHost, TheTableOfKindsMakesEachAddableKindOnTheHost) {
+  // Insert Object asks for a kind of document and opens the new one in its application.
+  TTestDesktop desktop;
+  desktop.App("viewer.desktop", {"image/png"});
+  TModalDriver driver;
+  driver.Dialog("INSERTOLE").Select(101, "PNG image").Ok();
   for (const TObjectKind& kind : ObjectKinds()) {
     if (!kind.Make) continue;
     TLabObjWindow* obj = kind.Make(&Host);

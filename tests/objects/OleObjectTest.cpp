@@ -15,7 +15,6 @@
 #include "support/OleBytes.h"
 #include "support/TestDesktop.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -32,15 +31,6 @@ std::unique_ptr<TOleObject> Load(const QByteArray& bytes, int16_t* status) {
   auto obj = s.GetAs<TOleObject>();
   *status = s.Status;
   return obj;
-}
-
-QByteArray Png(const QSize& size, QColor colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
 }
 
 QByteArray Dib(QColor colour) {
@@ -125,15 +115,16 @@ protected:
     TDesktopServer::Renew(data, png);
     return data;
   }
-  // The colour in the middle of the object's picture on the screen.
+  // The object as it shows on the screen: its area.
+  static QImage Painted(TOleObject& obj) {
+    QImage page = Page(obj.AreaSize().width(), obj.AreaSize().height());
+    TDC dc(&page);
+    obj.Paint(dc);
+    return page;
+  }
   static QRgb PaintedCentre(TOleObject& obj) {
-    const QSize area = obj.AreaSize();
-    QImage page = Page(area.width(), area.height());
-    {
-      TDC dc(&page);
-      obj.Paint(dc);
-    }
-    return ColourAt(page, area.width() / 2, area.height() / 2);
+    const QImage page = Painted(obj);
+    return ColourAt(page, page.width() / 2, page.height() / 2);
   }
 
   TModalDriver Driver;
@@ -193,14 +184,9 @@ TEST_F(OleObject, WithoutDataItShowsAnOutlineAndStaysPutWhenActivated) {
   const std::unique_ptr<TOleObject> obj = Load(BaseRecord() + noData.Word(1).Raw(QByteArray(1, '\0')).Bytes, &status);
   ASSERT_TRUE(obj);
   EXPECT_FALSE(obj->Record.HasData);
-  const QSize area = obj->AreaSize();
-  QImage page = Page(area.width(), area.height());
-  {
-    TDC dc(&page);
-    obj->Paint(dc);
-  }
-  EXPECT_EQ(qRgb(0, 0, 0), ColourAt(page, 0, area.height() / 2));
-  EXPECT_EQ(qRgb(255, 255, 255), ColourAt(page, area.width() / 2, area.height() / 2));
+  const QImage page = Painted(*obj);
+  EXPECT_EQ(qRgb(0, 0, 0), ColourAt(page, 0, page.height() / 2));
+  EXPECT_EQ(qRgb(255, 255, 255), PaintedCentre(*obj));
   EXPECT_FALSE(obj->Activate());
   EXPECT_TRUE(Driver.Log().empty());
   TRecordingDC printer;

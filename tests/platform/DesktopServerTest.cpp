@@ -3,6 +3,7 @@
 #include "platform/DesktopServer.h"
 
 #include "platform/Clipboard.h"
+#include "support/Ink.h"
 #include "support/TestDesktop.h"
 
 #include <QBuffer>
@@ -13,15 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Png(const QSize& size, QColor colour = Qt::red) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
-}
 
 // The file the opener was given, from its first call.
 QString OpenedFile(const TTestDesktop& desktop) { return desktop.Opened().value(0).section('\n', 0, 0); }

@@ -1,6 +1,9 @@
 #pragma once
 // Pictures for drawing tests: a white page at a given resolution, and where the ink on it lies.
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -25,3 +28,13 @@ inline QRect InkBounds(const QImage& image, const QRect& within = QRect()) {
 
 // The colour of a pixel, opaque, to compare with qRgb values.
 inline QRgb ColourAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+
+// A PNG file of one colour.
+inline QByteArray Png(const QSize& size, QColor colour = Qt::red) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return buffer.data();
+}

@@ -9,6 +9,7 @@
 #include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
+#include "platform/PresentationPicture.h"
 #include "support/Ink.h"
 #include "support/TestDesktop.h"
 
@@ -18,6 +19,11 @@
 #include <QUrl>
 
 namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class OleLabel : public TLabelFixture {
 protected:
@@ -175,4 +181,30 @@ TEST_F(OleLabel, AnInsertedDocumentThatCannotBeOpenedIsNoObject) {
   EXPECT_EQ(QStringList{"Failed to start OLE Server - have you moved or deleted it?"}, Messages());
   EXPECT_EQ(0, Canvas().ChildCount());
   EXPECT_FALSE(Window->Modified);
+}
+
+TEST_F(OleLabel, AnOldLinkFindsItsFileBesideTheLabelAndTheLabelSavesUnchanged) {
+  Desktop.Write("labels/chart.png", Png({48, 48}, Qt::red));
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const TOleData old = TOleData::MakeLinked("PBrush", "C:\\LABELS\\CHART.PNG",
+                                            TOlePresentation::MakeDib(DibOf(picture), QSize(1270, 1270)));
+  Canvas().AddObject(new TOleObject(&Canvas(), old));
+  Canvas().DeselectAll();  // as a label comes back from its file
+  const QString label = Desktop.Path("labels/old.twl");
+  ASSERT_TRUE(Window->SaveToFile(label));
+  const QByteArray saved = ReadAll(Desktop.Path("labels/old.twl"));
+
+  auto reopened = std::make_unique<TLabWindow>();
+  reopened->resize(Window->size());  // the canvas is centred in it
+  reopened->SetupWindow();
+  ASSERT_TRUE(reopened->LoadFromFile(label));
+  auto* obj = dynamic_cast<TOleObject*>(reopened->Canvas->ChildAt(0));
+  ASSERT_TRUE(obj);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !obj->OpenFile().isEmpty(); }, 2000));
+  EXPECT_EQ(Desktop.Path("labels/chart.png"), obj->OpenFile());
+  EXPECT_EQ("C:\\LABELS\\CHART.PNG", obj->Record.Data.TopicName.Text());  // the stored name stays
+  ASSERT_TRUE(reopened->SaveToFile(Desktop.Path("labels/again.twl")));
+  const QByteArray again = ReadAll(Desktop.Path("labels/again.twl"));
+  EXPECT_EQ(saved.toHex(' ').toStdString(), again.toHex(' ').toStdString());
 }

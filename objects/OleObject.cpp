@@ -168,7 +168,9 @@ void TOleObject::EditAction() { Activate(); }
 
 TDesktopServer& TOleObject::Server() {
   if (!DesktopServer) DesktopServer = std::make_unique<TDesktopServer>(Record.Data, [this] { DataChanged(); });
-  if (Host) DesktopServer->SetLabelFolder(QFileInfo(Host->LabelFileName()).absolutePath());
+  // An untitled label has no folder (and never the working folder).
+  const QString label = Host ? Host->LabelFileName() : QString();
+  DesktopServer->SetLabelFolder(label.isEmpty() ? QString() : QFileInfo(label).absolutePath());
   return *DesktopServer;
 }
 

@@ -55,6 +55,7 @@ enum TCommand : int {
   cmAddCommonInput = 338,
   cmAddUniqueInput = 339,
   cmAddMetaFile = 370,
+  cmAddBarcode = 340,
   cmModifyProperties = 305,
   cmDeleteObject = 306,
   cmRightMouseHint = 307,  // "(Also Right Mouse Button)": always greyed
@@ -96,6 +97,7 @@ enum TCommand : int {
   cmChangeFont = 1005,
   cmForeColor = 1006,
   cmBackColor = 1007,
+  cmBarcodeProperties = 1010,
   cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees
   cm90Degrees = 1102,
   cm180Degrees = 1103,

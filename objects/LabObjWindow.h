@@ -122,6 +122,9 @@ public:
   virtual void PreparePrint(int top, int left);
   // Paper drawing; the DC is in MM_LOMETRIC (y up), so the kind negates PrintRect's y values.
   virtual void Print(TDC& dc) {}
+  // The object prints a field of the current import record: the print job opens the label's
+  // import file for it.
+  virtual bool ReadsImportData() const { return false; }
   // Input fields (print run): Add* append the field's name; Take* take the field's value from
   // the front of the list. Every other kind leaves the lists alone.
   virtual void AddCommonName(QStringList& names) {}

@@ -1,5 +1,6 @@
 #include "objects/ObjectKinds.h"
 
+#include "objects/BarcodeObject.h"
 #include "objects/CircleObject.h"
 #include "objects/Commands.h"
 #include "objects/EllipseObject.h"
@@ -42,6 +43,12 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
   return kind;
 }
 
+// A kind that came after the Objects menu was laid out: its item goes after the others.
+TObjectKind Bar(TObjectKind kind, const char* menuText) {
+  kind.MenuText = menuText;
+  return kind;
+}
+
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
 
 std::vector<TObjectKind> MakeKinds() {
@@ -63,6 +70,7 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
       Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
       Planned(2007, "TClipTextObject", cmAddClipText, "Add Clipboard Text"),
+      Bar(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}), "Bar&code"),
   };
 }
 

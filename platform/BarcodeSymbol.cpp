@@ -45,12 +45,19 @@ int WithCheckDigit(TSymbology symbology, const QString& data, int zint) {
   return zint == BARCODE_EANX ? BARCODE_EANX_CHK : zint == BARCODE_UPCA ? BARCODE_UPCA_CHK : BARCODE_UPCE_CHK;
 }
 
-void TakeShapes(const zint_vector& vector, TBarcodeSymbol& symbol) {
+Qt::Alignment TextAlignment(int halign) {
+  return halign == 1 ? Qt::AlignLeft : halign == 2 ? Qt::AlignRight : Qt::AlignHCenter;
+}
+
+void TakeShapes(const zint_symbol& zint, const zint_vector& vector, TBarcodeSymbol& symbol) {
   symbol.Size = QSizeF(vector.width, vector.height);
+  // zint's vectors give each module two units at scale 1.
+  symbol.Module = 2.0 * (zint.scale > 0 ? zint.scale : 1.0);
   for (const zint_vector_rect* r = vector.rectangles; r; r = r->next)
     if (r->colour <= 0 || r->colour == 7) symbol.Bars.emplace_back(r->x, r->y, r->width, r->height);
   for (const zint_vector_string* s = vector.strings; s; s = s->next)
-    symbol.Texts.push_back({QPointF(s->x, s->y), s->fsize, QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length)});
+    symbol.Texts.push_back({QPointF(s->x, s->y), s->fsize,
+                            QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length), TextAlignment(s->halign)});
 }
 
 }  // namespace
@@ -85,7 +92,7 @@ TBarcodeSymbol EncodeBarcode(const TBarcodeRequest& request) {
     result.Error = QString::fromUtf8(zint->errtxt);
     return result;
   }
-  TakeShapes(*zint->vector, result);
+  TakeShapes(*zint, *zint->vector, result);
   result.Ok = !result.Bars.empty();
   return result;
 }

@@ -4,6 +4,7 @@
 // quiet zones included. Made by the zint encoder; drawn by whoever holds a device context.
 
 #include <QRectF>
+#include <Qt>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -31,15 +32,17 @@ QString SymbologyName(TSymbology symbology);
 bool IsLinear(TSymbology symbology);
 
 struct TBarcodeText {
-  QPointF Centre;  // the baseline's centre
+  QPointF Centre;  // the baseline's centre (its left or right end when aligned so)
   double Size = 0;  // the font's height
   QString Text;
+  Qt::Alignment Align = Qt::AlignHCenter;  // how Centre holds the text: centred, or its left or right end
 };
 
 struct TBarcodeSymbol {
   bool Ok = false;
   QString Error;  // the encoder's own reason when the data cannot be encoded
   QSizeF Size;    // the whole symbol, quiet zones and text included
+  double Module = 0;  // the narrowest module's width in the units of Size
   std::vector<QRectF> Bars;
   std::vector<TBarcodeText> Texts;
 };

@@ -1,4 +1,4 @@
-// Draws the program's pictures into resources/images: the 22 speed bar buttons (48 x 24: normal
+// Draws the program's pictures into resources/images: the 23 speed bar buttons (48 x 24: normal
 // picture left, disabled right), the icons MAIN and CHILD and the workspace tile BACK1, all in
 // the 16 colours of a VGA screen. Built with the program but not run by it; after changing a picture:
 //
@@ -236,13 +236,25 @@ void DeleteIcon(TPixels& p) {
   p.Line(17, 6, 6, 17, Red, 3);
 }
 
+// Bars of one, two and three pixels on a white label, with a line of text under them.
+void BarcodeIcon(TPixels& p) {
+  p.Box(3, 5, 18, 15, Black, White);
+  const int widths[] = {1, 2, 1, 1, 3, 1, 2, 1, 1};
+  int x = 5;
+  for (int i = 0; i < 9; ++i) {
+    if (i % 2 == 0) p.Fill(x, 7, widths[i], 8, Black);
+    x += widths[i] + (i % 2 == 0 ? 0 : 1);
+  }
+  p.Line(7, 17, 16, 17, Navy);
+}
+
 const std::map<int, TIcon>& Icons() {
   static const std::map<int, TIcon> icons = {
       {101, NewIcon},      {102, OpenIcon},     {103, SaveIcon},       {280, UndoIcon},     {105, PrintIcon},
       {301, TextIcon},     {302, BitmapIcon},   {206, OleIcon},        {370, MetafileIcon}, {304, ImportIcon},
       {338, InputIcon},    {303, SerialIcon},   {308, DateIcon},       {309, TimeIcon},     {315, SquareIcon},
       {310, RectangleIcon}, {316, RoundRectIcon}, {311, CircleIcon},   {312, EllipseIcon},  {331, ClipTextIcon},
-      {305, PropertiesIcon}, {306, DeleteIcon}};
+      {305, PropertiesIcon}, {306, DeleteIcon}, {340, BarcodeIcon}};
   return icons;
 }
 

@@ -90,9 +90,10 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   QMenu& objects = Open(*frame, ObjectsPopup);
   EXPECT_EQ(At(objects, 4)->menu()->title(), "&Graphic");
   EXPECT_EQ(MenuCommand(At(*At(objects, 4)->menu(), 1)), 310);
-  EXPECT_EQ(MenuText(objects, 13), "(Also Right Mouse Button)");
-  EXPECT_FALSE(At(objects, 13)->isEnabled());
-  EXPECT_EQ(MenuText(objects, 15), "&Delete Object\tDel");
+  EXPECT_EQ(MenuText(objects, 11), "Bar&code");  // the kinds that came later, after the clipboard text
+  EXPECT_EQ(MenuText(objects, 14), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 14)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 16), "&Delete Object\tDel");
 }
 
 TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
@@ -112,7 +113,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {0, 1, 2, 4, 6, 7}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
   QMenu& objects = Open(*frame, ObjectsPopup);
-  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15})
+  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16})
     EXPECT_FALSE(At(objects, position)->isEnabled()) << position;
   QMenu& labels = Open(*frame, LabelsPopup);
   EXPECT_FALSE(At(labels, 0)->isEnabled());

@@ -1,0 +1,326 @@
+#include "objects/BarcodeObject.h"
+
+#include "import/Import.h"
+#include "objects/LabelErrors.h"
+#include "objects/ObjectHost.h"
+#include "objects/PrintFlags.h"
+#include "objects/TextStyle.h"
+#include "platform/FontDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFiles.h"
+#include "stream/Cp1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The modules a new object gets, wide enough for office printers and hand scanners.
+constexpr double NewModuleMillimetres = 0.33;
+
+template <size_t N>
+void PutText(char (&field)[N], const QString& text) {
+  const QByteArray bytes = ToCp1252(text).left(int(N) - 1);
+  std::memset(field, 0, N);
+  std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}
+
+template <size_t N>
+QString GetText(const char (&field)[N]) {
+  return FromCp1252(QByteArray(field, int(strnlen(field, N))));
+}
+
+TSymbology StoredSymbology(int value) {
+  return value >= 0 && value < SymbologyCount ? TSymbology(value) : TSymbology::Code128;
+}
+
+TBarcodeSource StoredSource(int value) {
+  return value >= 0 && value < BarcodeSourceCount ? TBarcodeSource(value) : TBarcodeSource::Typed;
+}
+
+TLogFont NewBarcodeFont() {
+  TLogFont font = DefaultFont;
+  font.lfHeight = -13;
+  return font;
+}
+
+}  // namespace
+
+// ---- TBarcodeSettings
+
+QString TBarcodeSettings::SerialText() const {
+  const QString number = QString::number(Number);
+  return LeadingZeros ? number.rightJustified(std::clamp<int>(Digits, 1, 10), '0') : number;
+}
+
+QString TBarcodeSettings::KnownData() const {
+  if (Source == TBarcodeSource::Typed) return Data.isNull() ? QString("") : Data;
+  if (Source == TBarcodeSource::Serial) return SerialText();
+  return QString();
+}
+
+QString TBarcodeSettings::Placeholder() const {
+  switch (Source) {
+    case TBarcodeSource::Import: return QString("Import Field %1").arg(FieldNumber);
+    case TBarcodeSource::CommonInput:
+    case TBarcodeSource::UniqueInput: return Identifier.isEmpty() ? QString("Input Field") : Identifier;
+    default: return QString();
+  }
+}
+
+TBarcodeRequest TBarcodeSettings::Request(const QString& data) const {
+  return TBarcodeRequest{Symbology, data, ShowText, AddCheckDigit};
+}
+
+TBarcodeTransfer TBarcodeSettings::ToTransfer() const {
+  TBarcodeTransfer record;
+  record.Symbology = uint16_t(Symbology);
+  uint16_t* sources[BarcodeSourceCount] = {&record.Typed, &record.Import, &record.Serial, &record.CommonInput,
+                                           &record.UniqueInput};
+  for (int i = 0; i < BarcodeSourceCount; ++i) *sources[i] = i == int(Source) ? 1 : 0;
+  PutText(record.Data, Data);
+  PutText(record.FieldNumber, QString::number(FieldNumber));
+  PutText(record.Identifier, Identifier);
+  PutText(record.Number, QString::number(Number));
+  PutText(record.Digits, QString::number(Digits));
+  record.LeadingZeros = LeadingZeros ? 1 : 0;
+  record.ShowText = ShowText ? 1 : 0;
+  record.CheckDigit = AddCheckDigit ? 1 : 0;
+  return record;
+}
+
+TBarcodeSettings TBarcodeSettings::FromTransfer(const TBarcodeTransfer& record) {
+  TBarcodeSettings settings;
+  settings.Symbology = StoredSymbology(record.Symbology);
+  const uint16_t sources[BarcodeSourceCount] = {record.Typed, record.Import, record.Serial, record.CommonInput,
+                                                record.UniqueInput};
+  for (int i = 0; i < BarcodeSourceCount; ++i)
+    if (sources[i]) settings.Source = TBarcodeSource(i);
+  settings.Data = GetText(record.Data);
+  settings.FieldNumber = int16_t(std::clamp(GetText(record.FieldNumber).toInt(), 1, 999));
+  settings.Identifier = GetText(record.Identifier);
+  settings.Number = std::max(0, GetText(record.Number).toInt());
+  settings.Digits = int16_t(std::clamp(GetText(record.Digits).toInt(), 1, 10));
+  settings.LeadingZeros = record.LeadingZeros != 0;
+  settings.ShowText = record.ShowText != 0;
+  settings.AddCheckDigit = record.CheckDigit != 0;
+  return settings;
+}
+
+QString SampleData(TSymbology symbology) {
+  switch (symbology) {
+    case TSymbology::Gs1_128: return "[01]09501101530003";
+    case TSymbology::Code39: return "CODE 39";
+    case TSymbology::Ean13: return "400638133393";
+    case TSymbology::Ean8: return "9638507";
+    case TSymbology::UpcA: return "03600029145";
+    case TSymbology::UpcE: return "0123456";
+    case TSymbology::Itf14: return "1234567890123";
+    default: return "Tagwright";
+  }
+}
+
+// ---- TBarcodeObject
+
+TBarcodeObject::TBarcodeObject(TObjectHost* host) : TLabObjWindow(host), Font(NewBarcodeFont()), IsNew(true) {
+  MenuId = BarcodeMenuId;
+  Description = "Barcode Object";
+  ForeColor = RGB(0, 0, 0);
+  BackColor = RGB(255, 255, 255);
+  Code.Data = "12345678";
+}
+
+TBarcodeObject::TBarcodeObject(TStream& s) : TLabObjWindow(s) {
+  TStreamLevel level(s, "TBarcodeObject");
+  const int16_t version = s.ReadInt("version");
+  if (version < 1 || version > Version) {
+    s.Error(stReadError, 0);
+    return;
+  }
+  Code.Symbology = StoredSymbology(s.ReadInt("Symbology"));
+  Code.Source = StoredSource(s.ReadInt("Source"));
+  Code.Data = s.StrRead("Data");
+  Code.FieldNumber = s.ReadInt("FieldNumber");
+  Code.Identifier = s.StrRead("Identifier");
+  Code.Number = s.ReadLong("Number");
+  Code.Digits = s.ReadInt("Digits");
+  Code.LeadingZeros = s.ReadBool("LeadingZeros");
+  Code.ShowText = s.ReadBool("ShowText");
+  Code.AddCheckDigit = s.ReadBool("AddCheckDigit");
+  Font.Read(s);
+  MenuId = BarcodeMenuId;
+}
+
+void TBarcodeObject::Store(TStream& s) {
+  TLabObjWindow::Store(s);
+  s.WriteInt(Version);
+  s.WriteInt(int16_t(Code.Symbology));
+  s.WriteInt(int16_t(Code.Source));
+  s.StrWrite(Code.Data);
+  s.WriteInt(Code.FieldNumber);
+  s.StrWrite(Code.Identifier);
+  s.WriteLong(Code.Number);
+  s.WriteInt(Code.Digits);
+  s.WriteBool(Code.LeadingZeros);
+  s.WriteBool(Code.ShowText);
+  s.WriteBool(Code.AddCheckDigit);
+  Font.Write(s);
+}
+
+void TBarcodeObject::SetupWindow() {
+  TLabObjWindow::SetupWindow();
+  if (!IsNew) return;
+  IsNew = false;
+  const std::weak_ptr<void> alive = LifeToken();
+  const bool confirmed = Properties();
+  if (alive.expired()) return;
+  if (!confirmed) {
+    CloseRequest();
+    return;
+  }
+  FitAreaToCode();
+}
+
+TBarcodeLook TBarcodeObject::ScreenLook(const TBarcodeSettings& settings) const {
+  const QString known = settings.KnownData();
+  TBarcodeLook look{settings.Request(known.isNull() ? SampleData(settings.Symbology) : known), Font, ForeColor,
+                    BackColor, settings.Placeholder(), QString()};
+  return look;
+}
+
+TBarcodeLook TBarcodeObject::PrintLook() const {
+  TBarcodeLook look{Code.Request(PrintedData()), Font, ForeColor, BackColor, QString(), QString()};
+  if (SeriesEnded && Code.Source == TBarcodeSource::Serial)
+    look.Refusal = QString("the serial number cannot count past %1").arg(std::numeric_limits<int32_t>::max());
+  return look;
+}
+
+void TBarcodeObject::Paint(TDC& dc) { DrawBarcode(dc, ScreenLook(Code), ClientRect(), 1.0); }
+
+QString TBarcodeObject::PrintedData() const {
+  switch (Code.Source) {
+    case TBarcodeSource::Import: {
+      QString field;
+      GetField(Code.FieldNumber, field);
+      return field;
+    }
+    case TBarcodeSource::CommonInput:
+    case TBarcodeSource::UniqueInput: return Value;
+    default: return Code.KnownData();
+  }
+}
+
+void TBarcodeObject::Print(TDC& dc) {
+  if (Code.Source == TBarcodeSource::Serial && AdvanceFields) AdvanceSerial();
+  // Drawn in the device's pixels, so that every module edge falls on one.
+  TRect device = dc.LPtoDP(TRect{PrintRect.Left, -PrintRect.Top, PrintRect.Right, -PrintRect.Bottom});
+  if (device.Left > device.Right) std::swap(device.Left, device.Right);
+  if (device.Top > device.Bottom) std::swap(device.Top, device.Bottom);
+  const int saved = dc.SaveDC();
+  dc.SetMapMode(MM_TEXT);
+  dc.SetWindowOrg(0, 0);
+  dc.SetViewportOrg(0, 0);
+  const double fontScale = double(dc.DeviceInfo().DpiY) / ScreenPixelsY;
+  if (!DrawBarcode(dc, PrintLook(), device, fontScale)) NoteLabelError();
+  dc.RestoreDC(saved);
+}
+
+void TBarcodeObject::AdvanceSerial() {
+  if (Code.Number == std::numeric_limits<int32_t>::max()) {
+    SeriesEnded = true;
+    return;
+  }
+  ++Code.Number;
+  if (Host) Host->SetModified();
+}
+
+void TBarcodeObject::AddCommonName(QStringList& names) {
+  if (Code.Source == TBarcodeSource::CommonInput) names.append(Code.Identifier);
+}
+
+void TBarcodeObject::TakeCommonValue(QStringList& values) {
+  if (Code.Source == TBarcodeSource::CommonInput) Value = values.isEmpty() ? QString() : values.takeFirst();
+}
+
+void TBarcodeObject::AddUniqueName(QStringList& names) {
+  if (Code.Source == TBarcodeSource::UniqueInput) names.append(Code.Identifier);
+}
+
+void TBarcodeObject::TakeUniqueValue(QStringList& values) {
+  if (Code.Source == TBarcodeSource::UniqueInput) Value = values.isEmpty() ? QString() : values.takeFirst();
+}
+
+double TBarcodeObject::ModuleSize() const {
+  const QSize area = AreaSize();
+  const TBarcodeLook look = ScreenLook(Code);
+  return ModuleMillimetres(look.Request, area, ScreenPixelsX);
+}
+
+bool TBarcodeObject::Command(int id) {
+  switch (id) {
+    case cmBarcodeProperties: Properties(); return true;
+    case cmChangeFont: ChangeFont(); return true;
+    default: return TLabObjWindow::Command(id);
+  }
+}
+
+void TBarcodeObject::EditAction() { Command(cmBarcodeProperties); }
+
+TBarcodeDialogHooks TBarcodeObject::DialogHooks() const {
+  TBarcodeDialogHooks hooks;
+  hooks.Preview = [this](const TBarcodeTransfer& record, QSize size) {
+    return BarcodePreview(ScreenLook(TBarcodeSettings::FromTransfer(record)), size);
+  };
+  hooks.Refusal = [](const TBarcodeTransfer& record) {
+    const TBarcodeSettings settings = TBarcodeSettings::FromTransfer(record);
+    const QString known = settings.KnownData();
+    if (known.isNull()) return QString();
+    const TBarcodeSymbol symbol = EncodeBarcode(settings.Request(known));
+    if (symbol.Ok) return QString();
+    return QString("%1 cannot encode this data: %2").arg(SymbologyName(settings.Symbology), symbol.Error);
+  };
+  hooks.Note = [this](const TBarcodeTransfer& record) {
+    const TBarcodeLook look = ScreenLook(TBarcodeSettings::FromTransfer(record));
+    return ModuleWarning(ModuleMillimetres(look.Request, AreaSize(), ScreenPixelsX));
+  };
+  return hooks;
+}
+
+bool TBarcodeObject::Properties() {
+  TBarcodeTransfer record = Code.ToTransfer();
+  const std::weak_ptr<void> alive = LifeToken();
+  const int result = TBarcodeDialog(OwnerWidget(), "BARCODE", &record, DialogHooks()).ExecDialog();
+  if (alive.expired() || result != IDOK) return false;
+  Code = TBarcodeSettings::FromTransfer(record);
+  SeriesEnded = false;
+  Refresh();
+  return true;
+}
+
+void TBarcodeObject::ChangeFont() {
+  TLogFont font = Font;
+  TColorRef color = ForeColor;
+  const std::weak_ptr<void> alive = LifeToken();
+  const bool chosen = ChooseFont(OwnerWidget(), font, color, true);
+  if (alive.expired()) return;
+  if (chosen) {
+    Font = font;
+    ForeColor = color;
+  }
+  Refresh();
+}
+
+// Modules of NewModuleMillimetres; a linear code two fifths as high as it is wide, a matrix code
+// square, each with room for its text.
+void TBarcodeObject::FitAreaToCode() {
+  const TBarcodeSymbol symbol = EncodeBarcode(ScreenLook(Code).Request);
+  if (!symbol.Ok || symbol.Module <= 0) return;
+  const double modules = symbol.Size.width() / symbol.Module;
+  const int width = int(std::ceil(modules * NewModuleMillimetres / 25.4 * ScreenPixelsX));
+  const int text = -Font.lfHeight + 4;
+  const int height = IsLinear(Code.Symbology) ? std::max(width * 2 / 5, 3 * text) : width;
+  const bool caption = !Code.Placeholder().isNull() || (Code.ShowText && IsLinear(Code.Symbology));
+  SetAreaSize(width, height + (caption && !IsLinear(Code.Symbology) ? text : 0));
+}

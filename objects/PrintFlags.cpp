@@ -1,0 +1,4 @@
+#include "objects/PrintFlags.h"
+
+bool PrintCancelled = false;
+bool AdvanceFields = false;

@@ -1,5 +1,6 @@
 #include "platform/BarcodeSymbol.h"
 
+#include <QRegularExpression>
 #include <zint.h>
 
 #include <memory>
@@ -45,6 +46,12 @@ int WithCheckDigit(TSymbology symbology, const QString& data, int zint) {
   return zint == BARCODE_EANX ? BARCODE_EANX_CHK : zint == BARCODE_UPCA ? BARCODE_UPCA_CHK : BARCODE_UPCE_CHK;
 }
 
+// zint's reason without its "Error 284: " in front, which tells a user nothing.
+QString Reason(const char* errtxt) {
+  static const QRegularExpression number("^(Error|Warning) \\d+: ");
+  return QString::fromUtf8(errtxt).remove(number);
+}
+
 Qt::Alignment TextAlignment(int halign) {
   return halign == 1 ? Qt::AlignLeft : halign == 2 ? Qt::AlignRight : Qt::AlignHCenter;
 }
@@ -85,11 +92,11 @@ TBarcodeSymbol EncodeBarcode(const TBarcodeRequest& request) {
   const QByteArray data = request.Data.toUtf8();
   const int status = ZBarcode_Encode(zint.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
   if (status >= ZINT_ERROR) {
-    result.Error = QString::fromUtf8(zint->errtxt);
+    result.Error = Reason(zint->errtxt);
     return result;
   }
   if (ZBarcode_Buffer_Vector(zint.get(), 0) >= ZINT_ERROR || !zint->vector) {
-    result.Error = QString::fromUtf8(zint->errtxt);
+    result.Error = Reason(zint->errtxt);
     return result;
   }
   TakeShapes(*zint, *zint->vector, result);

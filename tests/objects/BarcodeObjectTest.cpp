@@ -1,0 +1,322 @@
+// The barcode object: its property dialog (what it refuses, its preview, Cancel for a new one),
+// what it shows on screen for each data source, the module size warning, its record and the
+// names --dump shows, and its row in the table of kinds.
+#include "objects/BarcodeObject.h"
+
+#include "objects/FakeHost.h"
+#include "objects/ObjectMenus.h"
+#include "platform/Dialog.h"
+#include "platform/ModalDriver.h"
+#include "platform/RecordingDC.h"
+#include "stream/GlobalStream.h"
+#include "support/Ink.h"
+#include "support/QtPrint.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BarcodeObject : public TObjectFixture {
+protected:
+  void TearDown() override {
+    EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n");
+    EXPECT_EQ(0u, Driver.AnswersLeft());
+  }
+  TBarcodeObject* Loaded(TBarcodeSource source) {
+    auto* obj = new TBarcodeObject(&Host);
+    obj->IsNew = false;
+    obj->Code.Source = source;
+    obj->MakeWindow();
+    obj->MoveWindow(0, 0, 208, 98);  // an area of 200 x 90
+    return obj;
+  }
+  static QImage Preview(TDialog& dialog) {
+    auto* label = qobject_cast<QLabel*>(dialog.GetDlgItem(501));
+    return label ? label->pixmap().toImage() : QImage();
+  }
+
+  TModalDriver Driver;
+};
+
+TEST_F(BarcodeObject, ANewCodeAsksForItsPropertiesAndCancelRemovesIt) {
+  Driver.Dialog("BARCODE").Cancel();
+  Add<TBarcodeObject>();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(0, Host.ChildCount());
+
+  Driver.Dialog("BARCODE").Select(101, "QR Code").Retype(301, "Shelf 4").Ok();
+  auto* obj = Add<TBarcodeObject>();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(1, Host.ChildCount());
+  EXPECT_EQ(TSymbology::QrCode, obj->Code.Symbology);
+  EXPECT_EQ("Shelf 4", obj->Code.Data);
+  // Fitted to the code: square, with modules wide enough to scan.
+  EXPECT_EQ(obj->AreaSize().width(), obj->AreaSize().height());
+  EXPECT_GE(obj->ModuleSize(), MinModuleMillimetres);
+}
+
+TEST_F(BarcodeObject, DataTheSymbologyCannotEncodeIsRefusedWithTheEncodersReason) {
+  struct TCase {
+    QString Symbology;
+    QString Data;
+    QString Reason;
+  };
+  const TCase cases[] = {
+      {"EAN-13", "40063813339A", "EAN-13 cannot encode this data: Invalid character in data (digits and \"+\" only)"},
+      {"EAN-13", "12345", "EAN-13 cannot encode this data: EAN-13 needs 12 digits (13 with its check digit)"},
+      {"EAN-13", "4006381333932", "EAN-13 cannot encode this data: Invalid check digit '2', expecting '1'"},
+      {"UPC-A", "0360002914X", "UPC-A cannot encode this data: Invalid character in data"},
+      {"ITF-14", "ABC", "ITF-14 cannot encode this data: Invalid character in data (digits only)"},
+  };
+  auto* obj = Loaded(TBarcodeSource::Typed);
+  for (const TCase& c : cases) {
+    TModalDriver driver;
+    driver.Dialog("BARCODE").Select(101, c.Symbology).Retype(301, c.Data).Ok().Do([&](TDialog& dialog) {
+      EXPECT_FALSE(dialog.HasEnded()) << c.Data;
+      EXPECT_TRUE(dialog.GetDlgItemText(502).startsWith(c.Reason)) << dialog.GetDlgItemText(502);
+    }).Cancel();
+    driver.MessageBox(IDOK);
+    EXPECT_FALSE(obj->Properties());
+    const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
+    ASSERT_EQ(1u, boxes.size()) << c.Data;
+    EXPECT_TRUE(boxes[0].Text.startsWith(c.Reason)) << boxes[0].Text;
+    EXPECT_EQ("Error", boxes[0].Caption);
+    EXPECT_EQ(1u, driver.Beeps().size());
+    EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  }
+  EXPECT_EQ(TSymbology::Code128, obj->Code.Symbology);  // every dialog was cancelled in the end
+}
+
+TEST_F(BarcodeObject, TheDialogTakesEachSourceWithItsOwnData) {
+  struct TCase {
+    int Radio;
+    int Edit;
+    QString Text;
+    TBarcodeSource Source;
+  };
+  const TCase cases[] = {
+      {202, 302, "3", TBarcodeSource::Import},
+      {203, 304, "41", TBarcodeSource::Serial},
+      {204, 303, "Batch", TBarcodeSource::CommonInput},
+      {205, 303, "Asset", TBarcodeSource::UniqueInput},
+  };
+  auto* obj = Loaded(TBarcodeSource::Typed);
+  for (const TCase& c : cases) {
+    Driver.Dialog("BARCODE").Press(c.Radio).Retype(c.Edit, c.Text).Do([](TDialog& dialog) {
+      EXPECT_FALSE(dialog.GetDlgItem(301)->isEnabled());  // the typed data is not asked for
+    }).Ok();
+    ASSERT_TRUE(obj->Properties()) << c.Text;
+    EXPECT_EQ(c.Source, obj->Code.Source);
+  }
+  EXPECT_EQ(3, obj->Code.FieldNumber);
+  EXPECT_EQ(41, obj->Code.Number);
+  EXPECT_EQ("Asset", obj->Code.Identifier);
+  EXPECT_EQ("12345678", obj->Code.Data);  // kept for a return to typed data
+  // A field number out of range is the range validator's to refuse.
+  Driver.Dialog("BARCODE").Press(202).Retype(302, "0").Ok().Cancel();
+  Driver.MessageBox(IDOK);
+  EXPECT_FALSE(obj->Properties());
+}
+
+TEST_F(BarcodeObject, ThePreviewShowsTheCodeAsTheDialogNowHoldsIt) {
+  auto* obj = Loaded(TBarcodeSource::Typed);
+  QImage linear, matrix;
+  Driver.Dialog("BARCODE")
+      .Do([&](TDialog& dialog) { linear = Preview(dialog); })
+      .Select(101, "QR Code")
+      .Do([&](TDialog& dialog) { matrix = Preview(dialog); })
+      .Ok();
+  ASSERT_TRUE(obj->Properties());
+  const QRect bars = InkBounds(linear), modules = InkBounds(matrix);
+  ASSERT_FALSE(bars.isEmpty());
+  ASSERT_FALSE(modules.isEmpty());
+  EXPECT_GT(bars.width(), 2 * bars.height() / 3);
+  EXPECT_NEAR(modules.width(), modules.height(), 2);
+}
+
+TEST_F(BarcodeObject, ATooSmallCodeIsWarnedAboutInTheDialog) {
+  auto* obj = Loaded(TBarcodeSource::Typed);
+  obj->MoveWindow(0, 0, 60, 40);
+  EXPECT_LT(obj->ModuleSize(), MinModuleMillimetres);
+  Driver.Dialog("BARCODE").Do([](TDialog& dialog) {
+    EXPECT_TRUE(dialog.GetDlgItemText(502).contains("may not scan")) << dialog.GetDlgItemText(502);
+  }).Cancel();
+  obj->Properties();
+  EXPECT_EQ("", ModuleWarning(0.33));
+  EXPECT_EQ("", ModuleWarning(MinModuleMillimetres));
+  EXPECT_TRUE(ModuleWarning(0.2).startsWith("The modules are 0.20 mm wide, less than 0.25 mm"));
+}
+
+TEST_F(BarcodeObject, OnScreenACodeOfPrintTimeDataShowsASampleAndItsSource) {
+  struct TCase {
+    TBarcodeSource Source;
+    QString Caption;  // null: the code's own text
+    QString Text;
+  };
+  const TCase cases[] = {
+      {TBarcodeSource::Typed, QString(), "12345678"},
+      {TBarcodeSource::Import, "Import Field 7", "Import Field 7"},
+      {TBarcodeSource::Serial, QString(), "00000001"},
+      {TBarcodeSource::UniqueInput, "Asset", "Asset"},
+  };
+  for (const TCase& c : cases) {
+    TBarcodeObject* obj = Loaded(c.Source);
+    obj->Code.Data = "12345678";
+    obj->Code.FieldNumber = 7;
+    obj->Code.Identifier = "Asset";
+    EXPECT_EQ(c.Caption, obj->ScreenLook(obj->Code).Caption);
+    TRecordingDC dc(96);
+    obj->Paint(dc);
+    const std::vector<TDCCall> texts = dc.CallsOf("TextOut");
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ(c.Text, texts[0].Text);
+    EXPECT_GT(dc.CallsOf("FillRect").size(), 10u);  // the background and the bars
+    Host.RemoveChild(obj);
+  }
+}
+
+TEST_F(BarcodeObject, TypedDataThatCannotBeEncodedShowsTheErrorBox) {
+  TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
+  obj->Code.Symbology = TSymbology::Ean8;
+  obj->Code.Data = "12AB";
+  TRecordingDC dc(96);
+  obj->Paint(dc);
+  EXPECT_EQ(1u, dc.CallsOf("FillRect").size());  // the background only: no bars
+  const std::vector<TDCCall> texts = dc.CallsOf("DrawText");
+  ASSERT_EQ(1u, texts.size());
+  EXPECT_TRUE(texts[0].Text.startsWith("Barcode error: ")) << texts[0].Text;
+}
+
+TEST_F(BarcodeObject, TheSerialNumberIsWrittenAsASerialFieldWritesIt) {
+  struct TCase {
+    int32_t Number;
+    int16_t Digits;
+    bool Zeros;
+    QString Text;
+  };
+  const TCase cases[] = {{1, 8, true, "00000001"}, {1, 8, false, "1"}, {123456789, 4, true, "123456789"},
+                         {0, 10, true, "0000000000"}, {2147483647, 8, false, "2147483647"}};
+  for (const TCase& c : cases) {
+    TBarcodeSettings settings;
+    settings.Number = c.Number;
+    settings.Digits = c.Digits;
+    settings.LeadingZeros = c.Zeros;
+    EXPECT_EQ(c.Text, settings.SerialText());
+  }
+}
+
+// ---- the record
+
+class TFieldNames : public TStreamObserver {
+public:
+  void Field(const char* name, const TFieldValue&) override { Names << name; }
+  void BeginRecord(const char*, uint16_t) override {}
+  void EndRecord() override {}
+  void NoRecord(const char*) override {}
+  void BeginLevel(const char* name) override { Names << QString("[%1]").arg(name); }
+  void EndLevel() override {}
+  void BeginList(const char*) override {}
+  void EndList() override {}
+  QStringList Names;
+};
+
+QByteArray Stored(TBarcodeObject& obj, bool baseOnly = false) {
+  TGlobalStream s(1024, GHND, true);
+  if (baseOnly)
+    obj.TLabObjWindow::Store(s);
+  else
+    obj.Store(s);
+  s.Truncate();
+  return s.Block();
+}
+
+std::unique_ptr<TBarcodeObject> Read(const QByteArray& bytes, TStreamObserver* observer = nullptr,
+                                     int16_t* status = nullptr) {
+  TGlobalStream s(bytes, GHND, false);
+  s.Observer = observer;
+  auto obj = std::make_unique<TBarcodeObject>(s);
+  if (status) *status = s.Status;
+  return obj;
+}
+
+TEST_F(BarcodeObject, TheRecordKeepsEveryFieldAndDumpNamesThem) {
+  TBarcodeObject* obj = Loaded(TBarcodeSource::UniqueInput);
+  obj->Code.Symbology = TSymbology::Pdf417;
+  obj->Code.Data = "Caf\u00e9 12";
+  obj->Code.FieldNumber = 12;
+  obj->Code.Identifier = "Asset tag";
+  obj->Code.Number = 2147483647;
+  obj->Code.Digits = 10;
+  obj->Code.LeadingZeros = false;
+  obj->Code.ShowText = false;
+  obj->Code.AddCheckDigit = false;
+  obj->Font.lfHeight = -9;
+  const QByteArray bytes = Stored(*obj);
+  TFieldNames names;
+  int16_t status = stError;
+  const std::unique_ptr<TBarcodeObject> back = Read(bytes, &names, &status);
+  ASSERT_EQ(stOk, status);
+  EXPECT_EQ(bytes, Stored(*back));
+  EXPECT_EQ(TSymbology::Pdf417, back->Code.Symbology);
+  EXPECT_EQ("Caf\u00e9 12", back->Code.Data);
+  EXPECT_EQ(2147483647, back->Code.Number);
+  EXPECT_EQ(-9, back->Font.lfHeight);
+  EXPECT_EQ(TBarcodeObject::BarcodeMenuId, back->MenuId);
+  EXPECT_FALSE(back->IsNew);
+  const QStringList own = names.Names.mid(names.Names.indexOf("[TBarcodeObject]") + 1, 11);
+  EXPECT_EQ(QStringList({"version", "Symbology", "Source", "Data", "FieldNumber", "Identifier", "Number", "Digits",
+                         "LeadingZeros", "ShowText", "AddCheckDigit"}),
+            own);
+  EXPECT_TRUE(names.Names.contains("lfFaceName"));
+}
+
+TEST_F(BarcodeObject, ARecordOfALaterVersionOrStrangeNumbersIsReadSafely) {
+  TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
+  QByteArray bytes = Stored(*obj);
+  const int own = int(Stored(*obj, true).size());  // the version, after the base record
+  ASSERT_EQ(TBarcodeObject::Version, bytes[own]);
+  QByteArray later = bytes;
+  later[own] = 2;
+  int16_t status = stOk;
+  Read(later, nullptr, &status);
+  EXPECT_NE(stOk, status);
+  // A symbology and a source this program does not know read as Code 128 of typed data.
+  QByteArray strange = bytes;
+  strange[own + 2] = 77;
+  strange[own + 4] = 9;
+  const auto back = Read(strange, nullptr, &status);
+  ASSERT_EQ(stOk, status);
+  EXPECT_EQ(TSymbology::Code128, back->Code.Symbology);
+  EXPECT_EQ(TBarcodeSource::Typed, back->Code.Source);
+}
+
+TEST_F(BarcodeObject, ItsKindHasARowAMenuAndAButton) {
+  const TObjectKind* kind = FindKindByCommand(cmAddBarcode);
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(2101, kind->StreamId);
+  EXPECT_STREQ("TBarcodeObject", kind->TypeName);
+  EXPECT_STREQ("Bar&code", kind->MenuText);
+  EXPECT_STREQ("Add Barcode", kind->ButtonText);
+  EXPECT_TRUE(kind->Traits.TakesInput);
+  const TMenuResource* menu = FindObjectMenu(TBarcodeObject::BarcodeMenuId);
+  ASSERT_TRUE(menu);
+  QMenu built;
+  BuildMenu(built, menu->Items.front().Items);
+  for (int command : {cmBarcodeProperties, cmChangeFont, cmForeColor, cmBackColor, cmLockPosition})
+    EXPECT_TRUE(FindMenuCommand(built, command)) << command;
+  EXPECT_FALSE(FindMenuCommand(built, cmChangeText));
+}
+
+TEST_F(BarcodeObject, OnlyAnImportCodeAsksForTheImportFile) {
+  for (int source = 0; source < BarcodeSourceCount; ++source) {
+    TBarcodeObject* obj = Loaded(TBarcodeSource(source));
+    EXPECT_EQ(source == int(TBarcodeSource::Import), obj->ReadsImportData()) << source;
+    Host.RemoveChild(obj);
+  }
+}
+
+}  // namespace

@@ -5,7 +5,6 @@
 #include "objects/ObjectHost.h"
 #include "objects/PrintFlags.h"
 #include "objects/TextStyle.h"
-#include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
 #include "stream/Cp1252.h"
@@ -299,17 +298,9 @@ bool TBarcodeObject::Properties() {
   return true;
 }
 
+// The text's font and the bars' colour; the text kinds' defaults stay as they are.
 void TBarcodeObject::ChangeFont() {
-  TLogFont font = Font;
-  TColorRef color = ForeColor;
-  const std::weak_ptr<void> alive = LifeToken();
-  const bool chosen = ChooseFont(OwnerWidget(), font, color, true);
-  if (alive.expired()) return;
-  if (chosen) {
-    Font = font;
-    ForeColor = color;
-  }
-  Refresh();
+  if (ChooseObjectFont(Font, ForeColor) != TFontChoice::Gone) Refresh();
 }
 
 // Modules of NewModuleMillimetres; a linear code two fifths as high as it is wide, a matrix code

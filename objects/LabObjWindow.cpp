@@ -5,6 +5,7 @@
 #include "objects/ObjectMenus.h"
 #include "objects/TextStyle.h"
 #include "platform/ColorDialog.h"
+#include "platform/FontDialog.h"
 #include "platform/MulDiv.h"
 #include "platform/NextTick.h"
 #include "platform/ProgramFiles.h"
@@ -284,6 +285,18 @@ void TLabObjWindow::RightButtonDown(const QPoint& globalPos) {
 }
 
 QWidget* TLabObjWindow::OwnerWidget() const { return Host ? Host->OwnerWidget() : nullptr; }
+
+TLabObjWindow::TFontChoice TLabObjWindow::ChooseObjectFont(TLogFont& font, TColorRef& color) {
+  TLogFont chosenFont = font;
+  TColorRef chosenColor = color;
+  const std::weak_ptr<void> alive = LifeToken();
+  const bool chosen = ChooseFont(OwnerWidget(), chosenFont, chosenColor, true);
+  if (alive.expired()) return TFontChoice::Gone;
+  if (!chosen) return TFontChoice::Cancelled;
+  font = chosenFont;
+  color = chosenColor;
+  return TFontChoice::Chosen;
+}
 
 void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   const TMenuResource* resource = FindObjectMenu(MenuId);

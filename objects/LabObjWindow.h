@@ -13,6 +13,7 @@
 #include "objects/Commands.h"
 #include "platform/ColorRef.h"
 #include "platform/GdiObjects.h"
+#include "platform/LogFont.h"
 #include "platform/WindowsObject.h"
 
 #include <QPoint>
@@ -147,6 +148,10 @@ public:
 protected:
   // The menu at globalPos; the chosen command goes to Command.
   void TrackPopupMenu(const QPoint& globalPos);
+  // The font dialog owned by the object's window, starting from font and color, which take the
+  // user's choice on OK. Gone: the object went while the dialog was open.
+  enum class TFontChoice { Chosen, Cancelled, Gone };
+  TFontChoice ChooseObjectFont(TLogFont& font, TColorRef& color);
 
 private:
   void ChooseObjectColor(bool fore);

@@ -17,10 +17,13 @@ bool ShowsText(const TBarcodeLook& look) {
   return !look.Caption.isNull() || (look.Request.ShowText && IsLinear(look.Request.Symbology));
 }
 
+// A size from a file times a printer's resolution may pass what the record holds.
+int16_t Scaled(int16_t value, double scale) { return int16_t(std::clamp<long>(std::lround(value * scale), -32767, 32767)); }
+
 TLogFont DeviceFont(const TLogFont& font, double fontScale) {
   TLogFont scaled = font;
-  scaled.lfHeight = int16_t(std::lround(font.lfHeight * fontScale));
-  scaled.lfWidth = int16_t(std::lround(font.lfWidth * fontScale));
+  scaled.lfHeight = Scaled(font.lfHeight, fontScale);
+  scaled.lfWidth = Scaled(font.lfWidth, fontScale);
   scaled.lfEscapement = 0;
   scaled.lfOrientation = 0;
   return scaled;

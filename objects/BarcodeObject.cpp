@@ -45,6 +45,13 @@ TLogFont NewBarcodeFont() {
   return font;
 }
 
+// size as it is when it fits into box, else scaled down to fit.
+QSize FittedInto(QSize size, QSize box) {
+  if (size.isEmpty()) return box;
+  if (size.width() <= box.width() && size.height() <= box.height()) return size;
+  return size.scaled(box, Qt::KeepAspectRatio);
+}
+
 }  // namespace
 
 // ---- TBarcodeSettings
@@ -171,10 +178,10 @@ void TBarcodeObject::Store(TStream& s) {
 void TBarcodeObject::SetupWindow() {
   TLabObjWindow::SetupWindow();
   if (!IsNew) return;
-  IsNew = false;
   const std::weak_ptr<void> alive = LifeToken();
   const bool confirmed = Properties();
   if (alive.expired()) return;
+  IsNew = false;
   if (!confirmed) {
     CloseRequest();
     return;
@@ -269,7 +276,9 @@ void TBarcodeObject::EditAction() { Command(cmBarcodeProperties); }
 
 TBarcodeDialogHooks TBarcodeObject::DialogHooks() const {
   TBarcodeDialogHooks hooks;
-  hooks.Preview = [this](const TBarcodeTransfer& record, QSize size) {
+  // In the object's proportions, unless it is new and gets the code's own once it is defined.
+  hooks.Preview = [this](const TBarcodeTransfer& record, QSize box) {
+    const QSize size = IsNew ? box : FittedInto(AreaSize(), box);
     return BarcodePreview(ScreenLook(TBarcodeSettings::FromTransfer(record)), size);
   };
   hooks.Refusal = [](const TBarcodeTransfer& record) {

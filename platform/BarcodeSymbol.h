@@ -1,7 +1,8 @@
 #pragma once
 // A barcode or 2-D code as shapes to draw: the bars and modules as rectangles and the
-// human-readable text as strings, in the encoder's units (Module of them make the narrowest module,
-// the X dimension), quiet zones included. Made by the zint encoder; drawn by whoever holds a device context.
+// human-readable text as strings, in the encoder's units (Module of them make the narrowest
+// module, the X dimension), quiet zones included. Made by the zint encoder; drawn by whoever holds
+// a device context.
 
 #include <QRectF>
 #include <Qt>

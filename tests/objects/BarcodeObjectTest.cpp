@@ -179,6 +179,39 @@ TEST_F(BarcodeObject, OnScreenACodeOfPrintTimeDataShowsASampleAndItsSource) {
   }
 }
 
+// A linear code stretches across the area and keeps its quiet zones; a matrix code keeps square
+// modules and sits in the middle; the text below linear codes comes and goes with its switch.
+TEST_F(BarcodeObject, TheCodeFillsItsAreaAndKeepsItsQuietZones) {
+  struct TCase {
+    TSymbology Symbology;
+    bool ShowText;
+  };
+  for (const TCase& c : {TCase{TSymbology::Code128, true}, TCase{TSymbology::Code128, false},
+                         TCase{TSymbology::QrCode, true}}) {
+    TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
+    obj->Code.Symbology = c.Symbology;
+    obj->Code.ShowText = c.ShowText;
+    QImage image = Page(200, 90);
+    {
+      TRecordingDC dc(&image);
+      obj->Paint(dc);
+      EXPECT_EQ(c.ShowText && c.Symbology == TSymbology::Code128 ? 1u : 0u, dc.CallsOf("TextOut").size());
+    }
+    const TBarcodeSymbol symbol = EncodeBarcode({c.Symbology, "12345678", false});
+    const double modulePixels = 200 / (symbol.Size.width() / symbol.Module);
+    const QRect ink = InkBounds(image);
+    if (c.Symbology == TSymbology::Code128) {
+      EXPECT_NEAR(10 * modulePixels, ink.left(), 1.5);  // ten modules of quiet zone each side
+      EXPECT_NEAR(200 - 10 * modulePixels, ink.right() + 1, 1.5);
+      EXPECT_GE(ink.height(), c.ShowText ? 85 - 20 : 88);
+    } else {
+      EXPECT_NEAR(ink.width(), ink.height(), 2);
+      EXPECT_NEAR(100, ink.center().x(), 2);
+    }
+    Host.RemoveChild(obj);
+  }
+}
+
 TEST_F(BarcodeObject, TypedDataThatCannotBeEncodedShowsTheErrorBox) {
   TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
   obj->Code.Symbology = TSymbology::Ean8;

@@ -13,10 +13,11 @@
 #include "stream/BufStream.h"
 #include "stream/Collection.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/OffscreenMain.h"
 
 namespace {
 
@@ -101,11 +102,4 @@ BENCHMARK(BM_PaintLabel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return OffscreenBenchmarkMain(argc, argv); }

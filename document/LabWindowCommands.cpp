@@ -13,6 +13,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFiles.h"
+#include "print/LabPrinter.h"
+#include "print/PrintCommand.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
 #include "platform/CommandState.h"
@@ -59,8 +61,16 @@ bool TLabWindow::FileCommand(int id) {
 }
 
 void TLabWindow::Print() {
-  // The print run comes with the printing work; until then only the missing label type is told.
-  RequireLabelTypes(this);
+  TLabPrinter* printer = LabelPrinter();
+  if (!LabelType || !Canvas || !printer) {
+    RequireLabelTypes(this);
+    return;
+  }
+  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [this] { SetModified(); }, this};
+  // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
+  const bool wasModified = Modified;
+  const TPrintOutcome outcome = PrintLabel(job, *printer);
+  if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
 }
 
 void TLabWindow::SelectLabelType() {

@@ -132,6 +132,12 @@ public:
   virtual void TakeCommonValue(QStringList& values) {}
   virtual void AddUniqueName(QStringList& names) {}
   virtual void TakeUniqueValue(QStringList& values) {}
+  // A print run begins (keep what a failed run must put back) and ends: printed, labels reached
+  // the paper (a counter steps on once more, to the number the next label gets); otherwise the
+  // run failed or was abandoned and the object goes back to what it was before. True when the
+  // object changed, so that the label is marked modified.
+  virtual void BeginPrintRun() {}
+  virtual bool EndPrintRun(bool printed) { return false; }
 
   // ---- responses
   // The object's command map (its pop-up menu); false when the command is not the object's.

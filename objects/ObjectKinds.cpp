@@ -3,12 +3,15 @@
 #include "objects/BarcodeObject.h"
 #include "objects/CircleObject.h"
 #include "objects/Commands.h"
+#include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/LabObjWindow.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
+#include "objects/SerialObject.h"
 #include "objects/SquareObject.h"
 #include "objects/TextObject.h"
+#include "objects/TimeObject.h"
 #include "stream/StreamRegistry.h"
 
 #include <algorithm>
@@ -61,9 +64,9 @@ std::vector<TObjectKind> MakeKinds() {
       Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
       Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
       Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),
-      Planned(2010, "TSerialObject", cmAddSerial, "Add Serial Number"),
-      Planned(2005, "TDateObject", cmAddDate, "Add Date Field"),
-      Planned(2006, "TTimeObject", cmAddTime, "Add Time Field"),
+      Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
+      Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
+      Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),
       Kind<TSquareObject>("TSquareObject", cmAddSquare, "Add Square"),
       Kind<TRectangleObject>("TRectangleObject", cmAddRectangle, "Add Rectangle"),
       Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, "Add Rounded Rectangle"),

@@ -1,8 +1,9 @@
 #pragma once
-// Program-wide flags of a print run: set by the print job, read by the fields.
+// The print run's flags, which label objects read while they print.
 
-// Stops the run: no further label is drawn and no further page asked for.
+// Set by the abort dialog's Cancel and by a cancelled input dialog: no further label is drawn
+// and no further page asked for. Cleared when a run starts.
 extern bool PrintCancelled;
-// The label now drawn is a new one of the run (not its first, not a further copy): serial
-// numbers count on before they print.
+// Set while a new label is drawn, except the first label of a run and the further copies of a
+// label: fields that count (serial numbers) step on before they print.
 extern bool AdvanceFields;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -123,6 +124,32 @@ QByteArray GetClipboardData(unsigned format) {
   if (!State().Open || !IsClipboardFormatAvailable(format)) return QByteArray();
   if (format == CF_TEXT) return ToCp1252(Contents()->text()) + '\0';
   return Contents()->data(ClipboardFormatMimeType(format));
+}
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* contents) {
+  QStringList files;
+  if (!contents || !contents->hasUrls()) return files;
+  for (const QUrl& url : contents->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
+
+}  // namespace
+
+bool ClipboardHasFiles() { return !LocalFiles(Contents()).isEmpty(); }
+
+bool ClipboardHasImage() {
+  const QMimeData* contents = Contents();
+  return contents && contents->hasImage();
+}
+
+QStringList GetClipboardFiles() { return State().Open ? LocalFiles(Contents()) : QStringList(); }
+
+QImage GetClipboardImage() {
+  if (!State().Open || !ClipboardHasImage()) return QImage();
+  return qvariant_cast<QImage>(Contents()->imageData());
 }
 
 QString GetClipboardText(int maxLength) {

@@ -6,7 +6,9 @@
 // reaches the viewers (TClipboardViewer) at once.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -29,6 +31,14 @@ bool IsClipboardFormatAvailable(unsigned format);
 bool SetClipboardData(unsigned format, const QByteArray& data);
 // Open clipboard only; a null array when the format is not there.
 QByteArray GetClipboardData(unsigned format);
+
+// What other programs put there for OLE objects to be made of: a file manager's file list (the
+// local files on it, in order) or a picture. The queries work at any time, the readers on the
+// open clipboard only (empty or null otherwise).
+bool ClipboardHasFiles();
+bool ClipboardHasImage();
+QStringList GetClipboardFiles();
+QImage GetClipboardImage();
 
 // The clipboard's text as a multi-line edit would paste it: lines separated by CR LF, what
 // Windows-1252 cannot hold as "?", at most maxLength characters. Empty when there is no text or

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -56,7 +57,10 @@ int LineEnd(const QString& text, int start, int width, const QFontMetricsF& m) {
 
 }  // namespace
 
-QPaintDevice* TDC::MeasuringDevice() const { return PainterPtr ? PainterPtr->device() : nullptr; }
+QPaintDevice* TDC::MeasuringDevice() const {
+  if (MeasuredAs) return MeasuredAs;
+  return PainterPtr ? PainterPtr->device() : nullptr;
+}
 
 QFont TDC::DeviceFont() const {
   return ToQFont(State.Font, ScaleX(), ScaleY(), GdiRound(10.0 * Info.DpiY / 72.0));
@@ -73,12 +77,14 @@ double TDC::DeviceAngle() const {
 }
 
 // One line of text from its reference point in device pixels, in the text's own (rotated) frame.
-void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const {
+// Returns its width in device pixels.
+double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const {
   const QFontMetricsF m(font, MeasuringDevice());
   const TDeviceMetrics metrics = MetricsOf(m);
-  const int width = Advance(m, line.Text);
+  double width = Advance(m, line.Text);
+  if (!line.Advances.empty()) width = std::accumulate(line.Advances.begin(), line.Advances.end(), 0.0);
   double x = 0;
-  if ((align & TA_CENTER) == TA_CENTER) x = -(width / 2);
+  if ((align & TA_CENTER) == TA_CENTER) x = -std::floor(width / 2);
   else if (align & TA_RIGHT) x = -width;
   double baseline = metrics.Ascent;
   if ((align & TA_BASELINE) == TA_BASELINE) baseline = 0;
@@ -92,7 +98,15 @@ void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, cons
     PainterPtr->fillRect(QRectF(x, baseline - metrics.Ascent, width, metrics.Height()), ToQColor(State.BkColor));
   PainterPtr->setFont(font);
   PainterPtr->setPen(ToQColor(State.TextColor));
-  PainterPtr->drawText(QPointF(x, baseline), line.Text);
+  if (line.Advances.empty()) {
+    PainterPtr->drawText(QPointF(x, baseline), line.Text);
+  } else {
+    double at = x;
+    for (qsizetype i = 0; i < line.Text.size(); ++i) {
+      PainterPtr->drawText(QPointF(at, baseline), QString(line.Text[i]));
+      if (size_t(i) < line.Advances.size()) at += line.Advances[size_t(i)];
+    }
+  }
   if (line.Prefix >= 0) {
     const double from = m.horizontalAdvance(line.Text.left(line.Prefix));
     const double to = m.horizontalAdvance(line.Text.left(line.Prefix + 1));
@@ -101,13 +115,42 @@ void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, cons
     PainterPtr->fillRect(QRectF(x + from, baseline + below, to - from, thickness), ToQColor(State.TextColor));
   }
   PainterPtr->setWorldTransform(Base);
+  return width;
 }
 
-void TDC::TextOut(int x, int y, const QString& text) {
-  if (!IsValid() || text.isEmpty()) return;
-  DrawRun(QPointF(LPtoDP(QPoint(x, y))), TTextLine{text, -1}, State.TextAlign, DeviceFont());
+void TDC::TextOut(int x, int y, const QString& text) { PaintTextRun(x, y, 0, nullptr, text, {}); }
+
+void TDC::ExtTextOut(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                     const std::vector<int>& distances) {
+  PaintTextRun(x, y, options, rect, text, distances);
 }
 
+// How many device pixels one logical unit is along the text's baseline.
+double TDC::BaselineScale() const {
+  const double theta = State.Font.lfEscapement / 10.0 * std::numbers::pi / 180.0;
+  return std::hypot(std::cos(theta) * ScaleX(), std::sin(theta) * ScaleY());
+}
+
+void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                       const std::vector<int>& distances) {
+  if (!IsValid()) return;
+  const bool updateCp = State.TextAlign & TA_UPDATECP;
+  const QPoint at = updateCp ? State.Position : QPoint(x, y);
+  const QRect box = rect ? DeviceRect(rect->Left, rect->Top, rect->Right, rect->Bottom) : QRect();
+  if (rect && (options & ETO_OPAQUE)) PainterPtr->fillRect(box, ToQColor(State.BkColor));
+  if (text.isEmpty()) return;
+  if (rect && (options & ETO_CLIPPED)) {
+    QRegion clip(box);
+    if (State.Clip) clip &= *State.Clip;
+    else if (PainterClip) clip &= *PainterClip;
+    PainterPtr->setClipRegion(clip);
+  }
+  TTextLine line{text, -1, {}};
+  for (const int d : distances) line.Advances.push_back(d * BaselineScale());
+  const double width = DrawRun(QPointF(LPtoDP(at)), line, State.TextAlign, DeviceFont());
+  if (rect && (options & ETO_CLIPPED)) ApplyClip();
+  if (updateCp) State.Position.rx() += GdiRound(width / BaselineScale());
+}
 // The lines DrawText shows: split at line ends (unless single-line), "&" resolved, words wrapped.
 std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format, int width, const QFont& font) const {
   QStringList pieces;
@@ -116,7 +159,7 @@ std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format
   const QFontMetricsF m(font, MeasuringDevice());
   std::vector<TTextLine> lines;
   for (const QString& piece : pieces) {
-    TTextLine line{piece, -1};
+    TTextLine line{piece, -1, {}};
     if (!(format & DT_NOPREFIX)) StripPrefix(piece, line.Text, line.Prefix);
     if (!(format & DT_WORDBREAK) || Advance(m, line.Text) <= width) {
       lines.push_back(line);
@@ -126,7 +169,7 @@ std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format
     while (start < line.Text.size()) {
       const int end = LineEnd(line.Text, start, width, m);
       const int prefix = line.Prefix >= start && line.Prefix < end ? line.Prefix - start : -1;
-      lines.push_back(TTextLine{line.Text.mid(start, end - start), prefix});
+      lines.push_back(TTextLine{line.Text.mid(start, end - start), prefix, {}});
       start = end + 1;
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The program's printer object: the printer and page the user chose in the printer setup, kept
-// for every later print job. The main window owns the one instance and installs it.
+// for every later print job: a CUPS printer, or a PDF file when the user chose to print to a
+// file (print/PrinterTarget.h puts the pages there). The main window owns the one instance and
+// installs it.
 
 #include <memory>
 

@@ -8,14 +8,18 @@
 #include "stock/LabTemplate.h"
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
+#include "stock/StockDialog.h"
+
+#include <QApplication>
+#include <QPointer>
 
 namespace {
 
 const TDialogTemplateRegistration Registration("LABDEF", [] { return MakeLabTemplate(TLabTemplateKind::Define); });
 
-constexpr int NameLength = 80;
+constexpr int NameLength = TLabelType::NameLimit + 1;
 constexpr int NumberLength = 8;
-constexpr int NotesLength = 512;
+constexpr int NotesLength = TLabelType::NotesLimit + 1;
 constexpr int ReadLimit = 80;  // characters of a number's text that are converted
 
 const char* const InitialMeasurements[6] = {"100", "100", "5", "5", "0", "0"};
@@ -48,6 +52,8 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
   NotesEdit = new TEdit(this, LabId::Notes, NotesLength);
   MillimetresButton = new TRadioButton(this, LabId::Millimetres);
   InchesButton = new TRadioButton(this, LabId::Inches);
+  // A click on it must not check the name edit it takes the focus from: no name is needed.
+  if (QWidget* catalogue = GetDlgItem(LabId::Catalogue)) catalogue->setFocusPolicy(Qt::NoFocus);
 }
 
 void TLabDefDialog::SetupWindow() {
@@ -58,6 +64,7 @@ void TLabDefDialog::SetupWindow() {
 void TLabDefDialog::OnCommand(int id, int notifyCode) {
   if (notifyCode == BN_CLICKED && id == LabId::Millimetres && !Metric) return RefreshFields(false);
   if (notifyCode == BN_CLICKED && id == LabId::Inches && Metric) return RefreshFields(false);
+  if (notifyCode == BN_CLICKED && id == LabId::Catalogue) return ChooseFromCatalogue();
   TCentredDialog::OnCommand(id, notifyCode);
 }
 
@@ -80,6 +87,17 @@ void TLabDefDialog::Ok() {
   SaveLabelTypes(ProgramFiles().DefFileName);
   CloseDialog(IDOK);
 }
+
+void TLabDefDialog::ChooseFromCatalogue() {
+  // The catalogue taking the focus must not count as leaving the name edit for another field
+  // of this dialog: an empty name would be refused. Leaving for OK checks nothing.
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  if (QWidget* ok = GetDlgItem(IDOK)) ok->setFocus();
+  if (TLabelType* type = RunStockCatalogue(this)) return StockChosen(*type);
+  if (focus) focus->setFocus();
+}
+
+void TLabDefDialog::StockChosen(TLabelType&) { CloseDialog(IDOK); }
 
 void TLabDefDialog::RefreshFields(bool fromType) {
   if (!fromType) return SwitchUnits();

@@ -33,6 +33,8 @@ public:
   bool MetricShown() const { return Metric; }
 
 protected:
+  // A stock taken from the catalogue (Catalogue...): it is defined already, so the dialog ends.
+  virtual void StockChosen(TLabelType& type);
   // The name whose definition RefreshFields(true) shows; none here.
   virtual QString SelectedName() const { return QString(); }
   // A new definition named name from the values shown.
@@ -51,6 +53,7 @@ protected:
   bool Metric = true;  // the measurements shown are millimetres
 
 private:
+  void ChooseFromCatalogue();
   void ShowType(const TLabelType& type);
   void SwitchUnits();
 };

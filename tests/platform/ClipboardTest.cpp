@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,4 +95,33 @@ TEST(Clipboard, ViewersHearOfEveryChangeWhileTheyExist) {
   PutText("c");
   EXPECT_EQ(first, 3);
   EXPECT_EQ(second, 2);
+}
+
+TEST(Clipboard, AFileListAndAPictureFromAnotherProgram) {
+  auto* files = new QMimeData;
+  files->setUrls({QUrl::fromLocalFile("/home/ann/logo.png"), QUrl("https://example.com/x.png"),
+                  QUrl::fromLocalFile("/home/ann/notes.txt")});
+  QGuiApplication::clipboard()->setMimeData(files);
+  EXPECT_TRUE(ClipboardHasFiles());
+  EXPECT_FALSE(ClipboardHasImage());
+  EXPECT_TRUE(GetClipboardFiles().isEmpty());  // only while open
+  ASSERT_TRUE(OpenClipboard());
+  EXPECT_EQ(QStringList({"/home/ann/logo.png", "/home/ann/notes.txt"}), GetClipboardFiles());
+  EXPECT_TRUE(GetClipboardImage().isNull());
+  CloseClipboard();
+
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(picture);
+  EXPECT_TRUE(ClipboardHasImage());
+  EXPECT_FALSE(ClipboardHasFiles());
+  ASSERT_TRUE(OpenClipboard());
+  const QImage read = GetClipboardImage();
+  CloseClipboard();
+  EXPECT_EQ(QSize(4, 2), read.size());
+  EXPECT_EQ(QColor(Qt::red), read.pixelColor(1, 1));
+
+  QGuiApplication::clipboard()->setText("only text");
+  EXPECT_FALSE(ClipboardHasFiles());
+  EXPECT_FALSE(ClipboardHasImage());
 }

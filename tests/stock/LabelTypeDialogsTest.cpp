@@ -11,6 +11,8 @@
 #include "stock/MeasurementText.h"
 #include "stream/BufStream.h"
 #include "support/QtPrint.h"
+
+#include "PrivateDefinitions.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -33,34 +35,9 @@ std::unique_ptr<TLabelType> Letter(const QString& name) {
 
 class LabelTypeDialogsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    RegisterLabelTypeStream();
-    RegisterCollectionType();
-    SavedDefFile = ProgramFiles().DefFileName;
-    ProgramFiles().DefFileName = Folder.Path("TAGWRITE.LDF");
-    SetLabelTypes(std::make_unique<TCollection>(30, 10));
-    CurrentLabelType = nullptr;
-  }
-  void TearDown() override {
-    CurrentLabelType = nullptr;
-    SetLabelTypes(std::make_unique<TCollection>(20, 20));
-    ProgramFiles().DefFileName = SavedDefFile;
-  }
-
-  static TLabelType* Add(std::unique_ptr<TLabelType> type) {
-    TLabelType* added = type.get();
-    LabelTypes().Insert(std::move(type));
-    return added;
-  }
-
-  bool FileWritten() const { return QFile::exists(ProgramFiles().DefFileName); }
-
-  // What the definition file holds now.
-  static std::unique_ptr<TCollection> OnDisk() {
-    TBufStream s(ProgramFiles().DefFileName, stOpenRead, 512);
-    std::unique_ptr<TCollection> types = s.GetAs<TCollection>();
-    return s.Status == stOk ? std::move(types) : nullptr;
-  }
+  static TLabelType* Add(std::unique_ptr<TLabelType> type) { return TPrivateDefinitions::Add(std::move(type)); }
+  static bool FileWritten() { return TPrivateDefinitions::FileWritten(); }
+  static std::unique_ptr<TCollection> OnDisk() { return TPrivateDefinitions::OnDisk(); }
 
   static QStringList Shown(TDialog& dialog, const std::vector<int>& ids) {
     QStringList texts;
@@ -72,8 +49,7 @@ protected:
 
   static int Run(TLabelTypeDialogKind kind) { return RunLabelTypeDialog(nullptr, kind); }
 
-  TTempFolder Folder;
-  QString SavedDefFile;
+  TPrivateDefinitions Definitions;
 };
 
 // Each measurement exactly as a Real48 holds the expected value.

@@ -1,0 +1,132 @@
+#include "print/LabelPrintout.h"
+
+#include "objects/LabObjWindow.h"
+#include "objects/PrintFlags.h"
+#include "platform/DC.h"
+#include "print/ImportHooks.h"
+#include "print/PrintProgress.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int TitleLength = 32;
+
+}  // namespace
+
+TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintOptions& options,
+                               bool hasImport, const TLabelType& labelType, const TPrintServices& services)
+    : Options(options), JobTitle(title.left(TitleLength)), Canvas(canvas), CanvasLife(canvas.LifeToken()),
+      Layout(labelType), Services(services) {
+  PrintCancelled = false;
+  ImportActive = hasImport && Services.Import;
+  FirstPosition = OptionNumber(Options.SkipCount);
+  Remaining = OptionNumber(Options.GenerateCount);
+  CopiesPerLabel = OptionNumber(Options.CopiesPerLabel);
+  CopiesPerPage = OptionNumber(Options.CopiesPerPage);
+  CountLabels = Options.LabelsMode != 0;
+  CountPages = Options.PagesMode != 0;
+  UntilDataEnds = Options.UntilDataEnds != 0;
+  LastPosition = Layout.Positions() - 1;
+  if (!CommonInputRound(Canvas, Services.Input, Services.DialogOwner)) PrintCancelled = true;
+}
+
+TLabelPrintout::~TLabelPrintout() {
+  AdvanceFields = false;
+  if (ImportActive) Services.Import->Close();
+}
+
+bool TLabelPrintout::HasNextPage(int page) const {
+  if (PrintCancelled || CanvasGone()) return false;
+  if (CountLabels || CountPages) return Remaining > 0;
+  return !DataExhausted;
+}
+
+void TLabelPrintout::PrintPage(int page, TDC& dc) {
+  if (PrintCancelled || CanvasGone()) return;
+  dc.SetMapMode(MM_LOMETRIC);
+  ReadPrintingOffset(dc);
+  PageNumber = unsigned(page);
+  if (Services.Progress) {
+    Services.Progress->SetStage(QStringLiteral("Constructing"));
+    Services.Progress->SetPageNumber(PageNumber);
+  }
+  for (int i = FirstPosition; i <= LastPosition; ++i) {
+    if (!StartPosition()) break;
+    DrawPosition(i, dc);
+    if (CopyNumber >= CopiesPerLabel) CopyNumber = 0;
+    if (Services.Progress) Services.Progress->LetEventsThrough();
+    if (CanvasGone()) PrintCancelled = true;
+  }
+  AdvanceFields = false;
+  if (CountPages) --Remaining;
+  FirstPosition = 0;
+  if (Services.Progress) Services.Progress->SetStage(QStringLiteral("Rendering to Device Driver"));
+}
+
+// The distance of the printable area from the sheet's corner, in logical units.
+void TLabelPrintout::ReadPrintingOffset(TDC& dc) {
+  QPoint offset;
+  if (!dc.GetPrintingOffset(offset)) offset = QPoint();
+  const QPoint logical = dc.DPtoLP(offset) - dc.DPtoLP(QPoint());
+  OffsetX = logical.x();
+  OffsetY = std::abs(logical.y());
+}
+
+bool TLabelPrintout::StartPosition() {
+  AdvanceFields = false;
+  if (CountLabels && Remaining < 1) return false;
+  if (PrintCancelled) return false;
+  if (CopyNumber == 0) {
+    if (ImportActive && !Services.Import->NextRecord()) {
+      DataExhausted = true;
+      if (UntilDataEnds) return false;
+    }
+    if (!FirstLabel) AdvanceFields = true;
+    ++LabelNumber;
+  }
+  FirstLabel = false;
+  ++CopyNumber;
+  if (CountLabels && CopyNumber >= CopiesPerLabel) --Remaining;
+  return true;
+}
+
+void TLabelPrintout::DrawPosition(int position, TDC& dc) {
+  if (!UniqueInputRound(Canvas, Services.Input, DialogParent(), LabelNumber, int(PageNumber))) PrintCancelled = true;
+  dc.SetMapMode(MM_LOMETRIC);
+  const TLabelOrigin origin = Layout.Origin(position, OffsetX, OffsetY);
+  Row = origin.Row;
+  Column = origin.Column;
+  LabelTop = origin.Top;
+  LabelLeft = origin.Left;
+  if (Options.GuideMarks) DrawGuideMark(dc);
+  DrawObjects(dc);
+  ++Drawn;
+}
+
+void TLabelPrintout::DrawGuideMark(TDC& dc) const {
+  const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
+  const TBrush brush = dc.SelectBrush(StockBrush(WHITE_BRUSH));
+  dc.Rectangle(LabelLeft, -LabelTop, LabelLeft + Layout.LabelWidth, -LabelTop - Layout.LabelHeight);
+  dc.SelectPen(pen);
+  dc.SelectBrush(brush);
+}
+
+// Bottom of the stacking order first, so that the object on top is drawn last.
+void TLabelPrintout::DrawObjects(TDC& dc) const {
+  const std::vector<TWindowsObject*> order = Canvas.StackingOrder();
+  for (TWindowsObject* window : order) {
+    auto* obj = dynamic_cast<TLabObjWindow*>(window);
+    if (!obj) continue;
+    const int saved = dc.SaveDC();
+    obj->PreparePrint(LabelTop, LabelLeft);
+    obj->Print(dc);
+    dc.RestoreDC(saved);
+  }
+}
+
+QWidget* TLabelPrintout::DialogParent() const {
+  if (Services.Progress && Services.Progress->DialogParent()) return Services.Progress->DialogParent();
+  return Services.DialogOwner;
+}

@@ -1,0 +1,95 @@
+#include "print/PrintRenderer.h"
+
+#include "objects/PrintFlags.h"
+#include "platform/MainWindow.h"
+#include "print/CanvasObjects.h"
+#include "print/PrintProgress.h"
+#include "print/PrintTarget.h"
+#include "stock/LabelType.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+// The page range the old print component allowed.
+constexpr int LastPage = 32767;
+
+// The main window and the label window take no input while the job runs, and take it again
+// however the job ends.
+class TWindowsDisabled {
+public:
+  explicit TWindowsDisabled(QWidget* owner) {
+    for (QWidget* window : {MainWindow(), owner})
+      if (window && window->isEnabled()) {
+        window->setEnabled(false);
+        Disabled.emplace_back(window);
+      }
+  }
+  ~TWindowsDisabled() {
+    for (const QPointer<QWidget>& window : Disabled)
+      if (window) window->setEnabled(true);
+  }
+  TWindowsDisabled(const TWindowsDisabled&) = delete;
+  TWindowsDisabled& operator=(const TWindowsDisabled&) = delete;
+
+private:
+  std::vector<QPointer<QWidget>> Disabled;
+};
+
+}  // namespace
+
+TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+                               const TPrintServices& services)
+    : Job(job), Options(options), HasImport(hasImport), Services(services) {}
+
+TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
+  Error.clear();
+  PageCount = LabelCount = 0;
+  ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
+  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
+  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  Finish(printout, outcome);
+  return outcome;
+}
+
+TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout) {
+  TWindowsDisabled disabled(Job.Owner);
+  const int repeat = target.SetCopyCount(printout.CopiesPerPage) ? 1 : printout.CopiesPerPage;
+  if (!target.BeginDocument(printout.Title())) {
+    Error = target.ErrorText();
+    return TPrintOutcome::Failed;
+  }
+  TPrintProgress* progress = Services.Progress;
+  if (progress) progress->Show();
+  TPrintOutcome outcome = TPrintOutcome::Printed;
+  for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
+    printout.PrintPage(page, target.BeginPage(repeat));
+    if (progress && progress->Aborted()) {
+      outcome = TPrintOutcome::Aborted;
+      break;
+    }
+    if (!target.EndPage()) {
+      outcome = TPrintOutcome::Failed;
+      break;
+    }
+    ++PageCount;
+  }
+  if (progress) progress->Hide();
+  LabelCount = printout.LabelsDrawn();
+  if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;
+  if (outcome == TPrintOutcome::Failed) Error = target.ErrorText();
+  if (outcome != TPrintOutcome::Printed) target.AbortDocument();
+  if (outcome == TPrintOutcome::Printed && LabelCount == 0) outcome = TPrintOutcome::NothingPrinted;
+  return outcome;
+}
+
+void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcome) {
+  if (printout.CanvasGone()) return;
+  const bool printed = outcome == TPrintOutcome::Printed;
+  bool changed = false;
+  ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
+  if (changed && printed && Job.MarkModified) Job.MarkModified();
+}

@@ -1,0 +1,172 @@
+#include "print/PrinterTarget.h"
+
+#include "platform/DC.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
+#include <QSaveFile>
+
+// The PDF writer does not look at what its writes return; a write cut short (a full disk) is
+// noted here, since the file would not report it.
+class TPrinterTarget::TPdfFile : public QSaveFile {
+public:
+  using QSaveFile::QSaveFile;
+  bool CutShort = false;
+
+protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    const qint64 written = QSaveFile::writeData(data, length);
+    if (written != length) CutShort = true;
+    return written;
+  }
+};
+
+TPrinterTarget::TPrinterTarget(QPrinter& printer) : Printer(printer) {}
+
+TPrinterTarget::~TPrinterTarget() {
+  if (DocumentDC) AbortDocument();
+}
+
+bool TPrinterTarget::WritesPdf(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }
+
+QString TPrinterTarget::DeviceName() const {
+  return WritesPdf(Printer) ? QStringLiteral("PDF") : Printer.printerName();
+}
+
+QString TPrinterTarget::PortName() const {
+  return WritesPdf(Printer) ? Printer.outputFileName() : QStringLiteral("CUPS");
+}
+
+bool TPrinterTarget::SetCopyCount(int copies) {
+  Printer.setCopyCount(copies);
+  // Copies of each page, not of the whole document.
+  Printer.setCollateCopies(false);
+  return copies <= 1 || (!WritesPdf(Printer) && Printer.supportsMultipleCopies());
+}
+
+bool TPrinterTarget::BeginDocument(const QString& title) {
+  Error.clear();
+  SheetsOut = 0;
+  if (WritesPdf(Printer)) return BeginPdf(title);
+  return BeginPrinter(title);
+}
+
+bool TPrinterTarget::BeginPdf(const QString& title) {
+  const QString name = Printer.outputFileName();
+  if (name.isEmpty()) {
+    Error = QStringLiteral("No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
+    return false;
+  }
+  File = std::make_unique<TPdfFile>(name);
+  if (!File->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
+    return false;
+  }
+  Writer = std::make_unique<QPdfWriter>(File.get());
+  // A PDF page can be drawn to its edges: the printable area is the whole sheet.
+  QPageLayout layout = Printer.pageLayout();
+  layout.setMinimumMargins(QMarginsF());
+  layout.setMargins(QMarginsF());
+  Writer->setPageLayout(layout);
+  Writer->setResolution(Printer.resolution());
+  Writer->setTitle(title);
+  Writer->setCreator(QStringLiteral("Tagwright"));
+  DocumentDC = std::make_unique<TDC>(Writer.get());
+  if (DocumentDC->IsValid()) return true;
+  Fail(QStringLiteral("Cannot write the PDF file %1.").arg(name));
+  return false;
+}
+
+bool TPrinterTarget::BeginPrinter(const QString& title) {
+  Printer.setDocName(title);
+  DocumentDC = std::make_unique<TDC>(&Printer);
+  if (DocumentDC->IsValid()) return true;
+  Fail(QStringLiteral("The printer %1 cannot be used. Check that it is switched on and connected, or choose another "
+                      "in File, Printer Setup.")
+           .arg(Printer.printerName()));
+  return false;
+}
+
+QPagedPaintDevice* TPrinterTarget::Device() const {
+  if (Writer) return Writer.get();
+  return &Printer;
+}
+
+TDC& TPrinterTarget::BeginPage(int repeat) {
+  Repeat = std::max(1, repeat);
+  if (Repeat == 1) {
+    if (!NextSheet()) Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+    return *DocumentDC;
+  }
+  Recording = std::make_unique<QPicture>();
+  RecordingPainter = std::make_unique<QPainter>(Recording.get());
+  RecordingDC = std::make_unique<TDC>(RecordingPainter.get(), Device());
+  return *RecordingDC;
+}
+
+bool TPrinterTarget::NextSheet() {
+  const bool ok = SheetsOut == 0 || Device()->newPage();
+  ++SheetsOut;
+  return ok;
+}
+
+bool TPrinterTarget::EndPage() {
+  if (Repeat > 1) {
+    RecordingDC.reset();
+    RecordingPainter->end();
+    for (int copy = 0; copy < Repeat && Error.isEmpty(); ++copy) {
+      if (!NextSheet()) Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+      else PlayRecordedPage();
+    }
+    RecordingPainter.reset();
+    Recording.reset();
+  }
+  return Error.isEmpty();
+}
+
+// A picture plays back at the size it has on a screen; the page was recorded in the device's
+// own pixels, so it is scaled back by the ratio of the resolutions.
+void TPrinterTarget::PlayRecordedPage() {
+  QPainter* painter = DocumentDC->Painter();
+  painter->save();
+  painter->setWorldTransform(QTransform());
+  painter->setClipping(false);
+  painter->scale(double(Recording->logicalDpiX()) / Device()->logicalDpiX(),
+                 double(Recording->logicalDpiY()) / Device()->logicalDpiY());
+  painter->drawPicture(0, 0, *Recording);
+  painter->restore();
+}
+
+bool TPrinterTarget::EndDocument() {
+  DocumentDC.reset();
+  Writer.reset();
+  if (File && Error.isEmpty() && (File->CutShort || !File->commit())) {
+    const QString why = File->CutShort ? QStringLiteral("the disk is full") : File->errorString();
+    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), why));
+  }
+  if (!File && Printer.printerState() == QPrinter::Error)
+    Fail(QStringLiteral("The printer %1 reported an error; the labels may not have printed.").arg(DeviceName()));
+  Close();
+  return Error.isEmpty();
+}
+
+void TPrinterTarget::AbortDocument() {
+  if (!File) Printer.abort();
+  Close();
+}
+
+void TPrinterTarget::Fail(const QString& text) {
+  if (Error.isEmpty()) Error = text;
+}
+
+void TPrinterTarget::Close() {
+  RecordingDC.reset();
+  RecordingPainter.reset();
+  Recording.reset();
+  DocumentDC.reset();
+  Writer.reset();
+  if (File) File->cancelWriting();
+  File.reset();
+}

@@ -38,8 +38,8 @@ TDialogTemplate BarcodeTemplate() {
                  {{LText("Data"), Edit(301).Chars(40)},
                   {LText("Field (1-999)"), Edit(302)},
                   {LText("Input Field Identifier"), Edit(303).Chars(40)},
-                  {LText("Starting Number"), Edit(304)},
                   {LText("Number of Digits"), Edit(305)},
+                  {LText("Starting Number"), Edit(304)},
                   {CheckBox(306, "Leading 0's")}})
             .Spanning(2)},
        {LText(QString(), PreviewId).Spanning(2)},
@@ -78,8 +78,8 @@ TBarcodeDialog::TBarcodeDialog(QWidget* parent, const QString& templateName, TBa
   (new TEdit(this, 301, BarcodeDataLength))->SetValidator(std::make_unique<TRequiredValidator>());
   RangeEdit(this, 302, int(sizeof transfer->FieldNumber), 1, 999);
   (new TEdit(this, 303, BarcodeIdentifierLength))->SetValidator(std::make_unique<TRequiredValidator>());
-  RangeEdit(this, 304, int(sizeof transfer->Number), 0, 2147483647);
-  RangeEdit(this, 305, int(sizeof transfer->Digits), 1, 10);
+  RangeEdit(this, 305, int(sizeof transfer->SerialFormat.Digits), SerialDigitsMin, SerialDigitsMax);
+  RangeEdit(this, 304, int(sizeof transfer->SerialFormat.Number), 0, SerialTypedMax);
   new TCheckBox(this, 306);
   new TCheckBox(this, 401);
   new TCheckBox(this, 402);

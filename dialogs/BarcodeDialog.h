@@ -2,7 +2,7 @@
 // "BARCODE" ("Barcode Properties"): a barcode's symbology [101], where its data comes from (typed
 // [201], an import field [202], the serial number [203], a common [204] or unique [205] input
 // field), the data for each source (typed data [301], field number [302], input identifier
-// [303], starting number [304], number of digits [305], leading zeros [306]), the text below the
+// [303], number of digits [305], starting number [304], leading zeros [306]), the text below the
 // bars [401] and the check digit [402]; a live preview of the code [501] with a note below it
 // [502]. Only the edits of the chosen source are enabled, so only they are checked on OK.
 //
@@ -10,6 +10,7 @@
 // neither how the code is drawn nor how a serial number is written.
 
 #include "dialogs/CentredDialog.h"
+#include "dialogs/SerialDialog.h"
 
 #include <QImage>
 #include <QSize>
@@ -31,9 +32,7 @@ struct TBarcodeTransfer {
   char Data[BarcodeDataLength] = {};
   char FieldNumber[4] = {};
   char Identifier[BarcodeIdentifierLength] = {};
-  char Number[11] = {};
-  char Digits[3] = {};
-  uint16_t LeadingZeros = 1;
+  TSerialFormat SerialFormat;  // as the serial field's dialog has it
   uint16_t ShowText = 1;
   uint16_t CheckDigit = 1;
 };

@@ -4,6 +4,7 @@
 #include "objects/LabelErrors.h"
 #include "objects/ObjectHost.h"
 #include "objects/PrintFlags.h"
+#include "objects/SerialNumber.h"
 #include "objects/TextStyle.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
@@ -56,9 +57,18 @@ QSize FittedInto(QSize size, QSize box) {
 
 // ---- TBarcodeSettings
 
+TSerialFormat TBarcodeSettings::NewSerial() {
+  TSerialFormat serial;
+  std::strcpy(serial.Digits, "8");
+  std::strcpy(serial.Number, "00000001");
+  serial.LeadingZeros = 1;
+  return serial;
+}
+
 QString TBarcodeSettings::SerialText() const {
-  const QString number = QString::number(Number);
-  return LeadingZeros ? number.rightJustified(std::clamp<int>(Digits, 1, 10), '0') : number;
+  TSerialFormat written = Serial;
+  WriteSerialNumber(written, SerialValue(written));
+  return SerialNumberText(written);
 }
 
 QString TBarcodeSettings::KnownData() const {
@@ -89,9 +99,7 @@ TBarcodeTransfer TBarcodeSettings::ToTransfer() const {
   PutText(record.Data, Data);
   PutText(record.FieldNumber, QString::number(FieldNumber));
   PutText(record.Identifier, Identifier);
-  PutText(record.Number, QString::number(Number));
-  PutText(record.Digits, QString::number(Digits));
-  record.LeadingZeros = LeadingZeros ? 1 : 0;
+  record.SerialFormat = Serial;
   record.ShowText = ShowText ? 1 : 0;
   record.CheckDigit = AddCheckDigit ? 1 : 0;
   return record;
@@ -107,9 +115,8 @@ TBarcodeSettings TBarcodeSettings::FromTransfer(const TBarcodeTransfer& record) 
   settings.Data = GetText(record.Data);
   settings.FieldNumber = int16_t(std::clamp(GetText(record.FieldNumber).toInt(), 1, 999));
   settings.Identifier = GetText(record.Identifier);
-  settings.Number = std::max(0, GetText(record.Number).toInt());
-  settings.Digits = int16_t(std::clamp(GetText(record.Digits).toInt(), 1, 10));
-  settings.LeadingZeros = record.LeadingZeros != 0;
+  settings.Serial = record.SerialFormat;
+  WriteSerialNumber(settings.Serial, SerialValue(settings.Serial));
   settings.ShowText = record.ShowText != 0;
   settings.AddCheckDigit = record.CheckDigit != 0;
   return settings;
@@ -150,9 +157,11 @@ TBarcodeObject::TBarcodeObject(TStream& s) : TLabObjWindow(s) {
   Code.Data = s.StrRead("Data");
   Code.FieldNumber = s.ReadInt("FieldNumber");
   Code.Identifier = s.StrRead("Identifier");
-  Code.Number = s.ReadLong("Number");
-  Code.Digits = s.ReadInt("Digits");
-  Code.LeadingZeros = s.ReadBool("LeadingZeros");
+  s.Read(Code.Serial.Digits, sizeof Code.Serial.Digits);
+  s.Note("Digits", SerialDigitsText(Code.Serial));
+  s.Read(Code.Serial.Number, sizeof Code.Serial.Number);
+  s.Note("Number", SerialNumberText(Code.Serial));
+  Code.Serial.LeadingZeros = s.ReadWord("LeadingZeros");
   Code.ShowText = s.ReadBool("ShowText");
   Code.AddCheckDigit = s.ReadBool("AddCheckDigit");
   Font.Read(s);
@@ -167,9 +176,9 @@ void TBarcodeObject::Store(TStream& s) {
   s.StrWrite(Code.Data);
   s.WriteInt(Code.FieldNumber);
   s.StrWrite(Code.Identifier);
-  s.WriteLong(Code.Number);
-  s.WriteInt(Code.Digits);
-  s.WriteBool(Code.LeadingZeros);
+  s.Write(Code.Serial.Digits, sizeof Code.Serial.Digits);
+  s.Write(Code.Serial.Number, sizeof Code.Serial.Number);
+  s.WriteWord(Code.Serial.LeadingZeros);
   s.WriteBool(Code.ShowText);
   s.WriteBool(Code.AddCheckDigit);
   Font.Write(s);
@@ -199,7 +208,7 @@ TBarcodeLook TBarcodeObject::ScreenLook(const TBarcodeSettings& settings) const 
 TBarcodeLook TBarcodeObject::PrintLook() const {
   TBarcodeLook look{Code.Request(PrintedData()), Font, ForeColor, BackColor, QString(), QString()};
   if (SeriesEnded && Code.Source == TBarcodeSource::Serial)
-    look.Refusal = QString("the serial number cannot count past %1").arg(std::numeric_limits<int32_t>::max());
+    look.Refusal = QString("the serial number cannot count past %1").arg(SerialTop);
   return look;
 }
 
@@ -234,12 +243,29 @@ void TBarcodeObject::Print(TDC& dc) {
 }
 
 void TBarcodeObject::AdvanceSerial() {
-  if (Code.Number == std::numeric_limits<int32_t>::max()) {
+  if (!::AdvanceSerial(Code.Serial, 1)) {
     SeriesEnded = true;
     return;
   }
-  ++Code.Number;
   if (Host) Host->SetModified();
+}
+
+void TBarcodeObject::BeginPrintRun() {
+  RunStart = Code.Serial;
+  RunStartEnded = SeriesEnded;
+}
+
+bool TBarcodeObject::EndPrintRun(bool printed) {
+  if (Code.Source != TBarcodeSource::Serial) return false;
+  const QString before = Code.SerialText();
+  if (printed) {
+    if (!::AdvanceSerial(Code.Serial, 1)) SeriesEnded = true;
+  } else {
+    Code.Serial = RunStart;
+    SeriesEnded = RunStartEnded;
+  }
+  Invalidate();
+  return Code.SerialText() != before;
 }
 
 void TBarcodeObject::AddCommonName(QStringList& names) {

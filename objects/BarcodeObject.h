@@ -30,13 +30,13 @@ struct TBarcodeSettings {
   QString Data;               // typed data
   int16_t FieldNumber = 1;    // the import field, 1 to 999
   QString Identifier;         // the input field's identifier
-  int32_t Number = 1;         // the serial number shown now and printed on the next label
-  int16_t Digits = 8;         // its least width, 1 to 10
-  bool LeadingZeros = true;   // padded with zeros to Digits
+  TSerialFormat Serial = NewSerial();  // the serial number, as a serial field keeps it
   bool ShowText = true;       // the text below linear codes
   bool AddCheckDigit = true;  // Code 39's optional check digit
 
-  // The serial number as the code holds it.
+  // 00000001: eight digits with leading zeros, as a new serial field starts.
+  static TSerialFormat NewSerial();
+  // The serial number as the code holds it, written as a serial field writes it.
   QString SerialText() const;
   // The data known before printing (typed, or the serial number); null for the other sources.
   QString KnownData() const;
@@ -81,6 +81,10 @@ public:
   void TakeCommonValue(QStringList& values) override;
   void AddUniqueName(QStringList& names) override;
   void TakeUniqueValue(QStringList& values) override;
+  // As a serial field: a run that printed labels leaves the number the next label gets, a failed
+  // or abandoned run the number it started from.
+  void BeginPrintRun() override;
+  bool EndPrintRun(bool printed) override;
 
   // What the code holds when printed now: the typed data, the current import record's field, the
   // serial number or the input value.
@@ -102,4 +106,6 @@ private:
   void AdvanceSerial();
 
   bool SeriesEnded = false;  // the serial number could not count on: no further label gets a code
+  TSerialFormat RunStart;
+  bool RunStartEnded = false;
 };

@@ -1,6 +1,6 @@
 #include "print/ImportHooks.h"
 
-#include "platform/WindowsObject.h"
+#include "objects/LabObjWindow.h"
 #include "stream/StreamRegistry.h"
 
 #include <typeindex>
@@ -26,6 +26,7 @@ bool HasImportField(const TWindowsObject& canvas) {
   for (const auto& child : canvas.Children()) {
     const TStreamRec* rec = FindStreamRec(std::type_index(typeid(*child)));
     if (rec && rec->Id == ImportObjectId) return true;
+    if (const auto* obj = dynamic_cast<const TLabObjWindow*>(child.get()); obj && obj->ReadsImportData()) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "print/PrintCommand.h"
 
+#include "objects/LabelErrors.h"
 #include "platform/FileDialog.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
@@ -56,5 +57,7 @@ TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   TPrintRenderer renderer(job, options, hasImport, services);
   const TPrintOutcome outcome = renderer.Run(target);
   if (outcome == TPrintOutcome::Failed) MessageBox(job.Owner, renderer.ErrorText(), "Error", MB_ICONHAND);
+  if (outcome == TPrintOutcome::Printed && renderer.LabelsWithErrors() > 0)
+    MessageBox(job.Owner, LabelErrorsMessage(renderer.LabelsWithErrors()), "Print", MB_ICONEXCLAMATION);
   return outcome;
 }

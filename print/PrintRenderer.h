@@ -46,6 +46,8 @@ public:
   const QString& ErrorText() const { return Error; }
   int PagesDrawn() const { return PageCount; }  // copies not counted
   int LabelsDrawn() const { return LabelCount; }
+  // Printed labels that carry an error box in place of a code their data could not make.
+  int LabelsWithErrors() const { return ErrorLabelCount; }
 
 private:
   TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout);
@@ -58,4 +60,5 @@ private:
   QString Error;
   int PageCount = 0;
   int LabelCount = 0;
+  int ErrorLabelCount = 0;
 };

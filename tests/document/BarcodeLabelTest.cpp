@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST_F(BarcodeLabel, ALabelWithACodeOfEachSourceSavesTheSameBytesAfterReadingBac
   Code(TBarcodeSource::Typed, TSymbology::Ean13, 0)->Code.Data = "400638133393";
   Code(TBarcodeSource::Import, TSymbology::QrCode, 28)->Code.FieldNumber = 4;
   TBarcodeObject* serial = Code(TBarcodeSource::Serial, TSymbology::Code128, 56);
-  serial->Code.Number = 998;
-  serial->Code.Digits = 5;
+  std::strcpy(serial->Code.Serial.Number, "998");
+  std::strcpy(serial->Code.Serial.Digits, "5");
   Code(TBarcodeSource::CommonInput, TSymbology::DataMatrix, 84)->Code.Identifier = "Batch";
   TBarcodeObject* unique = Code(TBarcodeSource::UniqueInput, TSymbology::Code39, 112);
   unique->Code.Identifier = "Asset";

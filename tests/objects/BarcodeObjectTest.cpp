@@ -4,7 +4,9 @@
 #include "objects/BarcodeObject.h"
 
 #include "objects/FakeHost.h"
+#include "objects/LabelErrors.h"
 #include "objects/ObjectMenus.h"
+#include "objects/PrintFlags.h"
 #include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
 #include "platform/RecordingDC.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,7 +116,7 @@ TEST_F(BarcodeObject, TheDialogTakesEachSourceWithItsOwnData) {
     EXPECT_EQ(c.Source, obj->Code.Source);
   }
   EXPECT_EQ(3, obj->Code.FieldNumber);
-  EXPECT_EQ(41, obj->Code.Number);
+  EXPECT_EQ("00000041", obj->Code.SerialText());
   EXPECT_EQ("Asset", obj->Code.Identifier);
   EXPECT_EQ("12345678", obj->Code.Data);  // kept for a return to typed data
   // A field number out of range is the range validator's to refuse.
@@ -224,22 +227,25 @@ TEST_F(BarcodeObject, TypedDataThatCannotBeEncodedShowsTheErrorBox) {
   EXPECT_TRUE(texts[0].Text.startsWith("Barcode error: ")) << texts[0].Text;
 }
 
-TEST_F(BarcodeObject, TheSerialNumberIsWrittenAsASerialFieldWritesIt) {
-  struct TCase {
-    int32_t Number;
-    int16_t Digits;
-    bool Zeros;
-    QString Text;
-  };
-  const TCase cases[] = {{1, 8, true, "00000001"}, {1, 8, false, "1"}, {123456789, 4, true, "123456789"},
-                         {0, 10, true, "0000000000"}, {2147483647, 8, false, "2147483647"}};
-  for (const TCase& c : cases) {
-    TBarcodeSettings settings;
-    settings.Number = c.Number;
-    settings.Digits = c.Digits;
-    settings.LeadingZeros = c.Zeros;
-    EXPECT_EQ(c.Text, settings.SerialText());
+// A serial number at the last one the serial field's rules allow cannot count on: the labels
+// after it get the error box, never the same number again.
+TEST_F(BarcodeObject, ASerialNumberThatCannotCountOnPrintsTheErrorBox) {
+  TBarcodeObject* obj = Loaded(TBarcodeSource::Serial);
+  std::strcpy(obj->Code.Serial.Number, "9999999999");
+  obj->PreparePrint(0, 0);
+  TRecordingDC dc(600);
+  BeginLabelErrors();
+  for (bool advance : {false, true}) {
+    NextLabelPosition();
+    AdvanceFields = advance;
+    obj->Print(dc);
   }
+  AdvanceFields = false;
+  EXPECT_EQ(1, LabelErrorCount());
+  const std::vector<TDCCall> texts = dc.CallsOf("DrawText");
+  ASSERT_EQ(1u, texts.size());
+  EXPECT_EQ("Barcode error: the serial number cannot count past 9999999999", texts[0].Text);
+  EXPECT_EQ("9999999999", obj->Code.SerialText());
 }
 
 // ---- the record
@@ -282,9 +288,8 @@ TEST_F(BarcodeObject, TheRecordKeepsEveryFieldAndDumpNamesThem) {
   obj->Code.Data = "Caf\u00e9 12";
   obj->Code.FieldNumber = 12;
   obj->Code.Identifier = "Asset tag";
-  obj->Code.Number = 2147483647;
-  obj->Code.Digits = 10;
-  obj->Code.LeadingZeros = false;
+  std::strcpy(obj->Code.Serial.Number, "2147483647");
+  obj->Code.Serial.LeadingZeros = 0;
   obj->Code.ShowText = false;
   obj->Code.AddCheckDigit = false;
   obj->Font.lfHeight = -9;
@@ -296,12 +301,12 @@ TEST_F(BarcodeObject, TheRecordKeepsEveryFieldAndDumpNamesThem) {
   EXPECT_EQ(bytes, Stored(*back));
   EXPECT_EQ(TSymbology::Pdf417, back->Code.Symbology);
   EXPECT_EQ("Caf\u00e9 12", back->Code.Data);
-  EXPECT_EQ(2147483647, back->Code.Number);
+  EXPECT_EQ("2147483647", back->Code.SerialText());
   EXPECT_EQ(-9, back->Font.lfHeight);
   EXPECT_EQ(TBarcodeObject::BarcodeMenuId, back->MenuId);
   EXPECT_FALSE(back->IsNew);
   const QStringList own = names.Names.mid(names.Names.indexOf("[TBarcodeObject]") + 1, 11);
-  EXPECT_EQ(QStringList({"version", "Symbology", "Source", "Data", "FieldNumber", "Identifier", "Number", "Digits",
+  EXPECT_EQ(QStringList({"version", "Symbology", "Source", "Data", "FieldNumber", "Identifier", "Digits", "Number",
                          "LeadingZeros", "ShowText", "AddCheckDigit"}),
             own);
   EXPECT_TRUE(names.Names.contains("lfFaceName"));

@@ -73,7 +73,7 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
       Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
       Planned(2007, "TClipTextObject", cmAddClipText, "Add Clipboard Text"),
-      Bar(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}), "Bar&code"),
+      Bar(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}), "Ba&rcode"),
   };
 }
 

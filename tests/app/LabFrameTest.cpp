@@ -90,7 +90,7 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   QMenu& objects = Open(*frame, ObjectsPopup);
   EXPECT_EQ(At(objects, 4)->menu()->title(), "&Graphic");
   EXPECT_EQ(MenuCommand(At(*At(objects, 4)->menu(), 1)), 310);
-  EXPECT_EQ(MenuText(objects, 11), "Bar&code");  // the kinds that came later, after the clipboard text
+  EXPECT_EQ(MenuText(objects, 11), "Ba&rcode");  // the kinds that came later, after the clipboard text
   EXPECT_EQ(MenuText(objects, 14), "(Also Right Mouse Button)");
   EXPECT_FALSE(At(objects, 14)->isEnabled());
   EXPECT_EQ(MenuText(objects, 16), "&Delete Object\tDel");

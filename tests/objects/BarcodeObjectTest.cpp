@@ -337,7 +337,7 @@ TEST_F(BarcodeObject, ItsKindHasARowAMenuAndAButton) {
   ASSERT_TRUE(kind);
   EXPECT_EQ(2101, kind->StreamId);
   EXPECT_STREQ("TBarcodeObject", kind->TypeName);
-  EXPECT_STREQ("Bar&code", kind->MenuText);
+  EXPECT_STREQ("Ba&rcode", kind->MenuText);
   EXPECT_STREQ("Add Barcode", kind->ButtonText);
   EXPECT_TRUE(kind->Traits.TakesInput);
   const TMenuResource* menu = FindObjectMenu(TBarcodeObject::BarcodeMenuId);

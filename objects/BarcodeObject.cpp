@@ -339,14 +339,18 @@ void TBarcodeObject::ChangeFont() {
 }
 
 // Modules of NewModuleMillimetres; a linear code two fifths as high as it is wide, a matrix code
-// square, each with room for its text.
+// square, each with room for its text; no larger than the label.
 void TBarcodeObject::FitAreaToCode() {
   const TBarcodeSymbol symbol = EncodeBarcode(ScreenLook(Code).Request);
   if (!symbol.Ok || symbol.Module <= 0) return;
   const double modules = symbol.Size.width() / symbol.Module;
-  const int width = int(std::ceil(modules * NewModuleMillimetres / 25.4 * ScreenPixelsX));
-  const int text = -Font.lfHeight + 4;
-  const int height = IsLinear(Code.Symbology) ? std::max(width * 2 / 5, 3 * text) : width;
-  const bool caption = !Code.Placeholder().isNull() || (Code.ShowText && IsLinear(Code.Symbology));
-  SetAreaSize(width, height + (caption && !IsLinear(Code.Symbology) ? text : 0));
+  const bool linear = IsLinear(Code.Symbology);
+  const int text = std::abs(Font.lfHeight) + 4;
+  const bool caption = !Code.Placeholder().isNull() || (Code.ShowText && linear);
+  const int band = caption && !linear ? text : 0;
+  int width = int(std::ceil(modules * NewModuleMillimetres / 25.4 * ScreenPixelsX));
+  const QSize label = Host ? Host->LabelClientSize() : QSize(width, width + band);
+  width = std::max(1, std::min(width, linear ? label.width() : std::min(label.width(), label.height() - band)));
+  const int height = linear ? std::min(std::max(width * 2 / 5, 3 * text), label.height()) : width + band;
+  SetAreaSize(width, height);
 }

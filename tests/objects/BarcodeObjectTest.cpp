@@ -60,6 +60,12 @@ TEST_F(BarcodeObject, ANewCodeAsksForItsPropertiesAndCancelRemovesIt) {
   // Fitted to the code: square, with modules wide enough to scan.
   EXPECT_EQ(obj->AreaSize().width(), obj->AreaSize().height());
   EXPECT_GE(obj->ModuleSize(), MinModuleMillimetres);
+
+  // A code longer than the label is fitted to it.
+  Driver.Dialog("BARCODE").Retype(301, "PARCEL-2026-12-18-0001-NORTH-WAREHOUSE-B").Ok();
+  auto* wide = Add<TBarcodeObject>();
+  EXPECT_EQ(Host.LabelClientSize().width(), wide->AreaSize().width());
+  EXPECT_LE(wide->AreaSize().height(), Host.LabelClientSize().height());
 }
 
 TEST_F(BarcodeObject, DataTheSymbologyCannotEncodeIsRefusedWithTheEncodersReason) {

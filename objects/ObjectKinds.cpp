@@ -48,12 +48,6 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
   return kind;
 }
 
-// A kind the menu laid out earlier has no item for.
-TObjectKind InObjectsMenu(TObjectKind kind, const char* menuText) {
-  kind.MenuText = menuText;
-  return kind;
-}
-
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
 constexpr TKindTraits InputField{.HasTextStyle = true, .TakesInput = true};
 
@@ -66,8 +60,7 @@ std::vector<TObjectKind> MakeKinds() {
       Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
       Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
       Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
-      InObjectsMenu(Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
-                    "&Unique Input Field"),
+      Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
       Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
       Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),

@@ -100,14 +100,11 @@ struct TInputKindCase {
   const char* Template;
   const char* Caption;
   const char* ButtonText;  // null: no speed button
-  const char* MenuText;    // null: the Objects menu has its own item
 };
 
 const TInputKindCase InputKinds[] = {
-    {cmAddCommonInput, "Common Input Field Object", 109, "COMMNAME", "Common Input Field Name", "Add Common Input Field",
-     nullptr},
-    {cmAddUniqueInput, "Unique Input Field Object", 110, "UNIQNAME", "Unique Input Field Name", nullptr,
-     "&Unique Input Field"},
+    {cmAddCommonInput, "Common Input Field Object", 109, "COMMNAME", "Common Input Field Name", "Add Common Input Field"},
+    {cmAddUniqueInput, "Unique Input Field Object", 110, "UNIQNAME", "Unique Input Field Name", nullptr},
 };
 
 }  // namespace
@@ -118,7 +115,7 @@ TEST_F(InputFields, ANewInputFieldAsksItsIdentifierAndFitsItsFrameToIt) {
     ASSERT_TRUE(kind && kind->Make) << c.Description;
     EXPECT_TRUE(kind->Traits.TakesInput && kind->Traits.HasTextStyle);
     EXPECT_STREQ(kind->ButtonText, c.ButtonText);
-    EXPECT_STREQ(kind->MenuText, c.MenuText);
+    EXPECT_EQ(kind->MenuText, nullptr);
     QString caption, shown;
     bool singleLine = false;
     Driver.Dialog(c.Template)

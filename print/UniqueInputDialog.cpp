@@ -7,8 +7,8 @@ constexpr int PageNumberId = 888;
 
 TDialogTemplate UniqueTemplate() {
   using namespace Ctl;
-  std::vector<TTemplateRow> rows{{LText("Fields for Label Number"), LText("", LabelNumberId).Chars(8),
-                                  LText("Page Number"), LText("", PageNumberId).Chars(8)}};
+  std::vector<TTemplateRow> rows{{LText("Fields for Label Number").Spanning(2), LText("", LabelNumberId)},
+                                 {LText("Page Number").Spanning(2), LText("", PageNumberId)}};
   for (TTemplateRow& row : InputRows()) rows.push_back(std::move(row));
   rows.push_back({DefPushButton(IDOK, "&Ok"), PushButton(IDCANCEL, "&Cancel")});
   return TDialogTemplate{"Unique Input Fields (Applies to one printed label only)", std::move(rows)};

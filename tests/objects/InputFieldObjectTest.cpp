@@ -5,6 +5,7 @@
 #include "objects/CommonInputObject.h"
 #include "objects/FakeHost.h"
 #include "objects/ObjectMenus.h"
+#include "objects/ObjectRecord.h"
 #include "objects/UniqueInputObject.h"
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
@@ -12,7 +13,6 @@
 #include "platform/Edit.h"
 #include "platform/ModalDriver.h"
 #include "platform/RecordingDC.h"
-#include "stream/GlobalStream.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -21,19 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-QByteArray Record(TStreamable& object) {
-  TGlobalStream s(1024, GHND, true);
-  s.Put(&object);
-  s.Truncate();
-  return s.Block();
-}
-
-template <class T>
-std::unique_ptr<T> FromRecord(const QByteArray& bytes) {
-  TGlobalStream s(bytes, GHND, false);
-  return s.GetAs<T>();
-}
 
 bool Offers(int menuId, int command) {
   for (const TMenuItem& item : FindObjectMenu(menuId)->Items) {
@@ -83,11 +70,7 @@ protected:
   // A field as a file holds it: named, and not asking for its name.
   template <class T>
   T* Field(const QString& name) {
-    auto* obj = new T(&Host);
-    obj->IsNew = false;
-    obj->Text = name;
-    obj->MakeWindow();
-    return obj;
+    return PlacedText<T>(Host, name);
   }
 
   TModalDriver Driver;

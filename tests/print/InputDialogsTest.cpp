@@ -92,11 +92,7 @@ protected:
   }
   template <class T>
   T* Field(const QString& name) {
-    auto* obj = new T(&Host);
-    obj->IsNew = false;
-    obj->Text = name;
-    obj->MakeWindow();
-    return obj;
+    return PlacedText<T>(Host, name);
   }
 
   TFakeHost Host;

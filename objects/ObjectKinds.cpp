@@ -2,8 +2,8 @@
 
 #include "objects/CircleObject.h"
 #include "objects/ClipTextObject.h"
-#include "objects/CommonInputObject.h"
 #include "objects/Commands.h"
+#include "objects/CommonInputObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/LabObjWindow.h"

@@ -21,7 +21,8 @@ const TDialogTemplateRegistration UniqueRegistration("UNIQUEI", UniqueTemplate);
 TUniqueInputDialog::TUniqueInputDialog(QWidget* parent, const QString& templateName, QStringList& buffer,
                                        int labelNumber, int pageNumber)
     : TCommonInputDialog(parent, templateName, buffer), LabelNumber(labelNumber), PageNumber(pageNumber),
-      LabelText(new TStatic(this, LabelNumberId, NumberLength)), PageText(new TStatic(this, PageNumberId, NumberLength)) {}
+      LabelText(new TStatic(this, LabelNumberId, NumberLength)),
+      PageText(new TStatic(this, PageNumberId, NumberLength)) {}
 
 void TUniqueInputDialog::SetupWindow() {
   TCommonInputDialog::SetupWindow();

@@ -62,9 +62,8 @@ TEST_F(InputFieldJob, EveryCopyOfEveryLabelAsksForItsOwnValueAndPrintsIt) {
   const QStringList typed{"A1", "A2", "A3", "B1", "", "B3"};  // the fifth left empty
   QStringList shown;
   for (const QString& value : typed) {
-    TDialogScript& script = Driver.Dialog("UNIQUEI").Do([&](TDialog& d) {
-      shown << d.GetDlgItemText(777).trimmed() + "/" + d.GetDlgItemText(888).trimmed();
-    });
+    TDialogScript& script = Driver.Dialog("UNIQUEI").Do(
+        [&](TDialog& d) { shown << d.GetDlgItemText(777).trimmed() + "/" + d.GetDlgItemText(888).trimmed(); });
     if (!value.isEmpty()) script.Type(301, value);
     script.Ok();
   }

@@ -86,7 +86,8 @@ struct TInputKindCase {
 };
 
 const TInputKindCase InputKinds[] = {
-    {cmAddCommonInput, "Common Input Field Object", 109, "COMMNAME", "Common Input Field Name", "Add Common Input Field"},
+    {cmAddCommonInput, "Common Input Field Object", 109, "COMMNAME", "Common Input Field Name",
+     "Add Common Input Field"},
     {cmAddUniqueInput, "Unique Input Field Object", 110, "UNIQNAME", "Unique Input Field Name", nullptr},
 };
 

@@ -6,6 +6,7 @@
 #include "document/StreamTypes.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFiles.h"
+#include "print/InputRound.h"
 #include "stock/LabelTypes.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ void InitProgram() {
   RegisterStreamTypes();
   SetUpProgramFiles(QCoreApplication::applicationDirPath());
   RegisterPlatformStreamTypes();
+  InstallInputDialogs();
   ReadScreenPixels();
 }
 

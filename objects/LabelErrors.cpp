@@ -29,6 +29,10 @@ int LabelErrorCount() { return Tally().Count; }
 
 QString LabelErrorsMessage(int count) {
   if (count <= 0) return QString();
-  const QString labels = count == 1 ? QString("1 label was") : QString("%1 labels were").arg(count);
-  return labels + " printed with an error box in place of a barcode: the data merged into it cannot be encoded.";
+  if (count == 1)
+    return "1 label was printed with an error box in place of a barcode, because the barcode's data for it cannot be "
+           "encoded.";
+  return QString("%1 labels were printed with an error box in place of a barcode, because the barcode's data for "
+                 "them cannot be encoded.")
+      .arg(count);
 }

@@ -2,7 +2,9 @@
 
 #include "objects/BarcodeObject.h"
 #include "objects/CircleObject.h"
+#include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
+#include "objects/CommonInputObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/LabObjWindow.h"
@@ -12,6 +14,7 @@
 #include "objects/SquareObject.h"
 #include "objects/TextObject.h"
 #include "objects/TimeObject.h"
+#include "objects/UniqueInputObject.h"
 #include "stream/StreamRegistry.h"
 
 #include <algorithm>
@@ -53,6 +56,7 @@ TObjectKind Bar(TObjectKind kind, const char* menuText) {
 }
 
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
+constexpr TKindTraits InputField{.HasTextStyle = true, .TakesInput = true};
 
 std::vector<TObjectKind> MakeKinds() {
   return {
@@ -62,8 +66,8 @@ std::vector<TObjectKind> MakeKinds() {
       Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
       Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
       Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
-      Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
-      Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),
+      Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
+      Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
       Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
       Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),
@@ -72,7 +76,7 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, "Add Rounded Rectangle"),
       Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
       Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
-      Planned(2007, "TClipTextObject", cmAddClipText, "Add Clipboard Text"),
+      Kind<TClipTextObject>("TClipTextObject", cmAddClipText, "Add Clipboard Text", TextStyle),
       Bar(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}), "Ba&rcode"),
   };
 }

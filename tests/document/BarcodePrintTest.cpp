@@ -4,6 +4,7 @@
 // wrong code, and the Print command says how many labels got one.
 #include "import/Import.h"
 #include "objects/BarcodeObject.h"
+#include "objects/LabelErrors.h"
 #include "platform/ModalDriver.h"
 #include "print/ImportHooks.h"
 #include "print/LabPrinter.h"
@@ -79,7 +80,9 @@ protected:
     TPrintServices services = extra;
     services.Import = &Reader;
     const bool hasImport = Reader.HasImport(Canvas());
-    if (hasImport) EXPECT_TRUE(Reader.Open(Canvas().Import.FileName, Canvas().Import, nullptr));
+    if (hasImport) {
+      EXPECT_TRUE(Reader.Open(Canvas().Import.FileName, Canvas().Import, nullptr));
+    }
     TPrinterTarget target(Printer.Printer());
     return TPrintFixture::Run(options, target, services, hasImport);
   }
@@ -183,9 +186,11 @@ TEST_F(BarcodePrint, AMergedRecordThatCannotBeEncodedPrintsAnErrorBoxAndIsCounte
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
   ASSERT_EQ(1u, boxes.size());
-  EXPECT_EQ("2 labels were printed with an error box in place of a barcode: the data merged into it cannot be "
-            "encoded.",
+  EXPECT_EQ("2 labels were printed with an error box in place of a barcode, because the barcode's data for them "
+            "cannot be encoded.",
             boxes[0].Text);
+  EXPECT_TRUE(LabelErrorsMessage(1).startsWith("1 label was printed"));
+  EXPECT_EQ("", LabelErrorsMessage(0));
   EXPECT_EQ("Print", boxes[0].Caption);
   EXPECT_EQ("4006381333931", Decoded(0));
   for (int n : {1, 2}) {

@@ -5,6 +5,8 @@
 // were drawn.
 
 #include "document/LabelFixture.h"
+#include "objects/CommonInputObject.h"
+#include "objects/UniqueInputObject.h"
 #include "platform/MulDiv.h"
 #include "print/PrintRenderer.h"
 #include "print/SheetLayout.h"
@@ -65,6 +67,14 @@ protected:
     return obj;
   }
   TCountingField* Counter(int number = 1) { return Place(new TCountingField(&Canvas(), number)); }
+  // An input field of kind T as a label file holds it: named, asking nothing when placed.
+  template <class T>
+  T* InputField(const QString& name, int x = 10, int y = 10) {
+    auto* field = new T(&Canvas());
+    field->IsNew = false;
+    field->Text = name;
+    return Place(field, x, y);
+  }
 
   TPrintJob MakeJob() {
     return TPrintJob{Canvas(), Type(), TImportSettings{}, [this] { ++MarkedModified; }, Window.get()};

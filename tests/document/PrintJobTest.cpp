@@ -89,7 +89,7 @@ class JobTable : public TPrintFixture, public ::testing::WithParamInterface<TJob
 TEST_P(JobTable, SheetsSerialsMarksAndDialogs) {
   const TJobCase& c = GetParam();
   TCountingField* serial = Counter(c.First);
-  Place(new TAskedField(&Canvas(), "Lot", true), 10, 60);
+  InputField<TUniqueInputObject>("Lot", 10, 60);
   TRecordingTarget target(c.DeviceCopies);
   TRecordingProgress progress;
   int asked = 0;
@@ -254,10 +254,10 @@ TEST_F(PrintJob, ALabelClosedWhileEventsGoThroughEndsTheJobSafely) {
 // ---- input rounds
 
 TEST_F(PrintJob, CommonFieldsAreAskedOnceInChildListOrderAndTakeTheirValues) {
-  auto* batch = Place(new TAskedField(&Canvas(), "Batch", false));
-  auto* lot = Place(new TAskedField(&Canvas(), "Lot", true), 10, 40);
-  auto* operatorField = Place(new TAskedField(&Canvas(), "Operator", false), 10, 70);
-  auto* dateCode = Place(new TAskedField(&Canvas(), "Date code", false), 10, 100);
+  auto* batch = InputField<TCommonInputObject>("Batch");
+  auto* lot = InputField<TUniqueInputObject>("Lot", 10, 40);
+  auto* operatorField = InputField<TCommonInputObject>("Operator", 10, 70);
+  auto* dateCode = InputField<TCommonInputObject>("Date code", 10, 100);
   batch->BringWindowToTop();  // stacking order does not matter, the child list does
   QStringList asked;
   TPrintServices services;
@@ -276,7 +276,7 @@ TEST_F(PrintJob, CommonFieldsAreAskedOnceInChildListOrderAndTakeTheirValues) {
 }
 
 TEST_F(PrintJob, TheNamesListHoldsWhatTheOldBufferHeld) {
-  for (int i = 0; i < 4; ++i) Place(new TAskedField(&Canvas(), QString(10000, QChar('a' + i)), false), 10, 10 + 30 * i);
+  for (int i = 0; i < 4; ++i) InputField<TCommonInputObject>(QString(10000, QChar('a' + i)), 10, 10 + 30 * i);
   qsizetype names = 0;
   TPrintServices services;
   services.Input.Common = [&names](QWidget*, QStringList& buffer) {
@@ -289,7 +289,7 @@ TEST_F(PrintJob, TheNamesListHoldsWhatTheOldBufferHeld) {
 }
 
 TEST_F(PrintJob, CancellingTheCommonFieldsPrintsNothingAtAll) {
-  auto* field = Place(new TAskedField(&Canvas(), "Batch", false));
+  auto* field = InputField<TCommonInputObject>("Batch");
   field->Value = "old";
   TCountingField* serial = Counter(3);
   TPrintServices services;
@@ -303,7 +303,7 @@ TEST_F(PrintJob, CancellingTheCommonFieldsPrintsNothingAtAll) {
 
 TEST_F(PrintJob, CancellingAUniqueFieldDrawsThatLabelEmptyAndEndsTheJob) {
   TCountingField* serial = Counter(1);
-  auto* lot = Place(new TAskedField(&Canvas(), "Lot", true), 10, 60);
+  auto* lot = InputField<TUniqueInputObject>("Lot", 10, 60);
   QStringList asked;
   TPrintServices services;
   services.Input.Unique = [&asked](QWidget*, QStringList& buffer, int label, int page) {
@@ -322,7 +322,7 @@ TEST_F(PrintJob, CancellingAUniqueFieldDrawsThatLabelEmptyAndEndsTheJob) {
 }
 
 TEST_F(PrintJob, TheUniqueDialogCountsLabelsNotCopies) {
-  Place(new TAskedField(&Canvas(), "Lot", true));
+  InputField<TUniqueInputObject>("Lot");
   QStringList asked;
   TPrintServices services;
   services.Input.Unique = [&asked](QWidget*, QStringList&, int label, int page) {

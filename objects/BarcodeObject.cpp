@@ -17,6 +17,8 @@
 
 namespace {
 
+// The side of the red corner that marks a code too small to scan, in pixels.
+constexpr int TooSmallMarkSide = 10;
 // The modules a new object gets, wide enough for office printers and hand scanners.
 constexpr double NewModuleMillimetres = 0.33;
 
@@ -212,7 +214,19 @@ TBarcodeLook TBarcodeObject::PrintLook() const {
   return look;
 }
 
-void TBarcodeObject::Paint(TDC& dc) { DrawBarcode(dc, ScreenLook(Code), ClientRect(), 1.0); }
+// A code too small to scan shows a red corner on screen, never on paper, whatever has made it so
+// since the property dialog said so.
+void TBarcodeObject::Paint(TDC& dc) {
+  const TRect area = ClientRect();
+  DrawBarcode(dc, ScreenLook(Code), area, 1.0);
+  if (ModuleWarning(ModuleSize()).isEmpty()) return;
+  const int side = std::min({TooSmallMarkSide, area.Width(), area.Height()});
+  const int saved = dc.SaveDC();
+  dc.SelectPen(StockPen(NULL_PEN));
+  dc.SelectBrush(CreateSolidBrush(RGB(220, 0, 0)));
+  dc.Polygon(QPolygon({{area.Right - side, area.Top}, {area.Right, area.Top}, {area.Right, area.Top + side}}));
+  dc.RestoreDC(saved);
+}
 
 QString TBarcodeObject::PrintedData() const {
   switch (Code.Source) {

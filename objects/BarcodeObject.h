@@ -71,6 +71,7 @@ public:
   // A new object opens its property dialog at once and fits its area to the code; it removes
   // itself when that dialog is cancelled.
   void SetupWindow() override;
+  // The code, and a red corner while its modules are too small to scan.
   void Paint(TDC& dc) override;
   // The serial number counts on first while AdvanceFields is set; the label is then modified.
   void Print(TDC& dc) override;

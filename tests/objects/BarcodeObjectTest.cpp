@@ -147,10 +147,23 @@ TEST_F(BarcodeObject, ThePreviewShowsTheCodeAsTheDialogNowHoldsIt) {
   EXPECT_NEAR(modules.width(), modules.height(), 2);
 }
 
-TEST_F(BarcodeObject, ATooSmallCodeIsWarnedAboutInTheDialog) {
+TEST_F(BarcodeObject, ATooSmallCodeIsWarnedAboutInTheDialogAndMarkedOnScreenOnly) {
   auto* obj = Loaded(TBarcodeSource::Typed);
+  auto redCorner = [obj](bool print) {
+    TRecordingDC dc(96);
+    if (print) {
+      obj->PreparePrint(0, 0);
+      obj->Print(dc);
+    } else {
+      obj->Paint(dc);
+    }
+    return !dc.CallsOf("Polygon").empty();
+  };
+  EXPECT_FALSE(redCorner(false));
   obj->MoveWindow(0, 0, 60, 40);
   EXPECT_LT(obj->ModuleSize(), MinModuleMillimetres);
+  EXPECT_TRUE(redCorner(false));
+  EXPECT_FALSE(redCorner(true));
   Driver.Dialog("BARCODE").Do([](TDialog& dialog) {
     EXPECT_TRUE(dialog.GetDlgItemText(502).contains("may not scan")) << dialog.GetDlgItemText(502);
   }).Cancel();

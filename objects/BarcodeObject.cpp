@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -214,8 +213,8 @@ TBarcodeLook TBarcodeObject::PrintLook() const {
   return look;
 }
 
-// A code too small to scan shows a red corner on screen, never on paper, whatever has made it so
-// since the property dialog said so.
+// A code too small to scan shows a red corner on screen (never on paper), also when sizing the
+// object made it so after the property dialog had closed.
 void TBarcodeObject::Paint(TDC& dc) {
   const TRect area = ClientRect();
   DrawBarcode(dc, ScreenLook(Code), area, 1.0);

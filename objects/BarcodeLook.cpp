@@ -8,6 +8,9 @@
 
 namespace {
 
+// Screen pixels below which a shrunk text is left out rather than drawn.
+constexpr double MinTextPixels = 5;
+
 // Where the symbol's units land on the device: x' = X + x * Sx, y' = Y + y * Sy.
 struct TPlacement {
   double X = 0, Y = 0, Sx = 1, Sy = 1;
@@ -59,22 +62,64 @@ void DrawBars(TDC& dc, const TBarcodeSymbol& symbol, const TPlacement& p, TColor
   }
 }
 
-unsigned TextAlign(Qt::Alignment align) {
-  if (align & Qt::AlignLeft) return TA_LEFT | TA_TOP;
-  if (align & Qt::AlignRight) return TA_RIGHT | TA_TOP;
-  return TA_CENTER | TA_TOP;
+// A text below the code: its anchor on the device, and the share of its width left of it (0 for
+// left-aligned text, a half for centred, 1 for right-aligned).
+struct TPlacedText {
+  double X = 0;
+  double Hang = 0.5;
+  QString Text;
+};
+
+double Hang(Qt::Alignment align) { return (align & Qt::AlignLeft) ? 0 : (align & Qt::AlignRight) ? 1 : 0.5; }
+
+std::vector<TPlacedText> PlacedTexts(const TBarcodeLook& look, const TBarcodeSymbol& texts, const TPlacement& p) {
+  if (!look.Caption.isNull()) return {{p.X + texts.Size.width() * p.Sx / 2, 0.5, look.Caption}};
+  std::vector<TPlacedText> placed;
+  for (const TBarcodeText& text : texts.Texts) placed.push_back({p.X + text.Centre.x() * p.Sx, Hang(text.Align), text.Text});
+  std::sort(placed.begin(), placed.end(), [](const TPlacedText& a, const TPlacedText& b) { return a.X < b.X; });
+  return placed;
 }
 
-void DrawTexts(TDC& dc, const TBarcodeLook& look, const TBarcodeSymbol& texts, const TPlacement& p, int top) {
-  if (!look.Caption.isNull()) {
-    dc.SetTextAlign(TA_CENTER | TA_TOP);
-    dc.TextOut(GdiRound(p.X + texts.Size.width() * p.Sx / 2), top, look.Caption);
-    return;
+// The share of the font's size at which the texts, each kept at its anchor, neither run into one
+// another nor past the area's sides: 1 when they fit as they are.
+double TextFit(TDC& dc, const std::vector<TPlacedText>& texts, const TRect& device) {
+  double fit = 1;
+  auto limit = [&fit](double room, double need) {
+    if (need > 0) fit = std::min(fit, std::max(0.0, room) / need);
+  };
+  double previousRight = 0;  // the previous text's width right of its anchor
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const TPlacedText& t = texts[i];
+    const double width = dc.GetTextExtent(t.Text).width();
+    limit(t.X - device.Left, t.Hang * width);
+    limit(device.Right - t.X, (1 - t.Hang) * width);
+    if (i > 0) limit(t.X - texts[i - 1].X, previousRight + t.Hang * width);
+    previousRight = (1 - t.Hang) * width;
   }
-  for (const TBarcodeText& text : texts.Texts) {
-    dc.SetTextAlign(TextAlign(text.Align));
-    dc.TextOut(GdiRound(p.X + text.Centre.x() * p.Sx), top, text.Text);
+  return fit;
+}
+
+unsigned TextAlign(double hang) { return (hang == 0 ? TA_LEFT : hang == 1 ? TA_RIGHT : TA_CENTER) | TA_TOP; }
+
+void DrawTexts(TDC& dc, const std::vector<TPlacedText>& texts, int top) {
+  for (const TPlacedText& text : texts) {
+    dc.SetTextAlign(TextAlign(text.Hang));
+    dc.TextOut(GdiRound(text.X), top, text.Text);
   }
+}
+
+// The texts below the code, in the font made smaller where they would not fit (selected in dc);
+// none when that leaves them too small to read.
+std::vector<TPlacedText> FittedTexts(TDC& dc, const TBarcodeLook& look, const TBarcodeShapes& shapes,
+                                     const TRect& device, double fontScale) {
+  if (!ShowsText(look)) return {};
+  const TPlacement placed = Place(look, shapes.Bars.Size, device, dc.GetTextMetrics().tmHeight);
+  std::vector<TPlacedText> texts = PlacedTexts(look, shapes.Texts.Ok ? shapes.Texts : shapes.Bars, placed);
+  const double fit = TextFit(dc, texts, device);
+  if (fit >= 1) return texts;
+  if (std::abs(look.Font.lfHeight) * fit < MinTextPixels) return {};
+  dc.SelectFont(DeviceFont(look.Font, fontScale * fit));
+  return texts;
 }
 
 void DrawErrorBox(TDC& dc, const TBarcodeLook& look, const TRect& device, const QString& reason) {
@@ -113,10 +158,11 @@ bool DrawBarcode(TDC& dc, const TBarcodeLook& look, const TRect& device, double 
   if (!ok) {
     DrawErrorBox(dc, look, device, look.Refusal.isEmpty() ? shapes.Bars.Error : look.Refusal);
   } else {
-    const int band = ShowsText(look) ? dc.GetTextMetrics().tmHeight : 0;
+    const std::vector<TPlacedText> texts = FittedTexts(dc, look, shapes, device, fontScale);
+    const int band = texts.empty() ? 0 : dc.GetTextMetrics().tmHeight;
     const TPlacement p = Place(look, shapes.Bars.Size, device, band);
     DrawBars(dc, shapes.Bars, p, look.ForeColor);
-    if (band > 0) DrawTexts(dc, look, shapes.Texts.Ok ? shapes.Texts : shapes.Bars, p, device.Bottom - band);
+    DrawTexts(dc, texts, device.Bottom - band);
   }
   dc.RestoreDC(saved);
   return ok;

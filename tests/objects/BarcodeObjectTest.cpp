@@ -234,6 +234,28 @@ TEST_F(BarcodeObject, TheCodeFillsItsAreaAndKeepsItsQuietZones) {
   }
 }
 
+// The text takes a smaller font where the object's own would run the digits of an EAN-13 into
+// one another, and is left out where even that would not be legible.
+TEST_F(BarcodeObject, TheTextShrinksToFitItsCodeAndGoesWhenTooSmallToRead) {
+  struct TCase {
+    int Width;
+    size_t Texts;
+    bool Shrunk;
+  };
+  for (const TCase& c : {TCase{200, 3, false}, TCase{60, 3, true}, TCase{20, 0, false}}) {
+    TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
+    obj->Code.Symbology = TSymbology::Ean13;
+    obj->Code.Data = "400638133393";
+    obj->MoveWindow(0, 0, int16_t(c.Width + 8), 48);
+    TRecordingDC dc(96);
+    obj->Paint(dc);
+    const std::vector<TDCCall> texts = dc.CallsOf("TextOut");
+    ASSERT_EQ(c.Texts, texts.size()) << c.Width;
+    for (const TDCCall& text : texts) EXPECT_EQ(c.Shrunk, std::abs(text.Font.lfHeight) < 13) << c.Width;
+    Host.RemoveChild(obj);
+  }
+}
+
 TEST_F(BarcodeObject, TypedDataThatCannotBeEncodedShowsTheErrorBox) {
   TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
   obj->Code.Symbology = TSymbology::Ean8;

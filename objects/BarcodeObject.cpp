@@ -1,11 +1,13 @@
 #include "objects/BarcodeObject.h"
 
 #include "import/Import.h"
+#include "objects/CommonInputObject.h"
 #include "objects/LabelErrors.h"
 #include "objects/ObjectHost.h"
 #include "objects/PrintFlags.h"
 #include "objects/SerialNumber.h"
 #include "objects/TextStyle.h"
+#include "objects/UniqueInputObject.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
 #include "stream/Cp1252.h"
@@ -235,7 +237,10 @@ QString TBarcodeObject::PrintedData() const {
       return field;
     }
     case TBarcodeSource::CommonInput:
-    case TBarcodeSource::UniqueInput: return Value;
+    case TBarcodeSource::UniqueInput: {
+      const TCommonInputObject* shared = SharedField();
+      return shared ? shared->Value : Value;
+    }
     default: return Code.KnownData();
   }
 }
@@ -281,20 +286,33 @@ bool TBarcodeObject::EndPrintRun(bool printed) {
   return Code.SerialText() != before;
 }
 
+const TCommonInputObject* TBarcodeObject::SharedField() const {
+  const bool unique = Code.Source == TBarcodeSource::UniqueInput;
+  if (!Host || (!unique && Code.Source != TBarcodeSource::CommonInput)) return nullptr;
+  for (const auto& child : Host->HostWindow()->Children()) {
+    const auto* field = dynamic_cast<const TCommonInputObject*>(child.get());
+    if (field && field->Text == Code.Identifier && unique == (dynamic_cast<const TUniqueInputObject*>(field) != nullptr))
+      return field;
+  }
+  return nullptr;
+}
+
+bool TBarcodeObject::AsksFor(TBarcodeSource source) const { return Code.Source == source && !SharedField(); }
+
 void TBarcodeObject::AddCommonName(QStringList& names) {
-  if (Code.Source == TBarcodeSource::CommonInput) names.append(Code.Identifier);
+  if (AsksFor(TBarcodeSource::CommonInput)) names.append(Code.Identifier);
 }
 
 void TBarcodeObject::TakeCommonValue(QStringList& values) {
-  if (Code.Source == TBarcodeSource::CommonInput) Value = values.isEmpty() ? QString() : values.takeFirst();
+  if (AsksFor(TBarcodeSource::CommonInput)) Value = values.isEmpty() ? QString() : values.takeFirst();
 }
 
 void TBarcodeObject::AddUniqueName(QStringList& names) {
-  if (Code.Source == TBarcodeSource::UniqueInput) names.append(Code.Identifier);
+  if (AsksFor(TBarcodeSource::UniqueInput)) names.append(Code.Identifier);
 }
 
 void TBarcodeObject::TakeUniqueValue(QStringList& values) {
-  if (Code.Source == TBarcodeSource::UniqueInput) Value = values.isEmpty() ? QString() : values.takeFirst();
+  if (AsksFor(TBarcodeSource::UniqueInput)) Value = values.isEmpty() ? QString() : values.takeFirst();
 }
 
 double TBarcodeObject::ModuleSize() const {

@@ -3,7 +3,9 @@
 // ITF-14, QR Code, Data Matrix, PDF417), drawn by zint's encoder as filled rectangles on screen
 // and paper. Its data is typed; or taken, label by label, from a field of the label's import
 // file, from its own serial number (counted on as a serial field is), or from a common or unique
-// input field that it asks for itself in the print run's input rounds. Data the symbology cannot
+// input field by identifier: the label's input field of that kind and identifier when it has
+// one, so that the value is typed once for both; else the barcode asks for it itself in the
+// print run's input rounds. Data the symbology cannot
 // encode prints an error box on that label, never a wrong code, and the label is counted
 // (objects/LabelErrors.h).
 //
@@ -51,6 +53,8 @@ struct TBarcodeSettings {
 // Data of the symbology's own form, for showing a code whose data comes only when printing.
 QString SampleData(TSymbology symbology);
 
+class TCommonInputObject;
+
 class TBarcodeObject : public TLabObjWindow {
 public:
   static constexpr uint16_t StreamId = 2101;
@@ -78,6 +82,8 @@ public:
   bool Command(int id) override;
   void EditAction() override;
   bool ReadsImportData() const override { return Code.Source == TBarcodeSource::Import; }
+  // An input barcode whose identifier a label's input field of its kind has asks for nothing
+  // and prints that field's value.
   void AddCommonName(QStringList& names) override;
   void TakeCommonValue(QStringList& values) override;
   void AddUniqueName(QStringList& names) override;
@@ -101,6 +107,8 @@ public:
   bool Properties();
 
 private:
+  const TCommonInputObject* SharedField() const;
+  bool AsksFor(TBarcodeSource source) const;
   TBarcodeDialogHooks DialogHooks() const;
   void ChangeFont();
   void FitAreaToCode();

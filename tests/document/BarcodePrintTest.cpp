@@ -4,6 +4,8 @@
 // wrong code, and the Print command says how many labels got one.
 #include "import/Import.h"
 #include "objects/BarcodeObject.h"
+#include "objects/CommonInputObject.h"
+#include "objects/UniqueInputObject.h"
 #include "objects/LabelErrors.h"
 #include "platform/ModalDriver.h"
 #include "print/ImportHooks.h"
@@ -173,6 +175,39 @@ TEST_F(BarcodePrint, InputFieldsGiveTheValuesTypedForTheRunAndForEachLabel) {
   EXPECT_EQ(QStringList({"Batch", "Asset", "Asset"}), asked);
   EXPECT_EQ("A-1 B-77", Decoded(0));
   EXPECT_EQ("A-2 B-77", Decoded(1));
+}
+
+// A barcode whose identifier the label's input field of its kind has shares that field's value:
+// the user types it once for the text and the code.
+TEST_F(BarcodePrint, AnInputFieldOfTheSameIdentifierIsAskedOnceForTextAndCode) {
+  auto field = [this](TCommonInputObject* obj, const QString& identifier, int y) {
+    obj->IsNew = false;
+    obj->Text = identifier;
+    Place(obj, 150, y, QSize(80, 24));
+  };
+  field(new TCommonInputObject(&Canvas()), "Batch", 4);
+  field(new TUniqueInputObject(&Canvas()), "Asset", 40);
+  Code(TSymbology::Code128, TBarcodeSource::CommonInput, "Batch", 4, 30);
+  Code(TSymbology::QrCode, TBarcodeSource::UniqueInput, "Asset", 40, 44)->MoveWindow(10, 40, 60, 52);
+  Code(TSymbology::Code128, TBarcodeSource::UniqueInput, "Shelf", 92, 30);
+  TPrintServices services;
+  QStringList asked;
+  services.Input.Common = [&](QWidget*, QStringList& buffer) {
+    asked << buffer.join('+');
+    buffer = {"B-77"};
+    return IDOK;
+  };
+  services.Input.Unique = [&](QWidget*, QStringList& buffer, int label, int) {
+    asked << buffer.join('+');
+    buffer = {QString("A-%1").arg(label), QString("S-%1").arg(label)};
+    return IDOK;
+  };
+  ASSERT_EQ(TPrintOutcome::Printed, Print(Job("labels", 2), services)) << LastError;
+  EXPECT_EQ(QStringList({"Batch", "Asset+Shelf", "Asset+Shelf"}), asked);
+  EXPECT_EQ("A-1 B-77 S-1", Decoded(0));
+  EXPECT_EQ("A-2 B-77 S-2", Decoded(1));
+  const QString text = Tool("pdftotext", {Pdf, "-"});
+  EXPECT_TRUE(text.contains("B-77") && text.contains("A-2")) << text;  // the fields print the same values
 }
 
 TEST_F(BarcodePrint, AMergedRecordThatCannotBeEncodedPrintsAnErrorBoxAndIsCounted) {

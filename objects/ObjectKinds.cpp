@@ -4,6 +4,7 @@
 #include "objects/Commands.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
+#include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
@@ -54,7 +55,7 @@ std::vector<TObjectKind> MakeKinds() {
       Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
       Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
       Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
-      Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
+      Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
       Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
       Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),

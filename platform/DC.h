@@ -179,7 +179,9 @@ private:
   QPaintDevice* MeasuringDevice() const;
   QFont DeviceFont() const;
   double DeviceAngle() const;
-  void DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const;
+  // width: the line's advance when the caller has measured it already; -1: measured here when
+  // the alignment or an opaque background needs it.
+  void DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, int width = -1) const;
   std::vector<TTextLine> BreakLines(const QString& text, unsigned format, int width, const QFont& font) const;
 
   TDeviceInfo Info;

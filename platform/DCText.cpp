@@ -76,10 +76,12 @@ double TDC::DeviceAngle() const {
 }
 
 // One line of text from its reference point in device pixels, in the text's own (rotated) frame.
-void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const {
+void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, int width) const {
   const QFontMetricsF m(font, MeasuringDevice());
   const TDeviceMetrics metrics = MetricsOf(m);
-  const int width = Advance(m, line.Text);
+  // Left-aligned text on a transparent background needs no width: shaping is what printing text
+  // costs most.
+  if (width < 0 && ((align & TA_RIGHT) || State.BkMode == OPAQUE)) width = Advance(m, line.Text);
   double x = 0;
   if ((align & TA_CENTER) == TA_CENTER) x = -(width / 2);
   else if (align & TA_RIGHT) x = -width;
@@ -164,12 +166,13 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
   int y = box.top();
   if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y += (box.height() - lineHeight) / 2;
   else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y += box.height() - lineHeight;
+  const bool aligned = format & (DT_CENTER | DT_RIGHT);
   for (const TTextLine& line : lines) {
-    const int width = Advance(m, line.Text);
+    const int width = aligned || State.BkMode == OPAQUE ? Advance(m, line.Text) : -1;
     int x = box.left();
     if (format & DT_CENTER) x += (box.width() - width) / 2;
     else if (format & DT_RIGHT) x += box.width() - width;
-    DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font);
+    DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font, width);
     y += lineHeight;
   }
   if (!(format & DT_NOCLIP)) ApplyClip();

@@ -6,6 +6,7 @@
 #include "document/StreamTypes.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFiles.h"
+#include "print/ImportReader.h"
 #include "print/InputRound.h"
 #include "stock/LabelTypes.h"
 
@@ -25,6 +26,7 @@ void ReadScreenPixels() {
 
 void InitProgram() {
   CurrentLabelType = nullptr;
+  InstallImportReader();
   RegisterStreamTypes();
   SetUpProgramFiles(QCoreApplication::applicationDirPath());
   RegisterPlatformStreamTypes();

@@ -7,6 +7,7 @@
 #include "objects/CommonInputObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
+#include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
@@ -65,7 +66,7 @@ std::vector<TObjectKind> MakeKinds() {
       Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
       Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
       Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
-      Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
+      Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
       Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
       Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),

@@ -1,6 +1,6 @@
 // File, Print from the main window: the command reaches the active label window, the main window
-// takes no input while the job runs, the label comes out on the printer chosen in the setup, and
-// the program asks for its input fields.
+// takes no input while the job runs, the label comes out on the printer chosen in the setup, the
+// program asks for its input fields, and a label with an import field is merged from its data file.
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 #include "platform/Dialog.h"
@@ -70,6 +70,31 @@ TEST_F(FrameTest, ACommonInputFieldIsAskedWhenPrintingAndItsValuePrinted) {
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(printed.contains("B-2024-17")) << printed;
   EXPECT_FALSE(printed.contains("Batch")) << printed;
+}
+
+TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds) {
+  auto frame = Start();
+  QByteArray list;
+  for (int i = 1; i <= 30; ++i) list += "Person " + QByteArray::number(i) + ",Leeds\n";
+  Dir.WriteAll("people.csv", list);
+  const QString pdf = Dir.Path("labels.pdf");
+  TModalDriver driver;
+  driver.Dialog("DEFIMPORT").Retype(101, Dir.Path("people.csv")).Retype(104, "1").Ok();
+  frame->Command(304);
+  driver.PrinterSetup([&pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  });
+  frame->Command(107);
+  driver.Dialog("PRINTWHAT").Press(107).Ok();
+  frame->Command(105);
+
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished(60000));
+  const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(shown.contains(QRegularExpression("Pages:\\s+2\\n"))) << shown;  // 21 and 9 on the 3 x 7 sheets of a new label
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // typed codes with their check digits, a code per record of a merge, the serial number label by
 // label, input fields; a merged record that cannot be encoded prints an error box, never a
 // wrong code, and the Print command says how many labels got one.
-#include "import/Import.h"
 #include "objects/BarcodeObject.h"
 #include "objects/CommonInputObject.h"
 #include "objects/UniqueInputObject.h"
 #include "objects/LabelErrors.h"
 #include "platform/ModalDriver.h"
-#include "print/ImportHooks.h"
+#include "print/ImportReader.h"
 #include "print/LabPrinter.h"
 #include "print/PrinterTarget.h"
 
@@ -25,16 +24,6 @@
 #include "support/TempFolder.h"
 
 namespace {
-
-// The program's import reader as the print job's data file.
-class TReaderHooks : public TImportHooks {
-public:
-  bool Open(const QString& fileName, const TImportSettings& settings, QWidget*) override {
-    return OpenImport(fileName, settings.Separator, settings.Quote, settings.Ascii != 0);
-  }
-  bool NextRecord() override { return ::NextRecord(); }
-  void Close() override { CloseImport(); }
-};
 
 QString Tool(const QString& program, const QStringList& arguments) {
   QProcess p;
@@ -107,7 +96,7 @@ protected:
 
   TTempFolder Dir;
   TLabPrinter Printer;
-  TReaderHooks Reader;
+  TImportReader Reader;  // the program's own
   QString Pdf;
 };
 

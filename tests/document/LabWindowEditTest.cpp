@@ -159,7 +159,7 @@ TEST_F(LabWindowEdit, RestoringASnapshotWithObjectsCountsAsAChange) {
 }
 
 TEST_F(LabWindowEdit, KindsNotBuiltYetAddNothingAndKeepTheUndoPoint) {
-  for (int command : {302, 370, 304, 205, 206}) {
+  for (int command : {302, 370, 205, 206}) {
     EXPECT_TRUE(Window->Command(command)) << command;
     EXPECT_EQ(0, Canvas().ChildCount()) << command;
     EXPECT_FALSE(Window->UndoSnapshot) << command;
@@ -168,18 +168,21 @@ TEST_F(LabWindowEdit, KindsNotBuiltYetAddNothingAndKeepTheUndoPoint) {
 }
 
 TEST_F(LabWindowEdit, ATextObjectWhoseDialogIsCancelledLeavesNothingBehind) {
-  Driver.Dialog("TEXT").Cancel();
-  Window->Command(301);
-  QCoreApplication::processEvents();  // the object's request to go
-  EXPECT_EQ(0, Canvas().ChildCount());
-  EXPECT_EQ(nullptr, Canvas().Selected);
-  EXPECT_FALSE(Window->UndoSnapshot);
-  EXPECT_FALSE(Frame.Enabled(280));
-  EXPECT_FALSE(Frame.Enabled(305));
-  EXPECT_FALSE(Frame.Enabled(306));
-  EXPECT_TRUE(Frame.Status.isEmpty());
-  Window->Command(280);
-  EXPECT_EQ(0, Canvas().ChildCount());
+  // A text and an import field, each cancelled in the dialog it opens when added.
+  for (const auto& [command, dialog] : {std::pair{301, "TEXT"}, std::pair{304, "DEFIMPORT"}}) {
+    Driver.Dialog(dialog).Cancel();
+    Window->Command(command);
+    QCoreApplication::processEvents();  // the object's request to go
+    EXPECT_EQ(0, Canvas().ChildCount()) << dialog;
+    EXPECT_EQ(nullptr, Canvas().Selected);
+    EXPECT_FALSE(Window->UndoSnapshot);
+    EXPECT_FALSE(Frame.Enabled(280));
+    EXPECT_FALSE(Frame.Enabled(305));
+    EXPECT_FALSE(Frame.Enabled(306));
+    EXPECT_TRUE(Frame.Status.isEmpty());
+    Window->Command(280);
+    EXPECT_EQ(0, Canvas().ChildCount());
+  }
 
   // Confirmed, it stays, selected, and Undo keeps it.
   Driver.Dialog("TEXT").Retype(101, "Name").Ok();

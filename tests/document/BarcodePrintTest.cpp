@@ -112,6 +112,7 @@ TEST_F(BarcodePrint, TypedCodesDecodeToTheirDataWithCheckDigitsAdded) {
       {TSymbology::Ean13, "400638133393", "4006381333931"},
       {TSymbology::UpcA, "03600029145", "0036000291452"},  // zbar reads UPC-A as the EAN-13 it is part of
       {TSymbology::Itf14, "1234567890123", "12345678901231"},
+      {TSymbology::Code39, "SHELF 12", "SHELF 127"},  // its optional check character, asked for
   };
   for (const TCase& c : cases) {
     TBarcodeObject* obj = Code(c.Symbology, TBarcodeSource::Typed, c.Data);

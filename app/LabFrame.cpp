@@ -1,6 +1,7 @@
 #include "app/LabFrame.h"
 
 #include "app/AboutDialog.h"
+#include "app/Accelerators.h"
 #include "app/HelpWindow.h"
 #include "app/MdiTiling.h"
 #include "app/SpeedBar.h"
@@ -57,25 +58,6 @@ std::vector<TButtonSpec> SpeedButtons() {
   buttons.push_back({cmDeleteObject, 0});
   return buttons;
 }
-
-// Accelerator table "ACCL".
-struct TAccelerator {
-  QKeyCombination Key;
-  int Command;
-};
-
-const TAccelerator Accelerators[] = {
-    {Qt::Key_Delete, cmDeleteObject},
-    {Qt::Key_Left, cmMoveLeft},
-    {Qt::Key_Right, cmMoveRight},
-    {Qt::Key_Up, cmMoveUp},
-    {Qt::Key_Down, cmMoveDown},
-    {Qt::SHIFT | Qt::Key_Left, cmSizeLeft},
-    {Qt::SHIFT | Qt::Key_Right, cmSizeRight},
-    {Qt::SHIFT | Qt::Key_Up, cmSizeUp},
-    {Qt::SHIFT | Qt::Key_Down, cmSizeDown},
-    {Qt::Key_Escape, cmDeselectAll},
-};
 
 bool IsReadableFile(const QString& name) {
   QFile file(name);
@@ -161,7 +143,7 @@ void TLabFrame::BuildSpeedBar() {
 
 void TLabFrame::BuildAccelerators() {
   // Window shortcuts: they do not fire in dialogs, and an edit that uses the key keeps it.
-  for (const TAccelerator& accelerator : Accelerators) {
+  for (const TAccelerator& accelerator : Accelerators()) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(accelerator.Key));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -321,7 +303,7 @@ void TLabFrame::UpdateCommandStates() {
 
 // The commands only a label window answers, besides those of the File and Window menus.
 std::vector<int> TLabFrame::LabelCommands() {
-  std::vector<int> commands{cmUndo, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
+  std::vector<int> commands{cmUndo, cmRedo, cmSelectAll, cmZoomIn, cmZoomOut, cmZoomActualSize, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
                             cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
                             cmPasteWidth, cmPasteHeight, cmPasteBoth, cmDefineGrid, cmShowGrid, cmSnapping,
                             cmShowRulers, cmLockAll, cmUnlockAll, cmModifyProperties, cmDeleteObject};

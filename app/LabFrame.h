@@ -39,7 +39,7 @@ public:
 
   // A menu, accelerator or speed bar command; false when neither the frame nor the active label
   // window handles it (none open, or not a command of theirs).
-  bool Command(int id);
+  virtual bool Command(int id);
 
   // The tiled picture on the workspace.
   void SetWorkspaceGraphics(bool on);

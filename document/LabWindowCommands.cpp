@@ -235,6 +235,8 @@ void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   const bool selected = Canvas && Canvas->Selected;
   const bool labelData = HasLabelClipboardData();
   state.Enable(cmUndo, UndoSnapshot != nullptr);
+  state.Enable(cmRedo, false);
+  state.Enable(cmSelectAll, Canvas && Canvas->ChildCount() > 0);
   state.Enable(cmMark, true);
   state.Enable(cmInsertObject, true);
   state.Enable(cmRevert, MarkSnapshot != nullptr);

@@ -82,11 +82,10 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   const QStringList popups = {"&File", "&Edit", "&Layout", "&Objects", "La&bels", "&Window", "&Help"};
   for (int i = 0; i < MainPopupCount; ++i) EXPECT_EQ(frame->MenuPopup(i)->title(), popups[i]);
   QMenu& edit = *frame->MenuPopup(EditPopup);
-  EXPECT_EQ(MenuText(edit, 4), "&Cut\tShift+Del");
-  EXPECT_TRUE(At(edit, 4)->shortcut().isEmpty());  // shown, not bound
-  EXPECT_TRUE(At(edit, 3)->isSeparator());
-  EXPECT_EQ(At(edit, 11)->menu()->title(), "Paste &Alignment");
-  EXPECT_EQ(At(edit, 12)->menu()->actions().size(), 3);
+  EXPECT_EQ(MenuText(edit, 5), "&Cut\tCtrl+X");
+  EXPECT_TRUE(At(edit, 4)->isSeparator());
+  EXPECT_EQ(At(edit, 12)->menu()->title(), "Paste &Alignment");
+  EXPECT_EQ(At(edit, 13)->menu()->actions().size(), 3);
   QMenu& objects = Open(*frame, ObjectsPopup);
   EXPECT_EQ(At(objects, 4)->menu()->title(), "&Graphic");
   EXPECT_EQ(MenuCommand(At(*At(objects, 4)->menu(), 1)), 310);
@@ -107,9 +106,9 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {2, 3, 5}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
   for (int position : {0, 1, 6, 8}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
   QMenu& edit = Open(*frame, EditPopup);
-  for (int position : {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12}) EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15}) EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
   QMenu& layout = Open(*frame, LayoutPopup);
-  for (int position : {0, 1, 2, 4, 6, 7}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
   QMenu& objects = Open(*frame, ObjectsPopup);
   for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15})

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -179,18 +180,50 @@ void TLabFrame::SetupWindow() {
 }
 
 TLabWindow* TLabFrame::NewLabWindow() {
-  auto* window = new TLabWindow(QStringLiteral("Untitled"));
+  auto* window = new TLabWindow(NextUntitledTitle());
   auto* child = new TLabChild;
   child->setWidget(window);
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->setWindowIcon(QIcon(":/images/CHILD.png"));
+  const QRect place = NextChildPlace(CascadeStep(*child));
   Client->addSubWindow(child);
-  const QSize room = Client->viewport()->size();
-  child->resize(std::max(420, room.width() * 3 / 4), std::max(320, room.height() * 3 / 4));
+  child->setGeometry(place);
   window->SetupWindow();
   child->show();
   window->setFocus();
   return window;
+}
+
+// "Untitled", then "Untitled 2", "Untitled 3", ...: the first name no open window carries.
+QString TLabFrame::NextUntitledTitle() const {
+  QStringList titles;
+  for (const TLabWindow* window : LabWindows()) titles << window->windowTitle();
+  QString title = QStringLiteral("Untitled");
+  for (int n = 2; titles.contains(title); ++n) title = QStringLiteral("Untitled %1").arg(n);
+  return title;
+}
+
+// How far each window of a cascade lies below and right of the one before: its title bar.
+int TLabFrame::CascadeStep(const QMdiSubWindow& child) {
+  return std::max(8, child.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &child));
+}
+
+// Three quarters of the workspace (and no more than all of it), one step below and right of the
+// last window opened; a window that would reach past the workspace starts the cascade again at
+// the top-left corner, so none is ever placed even partly out of sight.
+QRect TLabFrame::NextChildPlace(int step) const {
+  const QSize room = Client->viewport()->size();
+  const QSize size(std::min(room.width(), std::max(420, room.width() * 3 / 4)),
+                   std::min(room.height(), std::max(320, room.height() * 3 / 4)));
+  QPoint at(0, 0);
+  const QList<QMdiSubWindow*> windows = Client->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (!(*it)->isMinimized() && !(*it)->isMaximized()) {
+      at = (*it)->pos() + QPoint(step, step);
+      break;
+    }
+  const QRect place(at, size);
+  return QRect(QPoint(0, 0), room).contains(place) ? place : QRect(QPoint(0, 0), size);
 }
 
 TLabWindow* TLabFrame::OpenLabWindow(const QString& fileName) {

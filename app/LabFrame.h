@@ -96,6 +96,9 @@ private:
   void DisableLabelButtons();
   void ConnectCommand(QAction* action, int command);
   void ConnectCommands(QMenu& menu);
+  QString NextUntitledTitle() const;
+  static int CascadeStep(const QMdiSubWindow& child);
+  QRect NextChildPlace(int step) const;
 
   void OpenFile();
   void ToggleWorkspaceGraphics();

@@ -91,7 +91,8 @@ void TLabWindow::SaveAs() {
 bool TLabWindow::CanClose() {
   if (Canvas && !Canvas->CanClose()) return false;
   if (!Modified) return true;
-  const QString caption = FileName.isNull() ? QStringLiteral("Untitled") : FileName;
+  // "Untitled 2" or the file's name, as the window's title bar reads.
+  const QString caption = windowTitle();
   switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
                      MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:

@@ -299,6 +299,52 @@ TEST_F(FrameTest, TilingRestoresAMaximizedWindowAndLeavesTheIconRow) {
   EXPECT_TRUE(SubWindowOf(windows[0])->isMinimized());
 }
 
+TEST_F(FrameTest, EachNewWindowHasATitleOfItsOwnUntilSaved) {
+  auto frame = Start();
+  frame->Command(cmNew);
+  frame->Command(cmNew);
+  EXPECT_EQ(Titles(*frame), (QStringList{"Untitled", "Untitled 2", "Untitled 3"}));
+  SubWindowOf(frame->LabWindows()[1])->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frame->Command(cmNew);  // the name given up is free again
+  EXPECT_EQ(Titles(*frame), (QStringList{"Untitled", "Untitled 3", "Untitled 2"}));
+  TLabWindow* saved = frame->LabWindows()[0];
+  TModalDriver driver;
+  driver.FileName(Dir.Path("first.twl"));
+  saved->Command(cmSave);
+  EXPECT_EQ(SubWindowOf(saved)->windowTitle(), Dir.Path("first.twl"));
+  frame->Command(cmNew);
+  EXPECT_EQ(Titles(*frame).last(), "Untitled");
+  // The question before closing names the window as its title bar does.
+  TLabWindow* second = frame->LabWindows()[2];
+  second->Modified = true;
+  driver.MessageBox(IDCANCEL);
+  EXPECT_FALSE(second->CanClose());
+  EXPECT_EQ(driver.Asked(TModalKind::MessageBox).back().Caption, "Untitled 2");
+}
+
+TEST_F(FrameTest, NewWindowsCascadeInsideTheWorkspaceWhateverItsSize) {
+  for (const QSize frameSize : {QSize(1000, 720), QSize(520, 380), QSize(300, 240)}) {
+    auto frame = Start();
+    frame->resize(frameSize);
+    QCoreApplication::processEvents();
+    const QRect room(QPoint(0, 0), frame->Workspace()->viewport()->size());
+    QPoint previous;
+    for (int i = 0; i < 14; ++i) {
+      TLabWindow* window = i == 0 ? frame->LabWindows()[0] : frame->NewLabWindow();
+      if (i == 0) SubWindowOf(window)->setGeometry(QRect(QPoint(0, 0), room.size() / 2));
+      const QRect place = SubWindowOf(window)->geometry();
+      EXPECT_TRUE(room.contains(place)) << frameSize << " window " << i << " at " << place << " in " << room;
+      if (i > 0 && place.topLeft() != QPoint(0, 0)) {
+        const QPoint step = place.topLeft() - previous;
+        EXPECT_EQ(step.x(), step.y()) << i;
+        EXPECT_GT(step.x(), 0) << i;
+      }
+      previous = place.topLeft();
+    }
+  }
+}
+
 // ---- closing
 
 TEST_F(FrameTest, ExitAsksEveryChangedLabelAndOneCancelKeepsAllOpen) {

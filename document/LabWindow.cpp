@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int SnapshotSize = 32760;
 constexpr int ScrollLine = 8;  // pixels per arrow click
 
 // The room the label needs beyond the client area on one axis: the margin beside it and its
@@ -63,7 +62,6 @@ TLabWindow::~TLabWindow() {
   CanvasView->SetCanvas(nullptr);
   Canvas.reset();
   MarkSnapshot.reset();
-  UndoSnapshot.reset();
 }
 
 // ---- set-up
@@ -81,6 +79,7 @@ void TLabWindow::SetupWindow() {
   CreateRulers();
   NewCanvas();
   UpdateScrollRange();
+  RestartHistory();
 }
 
 void TLabWindow::CreateRulers() {
@@ -124,6 +123,7 @@ void TLabWindow::LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement) {
   if (LabelType != doomed) return;
   LabelType = replacement;
   Relayout();
+  if (Canvas) History.Rebase(Canvas->StateRecord());
 }
 
 void TLabWindow::Relayout() {
@@ -235,35 +235,52 @@ void TLabWindow::LeftButtonDown() {
 
 // ---- snapshots
 
-std::unique_ptr<TGlobalStream> TLabWindow::Snapshot() const {
-  auto snapshot = std::make_unique<TGlobalStream>(SnapshotSize, GHND, true);
-  if (Canvas) snapshot->Put(Canvas.get());
-  snapshot->Truncate();
-  return snapshot;
+void TLabWindow::TakeMark() {
+  if (Canvas) MarkSnapshot = std::make_unique<TGlobalStream>(Canvas->StateRecord(), GHND, true);
 }
 
-void TLabWindow::TakeUndoSnapshot() {
-  UndoSnapshot = Snapshot();
-  FrameServices()->EnableButton(cmUndo, true);
-}
+void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) { RestoreState(snapshot.Block()); }
 
-void TLabWindow::DiscardUndoSnapshot() {
-  UndoSnapshot.reset();
-  FrameServices()->EnableButton(cmUndo, false);
-}
-
-void TLabWindow::TakeMark() { MarkSnapshot = Snapshot(); }
-
-void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) {
+void TLabWindow::RestoreState(const QByteArray& state) {
   CloseCanvas();
-  snapshot.Seek(0);
+  TGlobalStream snapshot(state, GHND, false);
   std::unique_ptr<TPasteWindow> canvas = snapshot.GetAs<TPasteWindow>();
   // A snapshot that cannot be read back leaves an empty label, never none.
   if (!canvas || snapshot.Status != stOk) canvas = std::make_unique<TPasteWindow>(this);
-  snapshot.Status = stOk;
   InstallCanvas(std::move(canvas));
   Canvas->DeselectAll();
-  DiscardUndoSnapshot();
-  // The objects are back as new windows: a label with any object counts as changed.
-  if (Canvas->ChildCount() > 0) SetModified();
+  // Changed is what differs from the file, however the label got back to it.
+  Modified = Canvas->StateRecord() != SavedState;
 }
+
+// A label of its own: nothing to undo, and what it is now is what the file holds.
+void TLabWindow::RestartHistory() {
+  SavedState = Canvas ? Canvas->StateRecord() : QByteArray();
+  History.Reset(SavedState);
+  UpdateUndoButton();
+}
+
+void TLabWindow::Checkpoint() {
+  // A cancelled new object is about to go again: no change to note, then or when it has gone.
+  if (!Canvas || Canvas->ClosePending()) return;
+  if (History.Record(Canvas->StateRecord())) UpdateUndoButton();
+}
+
+void TLabWindow::Undo() {
+  const QByteArray state = History.Undo();
+  if (state.isNull()) return;
+  RestoreState(state);
+  // Placed again in this window, the label may read a little differently (its type's name).
+  History.Rebase(Canvas->StateRecord());
+  UpdateUndoButton();
+}
+
+void TLabWindow::Redo() {
+  const QByteArray state = History.Redo();
+  if (state.isNull()) return;
+  RestoreState(state);
+  History.Rebase(Canvas->StateRecord());
+  UpdateUndoButton();
+}
+
+void TLabWindow::UpdateUndoButton() const { FrameServices()->EnableButton(cmUndo, CanUndo()); }

@@ -11,6 +11,7 @@
 // client area's while the window is not scrolled.
 
 #include "dialogs/GridSettings.h"
+#include "document/UndoHistory.h"
 
 #include <QPoint>
 #include <QSize>
@@ -47,7 +48,6 @@ public:
   TGridSettings Grid;
   TLabelType* LabelType = nullptr;  // one of LabelTypes, not owned; none when there are none
   std::unique_ptr<TGlobalStream> MarkSnapshot;
-  std::unique_ptr<TGlobalStream> UndoSnapshot;
   std::unique_ptr<TLabRulerWindow> HorzRuler;  // none until SetupWindow
   std::unique_ptr<TLabVertRuler> VertRuler;
   QPushButton* UnitsButton = nullptr;  // control 765, owned by the client area; none until SetupWindow
@@ -73,11 +73,18 @@ public:
   virtual bool Command(int id);
 
   void SetModified() { Modified = true; }
-  void TakeUndoSnapshot();
-  void DiscardUndoSnapshot();
   void TakeMark();
-  // Undo (the undo snapshot) and Revert (the mark): the canvas as the snapshot holds it.
+  // Revert: the canvas as the mark holds it.
   void RestoreSnapshot(TGlobalStream& snapshot);
+
+  // Undo and Redo, one change at a time. A change is whatever a command, a drag or an object's
+  // menu did to the label; Checkpoint, called when one is complete, notes it.
+  void Checkpoint();
+  bool CanUndo() const { return History.CanUndo(); }
+  bool CanRedo() const { return History.CanRedo(); }
+  void Undo();
+  void Redo();
+  const TUndoHistory& UndoHistory() const { return History; }
 
   // The scroll ranges from the sizes of canvas and client area; the scroll bars show when their
   // range is not 0.
@@ -116,7 +123,10 @@ private:
   void NewCanvas();
   void CreateRulers();
   void LayoutClient(QSize client, QPoint range);
-  std::unique_ptr<TGlobalStream> Snapshot() const;
+  // The canvas as the state holds it; Modified tells whether that is the label last loaded or saved.
+  void RestoreState(const QByteArray& state);
+  void RestartHistory();
+  void UpdateUndoButton() const;
   void LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement);
   void Relayout();
 
@@ -144,4 +154,6 @@ private:
   QScrollBar* VertBar = nullptr;
   std::unique_ptr<TPasteView> CanvasView;
   int LabelTypeListener = 0;
+  TUndoHistory History;
+  QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
 };

@@ -42,8 +42,11 @@ bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardF
 }  // namespace
 
 bool TLabWindow::Command(int id) {
-  return FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) || LayoutCommand(id) ||
-         KeyCommand(id);
+  const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) ||
+                       LayoutCommand(id) || KeyCommand(id);
+  // Whatever the command did to the label is one step for Undo.
+  if (handled) Checkpoint();
+  return handled;
 }
 
 // ---- File and Labels
@@ -74,18 +77,15 @@ void TLabWindow::SelectLabelType() {
   UpdateScrollRange();
   if (LabelType) WritePrivateProfileString("Defaults", "NewLabel", LabelType->Name, ProgramFiles().IniFileName);
   Client()->update();
+  // The label follows the window's label type; that is no change of its own to undo.
+  if (Canvas) History.Rebase(Canvas->StateRecord());
 }
 
 // ---- Edit and Objects
 
 bool TLabWindow::AddCommand(int id) {
   if (!FindKindByCommand(id)) return false;
-  if (!Canvas) return true;
-  const int before = Canvas->ChildCount();
-  Canvas->AddKind(id);
-  // Undo after adding returns to the label with the new object in it. Kinds not built yet add
-  // nothing and leave the undo point where it was.
-  if (Canvas->ChildCount() > before) TakeUndoSnapshot();
+  if (Canvas) Canvas->AddKind(id);
   return true;
 }
 
@@ -130,9 +130,8 @@ bool TLabWindow::CanvasCommand(int id) {
     case cmPasteWithPosition:
       if (Canvas) Canvas->Paste(true);
       return true;
-    case cmUndo:
-      if (Canvas && UndoSnapshot) RestoreSnapshot(*UndoSnapshot);
-      return true;
+    case cmUndo: Undo(); return true;
+    case cmRedo: Redo(); return true;
     case cmMark:
       if (Canvas) TakeMark();
       return true;
@@ -234,8 +233,8 @@ void TLabWindow::SizeSelected(int dw, int dh) {
 void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   const bool selected = Canvas && Canvas->Selected;
   const bool labelData = HasLabelClipboardData();
-  state.Enable(cmUndo, UndoSnapshot != nullptr);
-  state.Enable(cmRedo, false);
+  state.Enable(cmUndo, CanUndo());
+  state.Enable(cmRedo, CanRedo());
   state.Enable(cmSelectAll, Canvas && Canvas->ChildCount() > 0);
   state.Enable(cmMark, true);
   state.Enable(cmInsertObject, true);
@@ -271,5 +270,5 @@ void TLabWindow::Activate(bool active) {
     frame->EnableButton(cmModifyProperties, false);
     frame->EnableButton(cmDeleteObject, false);
   }
-  if (!UndoSnapshot) frame->EnableButton(cmUndo, false);
+  if (!CanUndo()) frame->EnableButton(cmUndo, false);
 }

@@ -52,6 +52,7 @@ bool TLabWindow::LoadFromFile(const QString& name) {
   Modified = false;
   TakeMark();
   UpdateScrollRange();
+  RestartHistory();
   return status == stOk;
 }
 
@@ -72,6 +73,7 @@ bool TLabWindow::SaveToFile(const QString& name) {
   FileName = target;
   Modified = false;
   TakeMark();
+  SavedState = Canvas->StateRecord();
   return true;
 }
 

@@ -173,7 +173,9 @@ void TPasteView::mousePressEvent(QMouseEvent* event) {
   const QPoint p = ToCanvas(event->position().toPoint());
   TLabObjWindow* obj = ObjectAt(p);
   if (event->button() == Qt::RightButton) {
+    // The pop-up menu's command is done by the time the menu has closed.
     if (obj) obj->RightButtonDown(event->globalPosition().toPoint());
+    if (Shown) Shown->Checkpoint();
     return;
   }
   if (event->button() != Qt::LeftButton) return;
@@ -234,9 +236,12 @@ void TPasteView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !Tracking) return;
   if (event->buttons() == Qt::NoButton) Track(ToCanvas(event->position().toPoint()));
   Tracking.reset();
+  // One drag, one step for Undo.
+  if (Shown) Shown->Checkpoint();
 }
 
 void TPasteView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!Shown || event->button() != Qt::LeftButton) return;
   if (TLabObjWindow* obj = ObjectAt(ToCanvas(event->position().toPoint()))) obj->EditAction();
+  if (Shown) Shown->Checkpoint();
 }

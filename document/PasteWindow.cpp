@@ -244,12 +244,6 @@ void TPasteWindow::Select(TLabObjWindow* obj) {
       ShowSelection(false);
     }
     Selected = obj;
-    if (LabelWindow) {
-      if (obj)
-        LabelWindow->TakeUndoSnapshot();
-      else
-        LabelWindow->DiscardUndoSnapshot();
-    }
     if (obj) {
       obj->ShowFrame(true);
       FrameServices()->SetStatusText(obj->Description);
@@ -263,7 +257,6 @@ void TPasteWindow::ForgetSelected() {
   Selected = nullptr;
   FrameServices()->SetStatusText(QString());
   ShowSelection(false);
-  if (LabelWindow) LabelWindow->DiscardUndoSnapshot();
   InvalidateRulers();
 }
 
@@ -274,6 +267,38 @@ void TPasteWindow::ShowSelection(bool enable) {
 
 void TPasteWindow::InvalidateRulers() {
   if (LabelWindow) LabelWindow->InvalidateRulers();
+}
+
+// ---- the label's state, for Undo and Redo
+
+QByteArray TPasteWindow::StateRecord() {
+  // What the selection frames and the window's place in the label window add is no part of the
+  // label: both are taken away for the moment of writing.
+  std::vector<TLabObjWindow*> framed;
+  for (auto& [obj, alive] : Objects(*this))
+    if (obj->FrameShown) {
+      obj->ShowFrame(false);
+      framed.push_back(obj);
+    }
+  const int16_t x = std::exchange(Attr.X, int16_t(0));
+  const int16_t y = std::exchange(Attr.Y, int16_t(0));
+  TGlobalStream s(4096, GHND, true);
+  s.Put(this);
+  s.Truncate();
+  Attr.X = x;
+  Attr.Y = y;
+  for (TLabObjWindow* obj : framed) obj->ShowFrame(true);
+  return s.Status == stOk ? s.TakeBlock() : QByteArray();
+}
+
+bool TPasteWindow::ClosePending() const {
+  for (const auto& child : Children())
+    if (child->ClosePending()) return true;
+  return false;
+}
+
+void TPasteWindow::Checkpoint() {
+  if (LabelWindow) LabelWindow->Checkpoint();
 }
 
 // ---- clipboard

@@ -102,8 +102,16 @@ public:
   // Clipboard data of another program, embedded (or linked) by the first kind that takes it.
   void PasteForeign(bool link);
 
-  // Obj is a child or none: the frame moves to it, the undo snapshot is taken (or dropped).
+  // Obj is a child or none: the frame moves to it.
   void Select(TLabObjWindow* obj);
+
+  // The label as a record that depends on nothing but the label: no selection frames, the
+  // canvas at the origin of its label window. Empty when it cannot be written.
+  QByteArray StateRecord();
+  // An object has asked to go (its creation was cancelled) and is still here.
+  bool ClosePending() const;
+  // A change by the user is complete: the label window notes it for Undo.
+  void Checkpoint();
   // A new windowless object whose parent reference is the canvas (not in the child list), or
   // null when the clipboard holds no readable object record or cannot be opened.
   std::unique_ptr<TLabObjWindow> ReadClipboardObject();

@@ -71,11 +71,12 @@ protected:
     Window->LabelType = LabelTypeAt(1);
     Canvas().Reposition();
   }
-  // An object of kind T added as the Objects menu adds it: selected and centred.
+  // An object of kind T added as the Objects menu adds it: selected and centred, one step for Undo.
   template <class T>
   T* Add() {
     auto* obj = new T(&Canvas());
     Canvas().AddObject(obj);
+    Window->Checkpoint();
     return obj;
   }
   // The canvas saved and read back into the window, as a label file would be.

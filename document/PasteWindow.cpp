@@ -353,7 +353,10 @@ void TPasteWindow::PlaceAgainstClipboard(const TPlaceRule& place) {
   const std::unique_ptr<TLabObjWindow> copied = ReadClipboardObject();
   if (!copied || !Selected) return;
   const QRect to = place(copied->Attr, Selected->Attr);
+  const std::weak_ptr<void> alive = Selected->LifeToken();
   Selected->MoveWindow(int16_t(to.x()), int16_t(to.y()), int16_t(to.width()), int16_t(to.height()));
+  // Lined up with an object copied from far off, it would be out of sight.
+  if (!alive.expired() && Selected) Selected->KeepInLabel();
 }
 
 void TPasteWindow::PasteAlignLeft() {

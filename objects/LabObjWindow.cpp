@@ -226,6 +226,31 @@ bool TLabObjWindow::Command(int id) {
   return false;
 }
 
+bool TLabObjWindow::MovesOrSizes(int id) {
+  const auto in = [id](int first, int last) { return id >= first && id <= last; };
+  return in(cmAlignLeft, cmAlignRight) || in(cmAlignTop, cmAlignBottom) || in(cmAutoWidth, cmAutoWidth + 3) ||
+         in(cmAutoHeight, cmAutoHeight + 3) || in(cm0Degrees, cm270Degrees) || id == cmOriginalSize ||
+         id == cmOriginalAspectRatio || id == cmServerSize || id == cmSizeFrameToText;
+}
+
+void TLabObjWindow::PopupCommand(int id) {
+  const std::weak_ptr<void> alive = LifeToken();
+  Command(id);
+  if (!alive.expired() && MovesOrSizes(id)) KeepInLabel();
+}
+
+void TLabObjWindow::KeepInLabel() {
+  if (!Host) return;
+  const QRect label(QPoint(0, 0), Host->LabelClientSize());
+  const QRect area = Area();
+  const bool shows = area.left() < label.width() && area.left() + area.width() > 0 && area.top() < label.height() &&
+                     area.top() + area.height() > 0;
+  if (shows || label.isEmpty()) return;
+  const int x = std::max(0, std::min(area.left(), label.width() - area.width()));
+  const int y = std::max(0, std::min(area.top(), label.height() - area.height()));
+  MoveWindow(int16_t(Attr.X + x - area.left()), int16_t(Attr.Y + y - area.top()), Attr.W, Attr.H);
+}
+
 void TLabObjWindow::ChooseObjectColor(bool fore) {
   TColorRef color = 0;
   if (::ChooseColor(OwnerWidget(), color)) {
@@ -297,5 +322,5 @@ void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   const int command = MenuCommand(menu.exec(globalPos));
   if (alive.expired()) return;
   PopupMenu = nullptr;
-  if (command != 0 && command != cmPictureFileItem) Command(command);
+  if (command != 0 && command != cmPictureFileItem) PopupCommand(command);
 }

@@ -47,7 +47,7 @@ bool TLabRulerWindow::SelectedArea(TRect& area) const {
   if (!canvas || !canvas->Selected) return false;
   // Canvas and ruler are siblings; each client area lies one border pixel inside its window.
   const QPoint offset = QPoint(canvas->Attr.X, canvas->Attr.Y) - pos();
-  area = FromQRect(canvas->Selected->Area().translated(offset));
+  area = FromQRect(canvas->SelectionBounds().translated(offset));
   return true;
 }
 

@@ -105,6 +105,7 @@ bool TLabWindow::EditCommand(int id) {
       {cmModifyProperties, &TPasteWindow::EditSelected},
       {cmDeleteObject, &TPasteWindow::DeleteSelected},
       {cmDeselectAll, &TPasteWindow::DeselectAll},
+      {cmSelectAll, &TPasteWindow::SelectAll},
   };
   const TOperation* operation = Find(operations, id);
   if (!operation) return false;
@@ -203,29 +204,34 @@ bool TLabWindow::KeyCommand(int id) {
 }
 
 void TLabWindow::MoveSelected(int dx, int dy) {
-  TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
-  if (!obj || obj->Locked) return;
+  // Locked objects stay; with nothing else selected, nothing happens at all.
+  const bool movable = Canvas && std::any_of(Canvas->Selection().begin(), Canvas->Selection().end(),
+                                             [](const TLabObjWindow* obj) { return !obj->Locked; });
+  if (!movable) return;
   if (Snapping) {
     MessageBeep(MB_ICONEXCLAMATION);
     return;
   }
-  obj->MoveWindow(int16_t(obj->Attr.X + dx), int16_t(obj->Attr.Y + dy), obj->Attr.W, obj->Attr.H);
+  Canvas->MoveSelection(dx, dy, false);
 }
 
 void TLabWindow::SizeSelected(int dw, int dh) {
-  TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
-  if (!obj) return;
-  const TObjectKind* kind = FindKind(*obj);
-  if (kind && kind->Traits.KeepsPictureSize) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
+  if (!Canvas) return;
+  bool refused = false;
+  for (TLabObjWindow* obj : std::vector<TLabObjWindow*>(Canvas->Selection())) {
+    const TObjectKind* kind = FindKind(*obj);
+    if (kind && kind->Traits.KeepsPictureSize) {
+      refused = true;
+      continue;
+    }
+    // No smaller than the mouse may make it.
+    const QSize least = obj->MinTrackSize();
+    const int w = obj->Attr.W + dw;
+    const int h = obj->Attr.H + dh;
+    if ((dw < 0 && w < std::max(1, least.width())) || (dh < 0 && h < std::max(1, least.height()))) continue;
+    obj->MoveWindow(obj->Attr.X, obj->Attr.Y, int16_t(w), int16_t(h));
   }
-  // No smaller than the mouse may make it.
-  const QSize least = obj->MinTrackSize();
-  const int w = obj->Attr.W + dw;
-  const int h = obj->Attr.H + dh;
-  if ((dw < 0 && w < std::max(1, least.width())) || (dh < 0 && h < std::max(1, least.height()))) return;
-  obj->MoveWindow(obj->Attr.X, obj->Attr.Y, int16_t(w), int16_t(h));
+  if (refused) MessageBeep(MB_ICONEXCLAMATION);
 }
 
 // ---- menus and speed bar

@@ -56,13 +56,28 @@ void InClient(TDC& dc, const QRect& client, const std::function<void(TDC&)>& pai
 
 }  // namespace
 
-// The press that started a move or a size, and what the object looked like then.
+// The press that started a move or a size, and what the object looked like then; for a move,
+// every object that moves with it.
 struct TPasteView::TTracking {
   TLabObjWindow* Obj = nullptr;
   std::weak_ptr<void> Alive;
   int Hit = HTNOWHERE;
   QPoint Start;
   QRect StartRect;
+  bool Moved = false;
+  struct TMember {
+    TLabObjWindow* Obj;
+    std::weak_ptr<void> Alive;
+    QRect StartRect;
+  };
+  std::vector<TMember> Group;
+};
+
+// A rubber band from the press on empty canvas to the pointer.
+struct TPasteView::TBand {
+  QPoint From;
+  QPoint To;
+  bool Adds = false;  // Shift: the objects join the selection
 };
 
 TPasteView::TPasteView(QWidget* parent) : QWidget(parent) {
@@ -79,6 +94,7 @@ TPasteView::~TPasteView() {
 void TPasteView::SetCanvas(TPasteWindow* canvas) {
   if (Shown && Shown->View == this) Shown->View = nullptr;
   Tracking.reset();
+  Banding.reset();
   Shown = canvas;
   if (Shown) Shown->View = this;
   SyncGeometry();
@@ -120,6 +136,15 @@ void TPasteView::PaintCanvas(TDC& dc) const {
     for (TWindowsObject* window : Shown->StackingOrder())
       if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(inside, *obj);
   });
+  if (Banding) PaintBand(*dc.Painter(), Band().translated(client.topLeft()));
+}
+
+void TPasteView::PaintBand(QPainter& painter, const QRect& band) const {
+  painter.save();
+  painter.setPen(QPen(Qt::black, 0, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(band.adjusted(0, 0, -1, -1));
+  painter.restore();
 }
 
 void TPasteView::PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const {
@@ -170,6 +195,7 @@ TLabObjWindow* TPasteView::ObjectAt(QPoint p) const {
 
 void TPasteView::mousePressEvent(QMouseEvent* event) {
   if (!Shown) return;
+  Banding.reset();
   const QPoint p = ToCanvas(event->position().toPoint());
   TLabObjWindow* obj = ObjectAt(p);
   if (event->button() == Qt::RightButton) {
@@ -179,8 +205,14 @@ void TPasteView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return;
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
   if (!obj) {
-    Shown->Select(nullptr);
+    if (!shift) Shown->Select(nullptr);
+    Banding = std::make_unique<TBand>(TBand{p, p, shift});
+    return;
+  }
+  if (shift) {
+    Shown->ToggleSelected(obj);
     return;
   }
   const int hit = obj->HitTest(p);
@@ -196,6 +228,9 @@ void TPasteView::StartTracking(TLabObjWindow& obj, int hit, QPoint p) {
   Tracking->Hit = hit;
   Tracking->Start = p;
   Tracking->StartRect = obj.OuterRect();  // with the frame the press has just shown
+  if (hit != HTCAPTION || !Shown->IsSelected(&obj)) return;
+  for (TLabObjWindow* member : Shown->Selection())
+    if (member != &obj && !member->Locked) Tracking->Group.push_back({member, member->LifeToken(), member->OuterRect()});
 }
 
 void TPasteView::Track(QPoint p) {
@@ -205,11 +240,13 @@ void TPasteView::Track(QPoint p) {
   }
   TLabObjWindow& obj = *Tracking->Obj;
   const QPoint delta = p - Tracking->Start;
+  Tracking->Moved = Tracking->Moved || !delta.isNull();
   const QRect start = Tracking->StartRect;
   int left = start.left(), top = start.top();
   int right = left + start.width(), bottom = top + start.height();
   const int hit = Tracking->Hit;
   if (hit == HTCAPTION) {
+    MoveTracked(delta);
     left += delta.x(), right += delta.x(), top += delta.y(), bottom += delta.y();
   } else {
     const QSize least = obj.MinTrackSize();
@@ -219,6 +256,25 @@ void TPasteView::Track(QPoint p) {
   obj.MoveWindow(Coordinate(left), Coordinate(top), Coordinate(right - left), Coordinate(bottom - top));
 }
 
+void TPasteView::MoveTracked(QPoint delta) {
+  for (const TTracking::TMember& member : Tracking->Group) {
+    if (member.Alive.expired()) continue;
+    const QRect to = member.StartRect.translated(delta);
+    member.Obj->MoveWindow(Coordinate(to.x()), Coordinate(to.y()), Coordinate(to.width()), Coordinate(to.height()));
+  }
+}
+
+QRect TPasteView::Band() const { return Banding ? QRect(Banding->From, Banding->To).normalized() : QRect(); }
+
+void TPasteView::EndBand() {
+  const QRect band = Band();
+  const bool adds = Banding->Adds;
+  Banding.reset();
+  update();
+  // A click without a drag has cleared the selection already.
+  if (Shown && band.width() > 1 && band.height() > 1) Shown->SelectWithin(band, adds);
+}
+
 void TPasteView::UpdateCursor(QPoint p) {
   const TLabObjWindow* obj = ObjectAt(p);
   setCursor(CursorFor(obj ? obj->HitTest(p) : HTNOWHERE));
@@ -226,16 +282,27 @@ void TPasteView::UpdateCursor(QPoint p) {
 
 void TPasteView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = ToCanvas(event->position().toPoint());
-  if (Tracking && (event->buttons() & Qt::LeftButton))
+  if (Banding && (event->buttons() & Qt::LeftButton)) {
+    Banding->To = p;
+    update();
+  } else if (Tracking && (event->buttons() & Qt::LeftButton)) {
     Track(p);
-  else
+  } else {
     UpdateCursor(p);
+  }
 }
 
 void TPasteView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && Banding) {
+    Banding->To = ToCanvas(event->position().toPoint());
+    return EndBand();
+  }
   if (event->button() != Qt::LeftButton || !Tracking) return;
   if (event->buttons() == Qt::NoButton) Track(ToCanvas(event->position().toPoint()));
-  Tracking.reset();
+  // A click that moved nothing on one of several selected objects chooses it alone.
+  const std::unique_ptr<TTracking> tracked = std::move(Tracking);
+  if (tracked && Shown && !tracked->Moved && !tracked->Alive.expired() && Shown->Selection().size() > 1)
+    Shown->Select(tracked->Obj);
   // One drag, one step for Undo.
   if (Shown) Shown->Checkpoint();
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The canvas on screen: a white widget with a one-pixel border at the canvas's Attr rectangle.
 // It paints the grid, then the objects bottom to top, each clipped to its outer rectangle with
-// its area's top-left corner as origin, then the selection frame; and it does the window
+// its area's top-left corner as origin, then the selection frames; and it does the window
 // tracking of the old system: a press selects (and brings to the front) the object under the
 // pointer, dragging its area moves it (unless locked), dragging its frame sizes it, live,
 // through MoveWindow; the right button opens its pop-up menu; a double click its edit action.
+//
+// Several objects: Shift and a click adds an object to the selection or takes it out; a drag on
+// empty canvas draws a band that selects the objects lying wholly within it (with Shift, in
+// addition to those selected); dragging one of several selected objects moves them all.
 
 #include <QPoint>
 #include <QRect>
@@ -42,15 +46,23 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+  // The band being drawn, in the canvas's client coordinates; empty when none is.
+  QRect Band() const;
+
 private:
   struct TTracking;
+  struct TBand;
   void PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const;
   void PaintFrame(TDC& dc, const TLabObjWindow& obj) const;
+  void PaintBand(QPainter& painter, const QRect& band) const;
   void StartTracking(TLabObjWindow& obj, int hit, QPoint canvasPoint);
   void Track(QPoint canvasPoint);
+  void MoveTracked(QPoint delta);
+  void EndBand();
   void UpdateCursor(QPoint canvasPoint);
   TLabObjWindow* ObjectAt(QPoint canvasPoint) const;
 
   TPasteWindow* Shown = nullptr;
   std::unique_ptr<TTracking> Tracking;
+  std::unique_ptr<TBand> Banding;
 };

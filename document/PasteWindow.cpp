@@ -23,14 +23,6 @@ int16_t ToPixels(int tenths, int pixelsPerInch) {
   return int16_t(std::clamp(MulDiv(tenths, pixelsPerInch, 254), 0, 32767));
 }
 
-// The children that are label objects, with the means to tell whether each is still there.
-std::vector<std::pair<TLabObjWindow*, std::weak_ptr<void>>> Objects(const TWindowsObject& canvas) {
-  std::vector<std::pair<TLabObjWindow*, std::weak_ptr<void>>> objects;
-  for (const auto& child : canvas.Children())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) objects.emplace_back(obj, obj->LifeToken());
-  return objects;
-}
-
 }  // namespace
 
 unsigned LabelClipboardFormat() {
@@ -103,7 +95,7 @@ void TPasteWindow::WMSize() { SyncView(); }
 void TPasteWindow::Invalidate() {
   // A child whose window goes asks its parent to repaint. When it is the selected object (its
   // creation cancelled, a close request), the selection goes with it as Select(none) would take it.
-  if (Selected && !Selected->HasWindow()) ForgetSelected();
+  ForgetWindowless();
   if (View) View->update();
 }
 
@@ -170,9 +162,6 @@ void TPasteWindow::CentreObject(TLabObjWindow* obj) {
   if (!alive.expired()) obj->Command(cmCentreVertically);
 }
 
-void TPasteWindow::ForgetObject(TLabObjWindow* obj) {
-  if (Selected == obj) Selected = nullptr;
-}
 
 const TGridSettings* TPasteWindow::SnapGrid() const {
   return LabelWindow && LabelWindow->Snapping ? &LabelWindow->Grid : nullptr;
@@ -183,16 +172,16 @@ void TPasteWindow::SetModified() {
 }
 
 void TPasteWindow::RemoveAllObjects() {
-  for (auto& [obj, alive] : Objects(*this))
+  for (auto& [obj, alive] : ObjectsGuarded())
     if (!alive.expired()) obj->CloseWindow();
 }
 
 void TPasteWindow::LockAll() {
-  for (auto& [obj, alive] : Objects(*this)) obj->Locked = true;
+  for (auto& [obj, alive] : ObjectsGuarded()) obj->Locked = true;
 }
 
 void TPasteWindow::UnlockAll() {
-  for (auto& [obj, alive] : Objects(*this)) obj->Locked = false;
+  for (auto& [obj, alive] : ObjectsGuarded()) obj->Locked = false;
 }
 
 void TPasteWindow::AddObject(TLabObjWindow* obj) {
@@ -214,59 +203,16 @@ bool TPasteWindow::AddKind(int command) {
 }
 
 void TPasteWindow::DeleteSelected() {
-  TLabObjWindow* doomed = Selected;
-  if (!doomed) return;
+  const TGuarded doomed = GuardedSelection();
+  if (doomed.empty()) return;
   Select(nullptr);
-  doomed->CloseWindow();
+  for (const auto& [obj, alive] : doomed)
+    if (!alive.expired()) obj->CloseWindow();
   SetModified();
 }
 
 void TPasteWindow::EditSelected() {
   if (Selected) Selected->PropertiesMenu();
-}
-
-void TPasteWindow::DeselectAll() {
-  for (auto& [obj, alive] : Objects(*this))
-    if (!alive.expired()) obj->ShowFrame(false);
-  Select(nullptr);
-  ShowSelection(false);
-  FrameServices()->SetStatusText(QString());
-  InvalidateRulers();
-}
-
-// ---- selection
-
-void TPasteWindow::Select(TLabObjWindow* obj) {
-  if (obj != Selected) {
-    if (Selected) {
-      Selected->ShowFrame(false);
-      FrameServices()->SetStatusText(QString());
-      ShowSelection(false);
-    }
-    Selected = obj;
-    if (obj) {
-      obj->ShowFrame(true);
-      FrameServices()->SetStatusText(obj->Description);
-    }
-  }
-  if (obj) ShowSelection(true);
-  InvalidateRulers();
-}
-
-void TPasteWindow::ForgetSelected() {
-  Selected = nullptr;
-  FrameServices()->SetStatusText(QString());
-  ShowSelection(false);
-  InvalidateRulers();
-}
-
-void TPasteWindow::ShowSelection(bool enable) {
-  FrameServices()->EnableButton(cmModifyProperties, enable);
-  FrameServices()->EnableButton(cmDeleteObject, enable);
-}
-
-void TPasteWindow::InvalidateRulers() {
-  if (LabelWindow) LabelWindow->InvalidateRulers();
 }
 
 // ---- the label's state, for Undo and Redo
@@ -275,7 +221,7 @@ QByteArray TPasteWindow::StateRecord() {
   // What the selection frames and the window's place in the label window add is no part of the
   // label: both are taken away for the moment of writing.
   std::vector<TLabObjWindow*> framed;
-  for (auto& [obj, alive] : Objects(*this))
+  for (auto& [obj, alive] : ObjectsGuarded())
     if (obj->FrameShown) {
       obj->ShowFrame(false);
       framed.push_back(obj);
@@ -306,7 +252,9 @@ void TPasteWindow::Checkpoint() {
 bool TPasteWindow::CopySelected() {
   if (!Selected || !OpenClipboard(ViewWidget())) return false;
   TGlobalStream s(64000, GHND, false);
-  s.Put(Selected);
+  // One object: its record alone, as ever. Several: their records one after another, bottom to
+  // top, so that a reader of one record finds the first and a paste keeps their stacking.
+  for (TLabObjWindow* obj : SelectionInStackingOrder()) s.Put(obj);
   s.Truncate();
   const bool written = s.Status == stOk;
   if (written) {
@@ -322,27 +270,57 @@ void TPasteWindow::CutSelected() {
 }
 
 std::unique_ptr<TLabObjWindow> TPasteWindow::ReadClipboardObject() {
+  std::vector<std::unique_ptr<TLabObjWindow>> objects = ReadClipboardObjects(1);
+  return objects.empty() ? nullptr : std::move(objects.front());
+}
+
+std::vector<std::unique_ptr<TLabObjWindow>> TPasteWindow::ReadClipboardObjects(size_t limit) {
+  std::vector<std::unique_ptr<TLabObjWindow>> objects;
   const unsigned format = LabelClipboardFormat();
-  if (!IsClipboardFormatAvailable(format) || !OpenClipboard(ViewWidget())) return nullptr;
+  if (!IsClipboardFormatAvailable(format) || !OpenClipboard(ViewWidget())) return objects;
   const QByteArray block = GetClipboardData(format);
   CloseClipboard();
   TGlobalStream s(block, GHND, false);
-  auto obj = s.GetAs<TLabObjWindow>();
-  // Data that yields no whole object counts as no data.
-  if (!obj || s.Status != stOk) return nullptr;
-  obj->Parent = this;
-  return obj;
+  while (objects.size() < limit && s.GetPos() < s.GetSize()) {
+    auto obj = s.GetAs<TLabObjWindow>();
+    // Data that yields no whole object counts as no data.
+    if (!obj || s.Status != stOk) break;
+    obj->Parent = this;
+    objects.push_back(std::move(obj));
+  }
+  return objects;
 }
 
 void TPasteWindow::Paste(bool keepPosition) {
-  std::unique_ptr<TLabObjWindow> pasted = ReadClipboardObject();
-  if (!pasted) return;
-  TLabObjWindow* obj = pasted.get();
+  std::vector<std::unique_ptr<TLabObjWindow>> pasted = ReadClipboardObjects();
+  if (pasted.size() > 1) return PasteSeveral(std::move(pasted), keepPosition);
+  if (pasted.empty()) return;
+  TLabObjWindow* obj = pasted.front().get();
   const std::weak_ptr<void> alive = obj->LifeToken();
-  AddChild(std::move(pasted));
+  AddChild(std::move(pasted.front()));
   if (!obj->MakeWindow() || alive.expired()) return;
   Select(obj);
   if (!keepPosition && !alive.expired()) CentreObject(obj);
+  SetModified();
+}
+
+// The objects keep their places among themselves: unless keepPosition, together they are centred.
+void TPasteWindow::PasteSeveral(std::vector<std::unique_ptr<TLabObjWindow>> pasted, bool keepPosition) {
+  Select(nullptr);
+  TGuarded added;
+  for (std::unique_ptr<TLabObjWindow>& object : pasted) {
+    TLabObjWindow* obj = object.get();
+    const std::weak_ptr<void> alive = obj->LifeToken();
+    AddChild(std::move(object));
+    if (obj->MakeWindow() && !alive.expired()) added.emplace_back(obj, alive);
+  }
+  for (const auto& [obj, alive] : added)
+    if (!alive.expired()) AddToSelection(obj);
+  if (Selected && !keepPosition) {
+    const QRect bounds = SelectionBounds();
+    MoveSelection(ClientWidth() / 2 - bounds.width() / 2 - bounds.left(),
+                  ClientHeight() / 2 - bounds.height() / 2 - bounds.top(), true);
+  }
   SetModified();
 }
 
@@ -351,12 +329,14 @@ void TPasteWindow::Paste(bool keepPosition) {
 void TPasteWindow::PlaceAgainstClipboard(const TPlaceRule& place) {
   if (!Selected) return;
   const std::unique_ptr<TLabObjWindow> copied = ReadClipboardObject();
-  if (!copied || !Selected) return;
-  const QRect to = place(copied->Attr, Selected->Attr);
-  const std::weak_ptr<void> alive = Selected->LifeToken();
-  Selected->MoveWindow(int16_t(to.x()), int16_t(to.y()), int16_t(to.width()), int16_t(to.height()));
-  // Lined up with an object copied from far off, it would be out of sight.
-  if (!alive.expired() && Selected) Selected->KeepInLabel();
+  if (!copied) return;
+  for (const auto& [obj, alive] : GuardedSelection()) {
+    if (alive.expired()) continue;
+    const QRect to = place(copied->Attr, obj->Attr);
+    obj->MoveWindow(int16_t(to.x()), int16_t(to.y()), int16_t(to.width()), int16_t(to.height()));
+    // Lined up with an object copied from far off, it would be out of sight.
+    if (!alive.expired()) obj->KeepInLabel();
+  }
 }
 
 void TPasteWindow::PasteAlignLeft() {

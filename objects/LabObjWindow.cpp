@@ -34,6 +34,13 @@ int SnappedPosition(int current, double frameUnits, double step, int pixelsPerIn
   return last;
 }
 
+// Commands 7001 to 7003, 7101 to 7103, 8001 to 8004 and 8101 to 8104.
+bool AlignsOrAutoSizes(int id) {
+  const auto in = [id](int first, int last) { return id >= first && id <= last; };
+  return in(cmAlignLeft, cmAlignRight) || in(cmAlignTop, cmAlignBottom) || in(cmAutoWidth, cmAutoWidth + 3) ||
+         in(cmAutoHeight, cmAutoHeight + 3);
+}
+
 }  // namespace
 
 TLabObjWindow::TLabObjWindow(TObjectHost* host)
@@ -227,10 +234,12 @@ bool TLabObjWindow::Command(int id) {
 }
 
 bool TLabObjWindow::MovesOrSizes(int id) {
-  const auto in = [id](int first, int last) { return id >= first && id <= last; };
-  return in(cmAlignLeft, cmAlignRight) || in(cmAlignTop, cmAlignBottom) || in(cmAutoWidth, cmAutoWidth + 3) ||
-         in(cmAutoHeight, cmAutoHeight + 3) || in(cm0Degrees, cm270Degrees) || id == cmOriginalSize ||
+  return AlignsOrAutoSizes(id) || (id >= cm0Degrees && id <= cm270Degrees) || id == cmOriginalSize ||
          id == cmOriginalAspectRatio || id == cmServerSize || id == cmSizeFrameToText;
+}
+
+bool TLabObjWindow::ActsOnSelection(int id) {
+  return AlignsOrAutoSizes(id) || id == cmBringToFront || id == cmSendToBack || id == cmLockPosition;
 }
 
 void TLabObjWindow::PopupCommand(int id) {
@@ -322,5 +331,9 @@ void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   const int command = MenuCommand(menu.exec(globalPos));
   if (alive.expired()) return;
   PopupMenu = nullptr;
-  if (command != 0 && command != cmPictureFileItem) PopupCommand(command);
+  if (command == 0 || command == cmPictureFileItem) return;
+  if (Host)
+    Host->RunPopupCommand(this, command);
+  else
+    PopupCommand(command);
 }

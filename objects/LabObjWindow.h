@@ -141,6 +141,9 @@ public:
   void KeepInLabel();
   // The commands after which KeepInLabel runs.
   static bool MovesOrSizes(int id);
+  // The pop-up commands that act on every selected object when several are: alignment,
+  // automatic size, stacking and the lock. The others (colours, fonts, texts) stay the object's.
+  static bool ActsOnSelection(int id);
   // Double click: the kind's edit action; none here.
   virtual void EditAction() {}
   // Left button pressed on the object (area or frame): to the front, then selected.

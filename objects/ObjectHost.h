@@ -34,4 +34,7 @@ public:
   virtual void ObjectMoved() = 0;
   // The label's import settings, shared by its import fields.
   virtual TImportSettings& ImportSettings() = 0;
+  // A command chosen from the object's pop-up menu. A host that selects several objects at once
+  // carries the commands that suit a group out on each of them; by default it is the object's.
+  virtual void RunPopupCommand(TLabObjWindow* obj, int id);
 };

@@ -85,6 +85,12 @@ TLabFrame::TLabFrame(const QString& commandLine, QWidget* parent)
   BuildSpeedBar();
   BuildAccelerators();
   connect(Client.get(), &QMdiArea::subWindowActivated, this, &TLabFrame::ChildActivationChanged);
+  connect(Status.get(), &TStatusLine::ZoomChosen, this, [this](int percent) {
+    if (TLabWindow* window = ActiveLabWindow()) {
+      window->SetZoom(percent);
+      window->setFocus();
+    }
+  });
   SetLabelPrinter(LabelPrinter.get());
   SetFrameServices(this);
   SetMainWindow(this);
@@ -389,6 +395,7 @@ void TLabFrame::ChildActivationChanged() {
     now->Activate(true);
   else
     DisableLabelButtons();
+  ZoomChanged(0);
 }
 
 // With no label window only New and Open can do anything.
@@ -398,5 +405,11 @@ void TLabFrame::DisableLabelButtons() {
 }
 
 void TLabFrame::SetStatusText(const QString& text) { Status->SetStatusText(text); }
+
+// Whichever window spoke, the box shows the active one.
+void TLabFrame::ZoomChanged(int) {
+  const TLabWindow* active = ActiveLabWindow();
+  Status->ShowZoom(active ? active->Zoom() : 0);
+}
 
 void TLabFrame::EnableButton(int command, bool enable) { Commands.Enable(command, enable); }

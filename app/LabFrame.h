@@ -50,6 +50,7 @@ public:
   void EnableButton(int command, bool enable) override;
   int NextUntitledCount() override { return ++UntitledCount; }
   bool ShuttingDown() const override { return Closing; }
+  void ZoomChanged(int percent) override;
 
   // ---- the parts
   QMdiArea* Workspace() const { return Client.get(); }

@@ -136,17 +136,19 @@ void TLabWindow::Relayout() {
 
 QWidget* TLabWindow::Client() const { return ClientArea; }
 
-QSize TLabWindow::ClientSize() const {
+QSize TLabWindow::ClientSize() const { return ClientSizeFor(ScreenCanvasSize()); }
+
+QSize TLabWindow::ClientSizeFor(QSize canvas) const {
   int w = width();
   int h = height();
   if (!Canvas) return size();
   // A scroll bar takes its room from the client area, which may call for the other one.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  const bool horz = ScrollExtent(Canvas->PixelWidth, w) > 0;
+  const bool horz = ScrollExtent(canvas.width(), w) > 0;
   if (horz) h -= bar;
-  if (ScrollExtent(Canvas->PixelHeight, h) > 0) {
+  if (ScrollExtent(canvas.height(), h) > 0) {
     w -= bar;
-    if (!horz && ScrollExtent(Canvas->PixelWidth, w) > 0) h -= bar;
+    if (!horz && ScrollExtent(canvas.width(), w) > 0) h -= bar;
   }
   return QSize(std::max(0, w), std::max(0, h));
 }
@@ -154,7 +156,8 @@ QSize TLabWindow::ClientSize() const {
 void TLabWindow::UpdateScrollRange() {
   const QSize client = ClientSize();
   QPoint range;
-  if (Canvas) range = QPoint(ScrollExtent(Canvas->Attr.W, client.width()), ScrollExtent(Canvas->Attr.H, client.height()));
+  const QSize canvas = ScreenCanvasSize();
+  if (Canvas) range = QPoint(ScrollExtent(canvas.width(), client.width()), ScrollExtent(canvas.height(), client.height()));
   LayoutClient(client, range);
 }
 
@@ -197,15 +200,23 @@ void TLabWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TLabWindow::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    // Ctrl and the wheel zoom about the pointer.
+    const int direction = event->angleDelta().y() > 0 ? 1 : event->angleDelta().y() < 0 ? -1 : 0;
+    if (direction) SetZoom(NextZoom(ZoomPercent, direction), event->position().toPoint());
+    event->accept();
+    return;
+  }
   QScrollBar* bar = VertBar->isVisibleTo(this) ? VertBar : HorzBar;
   if (!bar->isVisibleTo(this)) return;
   QApplication::sendEvent(bar, event);
 }
 
-void TLabWindow::PlaceRulers(int x, int y) {
+void TLabWindow::PlaceRulers() {
+  const QRect canvas = CanvasScreenRect();
   if (HorzRuler) HorzRuler->Reposition();
   if (VertRuler) VertRuler->Reposition();
-  if (UnitsButton) UnitsButton->setGeometry(x - 19, y - 19, 19, 19);
+  if (UnitsButton) UnitsButton->setGeometry(canvas.x() - 19, canvas.y() - 19, 19, 19);
 }
 
 void TLabWindow::InvalidateRulers() {
@@ -215,10 +226,11 @@ void TLabWindow::InvalidateRulers() {
 
 void TLabWindow::Paint(TDC& dc) {
   if (!Canvas) return;
-  const int left = Canvas->Attr.X;
-  const int top = Canvas->Attr.Y;
-  const int right = left + Canvas->Attr.W;
-  const int bottom = top + Canvas->Attr.H;
+  const QRect canvas = CanvasScreenRect();
+  const int left = canvas.x();
+  const int top = canvas.y();
+  const int right = left + canvas.width();
+  const int bottom = top + canvas.height();
   // Along the right and bottom edges; beside the rulers it starts level with them.
   const int o = ShowRulers ? -15 : 5;
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));

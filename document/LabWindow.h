@@ -18,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QMenu;
 class TCommandState;
@@ -102,16 +104,42 @@ public:
 
   // The scrolled area: the canvas's view, the rulers and the button sit in it.
   QWidget* Client() const;
-  // The client area: the window less the scroll bars the label's size calls for.
+  // The client area: the window less the scroll bars the label's size on screen calls for.
   QSize ClientSize() const;
+  // The same for a canvas of that outer size on screen.
+  QSize ClientSizeFor(QSize canvas) const;
+
+  // ---- zoom (LabWindowZoom.cpp). The label is shown at 25 to 800 %; its objects, the grid and
+  // snapping keep their label pixels, which the files hold, so zooming never changes a label.
+  static constexpr int MinZoom = 25;
+  static constexpr int MaxZoom = 800;
+  int Zoom() const { return ZoomPercent; }
+  double Scale() const { return ZoomPercent / 100.0; }
+  // The label point under anchor (in this window's coordinates; by default the middle of the
+  // client area) stays where it is, as far as scrolling allows.
+  void SetZoom(int percent, std::optional<QPoint> anchor = std::nullopt);
+  // The next step of the zoom box's levels up or down from percent (25, 50, 75, 100, 150, 200,
+  // 300, 400, 600, 800).
+  static int NextZoom(int percent, int direction);
+  static const std::vector<int>& ZoomLevels();
+  // The canvas on screen: its outer size at the zoom (the one-pixel border stays one pixel),
+  // and its rectangle in the scrolled area.
+  QSize ScreenCanvasSize() const;
+  QRect CanvasScreenRect() const;
+  // A rectangle of the canvas's drawing area in label pixels, in screen pixels from the drawing
+  // area's corner.
+  QRect ToScreen(const QRect& labelRect) const;
+  // Where a canvas of that outer size lies in a client area: centred with the rulers beside it,
+  // never nearer the corner than 25 pixels (5 without rulers).
+  static QPoint CentredPlace(QSize canvas, QSize client, bool rulers);
   TPasteView* View() const { return CanvasView.get(); }
   // Replaces the canvas (a new one, or one read from a file or snapshot) and creates its window.
   void InstallCanvas(std::unique_ptr<TPasteWindow> canvas);
   // Closes the canvas: window, canvas and objects destroyed.
   void CloseCanvas();
 
-  // The rulers and the units button against the canvas at (x, y), which Reposition placed.
-  void PlaceRulers(int x, int y);
+  // The canvas's view, the rulers and the units button where the canvas lies on screen.
+  void PlaceRulers();
   void InvalidateRulers();
 
 protected:
@@ -145,6 +173,7 @@ private:
   void ToggleUnits();
   void SelectLabelType();
   void MoveSelected(int dx, int dy);
+  bool ZoomCommand(int id);
   void SizeSelected(int dw, int dh);
   static bool CanPasteForeign(bool link);
 
@@ -154,6 +183,7 @@ private:
   QScrollBar* VertBar = nullptr;
   std::unique_ptr<TPasteView> CanvasView;
   int LabelTypeListener = 0;
+  int ZoomPercent = 100;
   TUndoHistory History;
   QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
 };

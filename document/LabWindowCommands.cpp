@@ -43,7 +43,7 @@ bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardF
 
 bool TLabWindow::Command(int id) {
   const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) ||
-                       LayoutCommand(id) || KeyCommand(id);
+                       LayoutCommand(id) || KeyCommand(id) || ZoomCommand(id);
   // Whatever the command did to the label is one step for Undo.
   if (handled) Checkpoint();
   return handled;
@@ -258,6 +258,9 @@ void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   state.Check(cmShowRulers, ShowRulers);
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.AddCommand) state.Enable(kind.AddCommand, true);
+  state.Enable(cmZoomIn, ZoomPercent < MaxZoom);
+  state.Enable(cmZoomOut, ZoomPercent > MinZoom);
+  state.Enable(cmZoomActualSize, true);
 }
 
 bool TLabWindow::CanPasteForeign(bool link) {
@@ -277,4 +280,5 @@ void TLabWindow::Activate(bool active) {
     frame->EnableButton(cmDeleteObject, false);
   }
   if (!CanUndo()) frame->EnableButton(cmUndo, false);
+  frame->ZoomChanged(ZoomPercent);
 }

@@ -1,5 +1,6 @@
 #include "document/PasteView.h"
 
+#include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
 #include "platform/DC.h"
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -106,8 +108,27 @@ void TPasteView::SyncGeometry() {
     hide();
     return;
   }
-  setGeometry(Shown->Attr.X, Shown->Attr.Y, Shown->Attr.W, Shown->Attr.H);
+  if (Shown->LabelWindow)
+    setGeometry(Shown->LabelWindow->CanvasScreenRect());
+  else
+    setGeometry(Shown->Attr.X, Shown->Attr.Y, Shown->Attr.W, Shown->Attr.H);
   show();
+}
+
+double TPasteView::Scale() const { return Shown && Shown->LabelWindow ? Shown->LabelWindow->Scale() : 1.0; }
+
+QPoint TPasteView::ToCanvas(QPoint widgetPoint) const {
+  const QPointF p = QPointF(widgetPoint - QPoint(1, 1)) / Scale();
+  return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+QPoint TPasteView::FromCanvas(QPoint canvasPoint) const {
+  return QPoint(1, 1) + (QPointF(canvasPoint) * Scale()).toPoint();
+}
+
+QRect TPasteView::ScreenRect(const QRect& canvasRect) const {
+  if (!Shown || !Shown->LabelWindow) return canvasRect;
+  return Shown->LabelWindow->ToScreen(canvasRect);
 }
 
 // ---- painting
@@ -119,24 +140,35 @@ void TPasteView::paintEvent(QPaintEvent*) {
 }
 
 void TPasteView::PaintCanvas(TDC& dc) const {
-  const int width = Shown ? Shown->Attr.W : this->width();
-  const int height = Shown ? Shown->Attr.H : this->height();
+  QSize outer = size();
+  if (Shown) outer = Shown->LabelWindow ? Shown->LabelWindow->ScreenCanvasSize() : QSize(Shown->Attr.W, Shown->Attr.H);
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
   const TBrush brush = dc.SelectBrush(StockBrush(WHITE_BRUSH));
-  dc.Rectangle(0, 0, width, height);
+  dc.Rectangle(0, 0, outer.width(), outer.height());
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
   if (!Shown || !dc.IsValid()) return;
-  const QRect client(1, 1, Shown->ClientWidth(), Shown->ClientHeight());
-  InClient(dc, client, [this](TDC& inside) { Shown->Paint(inside); });
+  // The grid in screen pixels, so that its dots stay dots at any zoom.
+  const double scale = Scale();
+  InClient(dc, QRect(1, 1, outer.width() - 2, outer.height() - 2), [&](TDC& inside) { Shown->Paint(inside, scale); });
+  // The objects and their frames in label pixels, scaled.
+  QPainter& painter = *dc.Painter();
+  painter.save();
+  painter.translate(1, 1);
+  painter.scale(scale, scale);
+  const QRect client(0, 0, Shown->ClientWidth(), Shown->ClientHeight());
   // Each object on a context of its own, clipped to its area; then the frames over them all.
   for (TWindowsObject* window : Shown->StackingOrder())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(window)) PaintObject(*dc.Painter(), *obj, client);
-  InClient(dc, client, [this](TDC& inside) {
-    for (TWindowsObject* window : Shown->StackingOrder())
-      if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(inside, *obj);
-  });
-  if (Banding) PaintBand(*dc.Painter(), Band().translated(client.topLeft()));
+    if (auto* obj = dynamic_cast<TLabObjWindow*>(window)) PaintObject(painter, *obj, client);
+  {
+    TDC scaled(&painter);
+    InClient(scaled, client, [this](TDC& inside) {
+      for (TWindowsObject* window : Shown->StackingOrder())
+        if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(inside, *obj);
+    });
+  }
+  painter.restore();
+  if (Banding) PaintBand(painter, ScreenRect(Band()).translated(1, 1));
 }
 
 void TPasteView::PaintBand(QPainter& painter, const QRect& band) const {
@@ -218,7 +250,7 @@ void TPasteView::mousePressEvent(QMouseEvent* event) {
   const int hit = obj->HitTest(p);
   const std::weak_ptr<void> alive = obj->LifeToken();
   obj->LeftButtonDown();
-  if (!alive.expired() && hit != HTCLIENT) StartTracking(*obj, hit, p);
+  if (!alive.expired() && hit != HTCLIENT) StartTracking(*obj, hit, event->position().toPoint());
 }
 
 void TPasteView::StartTracking(TLabObjWindow& obj, int hit, QPoint p) {
@@ -233,13 +265,14 @@ void TPasteView::StartTracking(TLabObjWindow& obj, int hit, QPoint p) {
     if (member != &obj && !member->Locked) Tracking->Group.push_back({member, member->LifeToken(), member->OuterRect()});
 }
 
-void TPasteView::Track(QPoint p) {
+void TPasteView::Track(QPoint widgetPoint) {
   if (Tracking->Alive.expired()) {
     Tracking.reset();
     return;
   }
   TLabObjWindow& obj = *Tracking->Obj;
-  const QPoint delta = p - Tracking->Start;
+  // How far the pointer went, in label pixels: 20 screen pixels at 200 % are 10.
+  const QPoint delta = (QPointF(widgetPoint - Tracking->Start) / Scale()).toPoint();
   Tracking->Moved = Tracking->Moved || !delta.isNull();
   const QRect start = Tracking->StartRect;
   int left = start.left(), top = start.top();
@@ -286,7 +319,7 @@ void TPasteView::mouseMoveEvent(QMouseEvent* event) {
     Banding->To = p;
     update();
   } else if (Tracking && (event->buttons() & Qt::LeftButton)) {
-    Track(p);
+    Track(event->position().toPoint());
   } else {
     UpdateCursor(p);
   }
@@ -298,7 +331,7 @@ void TPasteView::mouseReleaseEvent(QMouseEvent* event) {
     return EndBand();
   }
   if (event->button() != Qt::LeftButton || !Tracking) return;
-  if (event->buttons() == Qt::NoButton) Track(ToCanvas(event->position().toPoint()));
+  if (event->buttons() == Qt::NoButton) Track(event->position().toPoint());
   // A click that moved nothing on one of several selected objects chooses it alone.
   const std::unique_ptr<TTracking> tracked = std::move(Tracking);
   if (tracked && Shown && !tracked->Moved && !tracked->Alive.expired() && Shown->Selection().size() > 1)

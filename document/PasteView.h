@@ -36,8 +36,13 @@ public:
   // Everything the widget paints, on any device context whose origin is the widget's corner.
   void PaintCanvas(TDC& dc) const;
 
-  // The canvas's client coordinates of a widget point (inside the border).
-  static QPoint ToCanvas(QPoint widgetPoint) { return widgetPoint - QPoint(1, 1); }
+  // The label window's zoom; 1 without one.
+  double Scale() const;
+  // The canvas's client coordinates (label pixels, inside the border) of a widget point, and back.
+  QPoint ToCanvas(QPoint widgetPoint) const;
+  QPoint FromCanvas(QPoint canvasPoint) const;
+  // A rectangle of the drawing area in screen pixels, from the drawing area's corner.
+  QRect ScreenRect(const QRect& canvasRect) const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,8 +60,9 @@ private:
   void PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const;
   void PaintFrame(TDC& dc, const TLabObjWindow& obj) const;
   void PaintBand(QPainter& painter, const QRect& band) const;
-  void StartTracking(TLabObjWindow& obj, int hit, QPoint canvasPoint);
-  void Track(QPoint canvasPoint);
+  // Start and Track take widget points: a drag moves by the pointer's way at the zoom.
+  void StartTracking(TLabObjWindow& obj, int hit, QPoint widgetPoint);
+  void Track(QPoint widgetPoint);
   void MoveTracked(QPoint delta);
   void EndBand();
   void UpdateCursor(QPoint canvasPoint);

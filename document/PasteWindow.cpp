@@ -16,6 +16,7 @@
 #include "stream/GlobalStream.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -99,7 +100,11 @@ void TPasteWindow::Invalidate() {
   if (View) View->update();
 }
 
-void TPasteWindow::Paint(TDC& dc) {
+QPoint TPasteWindow::OwnerPoint(QPoint canvasPoint) const {
+  return View ? View->FromCanvas(canvasPoint) : TObjectHost::OwnerPoint(canvasPoint);
+}
+
+void TPasteWindow::Paint(TDC& dc, double scale) {
   if (!LabelWindow || !LabelWindow->ShowGrid) return;
   const TGridSettings& grid = LabelWindow->Grid;
   double horz = 0, vert = 0;
@@ -116,7 +121,7 @@ void TPasteWindow::Paint(TDC& dc) {
     int x = 0;
     do {
       x = columns.Next().Pixel;
-      dc.SetPixel(x, y, RGB(0, 0, 0));
+      dc.SetPixel(int(std::lround(x * scale)), int(std::lround(y * scale)), RGB(0, 0, 0));
     } while (x <= right);
     y = rows.Next().Pixel;
   } while (y <= bottom);
@@ -137,16 +142,14 @@ void TPasteWindow::Reposition() {
   SetLabelSize();
   // Without a label type the old name stays: the label still says what it was made for.
   if (LabelWindow && LabelWindow->LabelType) LabelTypeName = LabelWindow->LabelType->Name;
-  const QSize client = LabelWindow ? LabelWindow->ClientSize() : QSize();
-  const bool rulers = LabelWindow && LabelWindow->ShowRulers;
-  const int d = rulers ? 15 : -5;
-  const int least = rulers ? 25 : 5;
-  const int x = std::max((client.width() - PixelWidth + d) / 2, least);
-  const int y = std::max((client.height() - PixelHeight + d) / 2, least);
-  MoveWindow(int16_t(x), int16_t(y), PixelWidth, PixelHeight);
+  // The window's place is the one it has at 100 %, whatever the zoom: a label file records it.
+  const QSize size(PixelWidth, PixelHeight);
+  const QSize client = LabelWindow ? LabelWindow->ClientSizeFor(size) : QSize();
+  const QPoint at = TLabWindow::CentredPlace(size, client, LabelWindow && LabelWindow->ShowRulers);
+  MoveWindow(int16_t(at.x()), int16_t(at.y()), PixelWidth, PixelHeight);
   Invalidate();
   SyncView();
-  if (LabelWindow) LabelWindow->PlaceRulers(x, y);
+  if (LabelWindow) LabelWindow->PlaceRulers();
 }
 
 void TPasteWindow::SyncView() {

@@ -66,8 +66,9 @@ public:
   void WMMove() override;
   void WMSize() override;
   void Invalidate() override;
-  // The grid dots, in client coordinates, when the label window shows the grid.
-  virtual void Paint(TDC& dc);
+  // The grid dots, in client coordinates, when the label window shows the grid; at a zoom of
+  // scale the dots lie that much further apart, each still one pixel.
+  virtual void Paint(TDC& dc, double scale = 1.0);
 
   // ---- what its objects ask of it
   TWindowsObject* HostWindow() override { return this; }
@@ -79,6 +80,7 @@ public:
   QSize LabelClientSize() const override { return QSize(ClientWidth(), ClientHeight()); }
   QSize LabelOuterSize() const override { return QSize(Attr.W, Attr.H); }
   QWidget* OwnerWidget() const override { return ViewWidget(); }
+  QPoint OwnerPoint(QPoint canvasPoint) const override;
   const TGridSettings* SnapGrid() const override;
   void ObjectMoved() override { InvalidateRulers(); }
   TImportSettings& ImportSettings() override { return Import; }

@@ -194,7 +194,7 @@ void TLabObjWindow::Refresh() {
 void TLabObjWindow::PropertiesMenu() {
   QPoint corner(Attr.X + Attr.W, Attr.Y + Attr.H);
   QWidget* owner = OwnerWidget();
-  if (owner) corner = owner->mapToGlobal(corner + QPoint(1, 1));
+  if (owner && Host) corner = owner->mapToGlobal(Host->OwnerPoint(corner));
   TrackPopupMenu(corner);
 }
 

@@ -12,6 +12,7 @@
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -343,6 +344,27 @@ TEST_F(FrameTest, NewWindowsCascadeInsideTheWorkspaceWhateverItsSize) {
       previous = place.topLeft();
     }
   }
+}
+
+TEST_F(FrameTest, TheZoomBoxShowsAndSetsTheActiveWindowsZoom) {
+  auto frame = Start();
+  QComboBox* box = frame->StatusLine()->ZoomBox();
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->currentText(), "100 %");
+  TLabWindow* first = frame->ActiveLabWindow();
+  frame->Command(cmZoomIn);  // Ctrl++ comes this way
+  EXPECT_EQ(first->Zoom(), 150);
+  EXPECT_EQ(box->currentText(), "150 %");
+  frame->Command(cmNew);
+  EXPECT_EQ(box->currentText(), "100 %");  // each window has its own
+  box->setCurrentIndex(box->findText("400 %"));
+  emit box->activated(box->currentIndex());
+  EXPECT_EQ(frame->ActiveLabWindow()->Zoom(), 400);
+  EXPECT_EQ(first->Zoom(), 150);
+  frame->Workspace()->setActiveSubWindow(SubWindowOf(first));
+  EXPECT_EQ(box->currentText(), "150 %");
+  CloseAll(*frame);
+  EXPECT_FALSE(box->isEnabled());
 }
 
 // ---- closing

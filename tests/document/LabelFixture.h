@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -54,6 +55,7 @@ protected:
     RegisterStreamTypes();
     RegisterPlatformStreamTypes();
     ProgramFiles().IniFileName = QDir(qEnvironmentVariable("TAGWRITE_HOME")).filePath("TAGWRITE.INI");
+    QFile::remove(ProgramFiles().IniFileName);  // no label type chosen by an earlier test
     UseLabelTypes(AddressLabel(), WideLabel());
     Window = std::make_unique<TLabWindow>();
     Window->resize(400, 300);

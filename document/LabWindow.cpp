@@ -278,19 +278,14 @@ void TLabWindow::Checkpoint() {
   if (History.Record(Canvas->StateRecord())) UpdateUndoButton();
 }
 
-void TLabWindow::Undo() {
-  const QByteArray state = History.Undo();
+void TLabWindow::Undo() { StepTo(History.Undo()); }
+
+void TLabWindow::Redo() { StepTo(History.Redo()); }
+
+void TLabWindow::StepTo(const QByteArray& state) {
   if (state.isNull()) return;
   RestoreState(state);
   // Placed again in this window, the label may read a little differently (its type's name).
-  History.Rebase(Canvas->StateRecord());
-  UpdateUndoButton();
-}
-
-void TLabWindow::Redo() {
-  const QByteArray state = History.Redo();
-  if (state.isNull()) return;
-  RestoreState(state);
   History.Rebase(Canvas->StateRecord());
   UpdateUndoButton();
 }

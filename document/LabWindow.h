@@ -154,6 +154,8 @@ private:
   // The canvas as the state holds it; Modified tells whether that is the label last loaded or saved.
   void RestoreState(const QByteArray& state);
   void RestartHistory();
+  // Undo or Redo to the state the history gives (none: nothing to do).
+  void StepTo(const QByteArray& state);
   void UpdateUndoButton() const;
   void LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement);
   void Relayout();

@@ -1,8 +1,7 @@
 // The label window's editing state: undo and mark around the canvas operations, a new text
 // object whose dialog is cancelled, the modified flag, the grid dialog, the label type, and what
 // the menus and the speed bar show.
-#include "document/LabWindowSpy.h"
-#include "document/LabelFixture.h"
+#include "document/EditFixture.h"
 #include "document/PasteView.h"
 #include "platform/MenuResource.h"
 #include "objects/RectangleObject.h"
@@ -21,23 +20,10 @@
 
 namespace {
 
-class LabWindowEdit : public TLabelFixture {
+class LabWindowEdit : public TEditFixture {
 protected:
-  void SetUp() override {
-    TLabelFixture::SetUp();
-    if (OpenClipboard()) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
-    TLabelFixture::TearDown();
-  }
   std::vector<TModalRecord> Boxes() const { return Driver.Asked(TModalKind::MessageBox); }
 
-  TFrameSpyServices Frame;
-  TModalDriver Driver;
 };
 
 // The pop-ups of the main menu as the frame builds them: the window sets their states by command.

@@ -1,7 +1,6 @@
 // Several objects selected at once, by Shift and a click, by a band drawn on empty canvas and by
 // Select All, and what acts on them together: moving, aligning, deleting, copying, locking.
-#include "document/LabWindowSpy.h"
-#include "document/LabelFixture.h"
+#include "document/EditFixture.h"
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
@@ -11,17 +10,13 @@
 
 namespace {
 
-class Selection : public TLabelFixture {
+class Selection : public TEditFixture {
 protected:
   void SetUp() override {
-    TLabelFixture::SetUp();
+    TEditFixture::SetUp();
     UseWideLabel();  // a drawing area of 398 x 187
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    if (OpenClipboard()) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
   }
   // Rectangles whose areas are 30 x 30 at the points, none selected.
   std::vector<TLabObjWindow*> Place(const std::vector<QPoint>& at) {
@@ -52,8 +47,6 @@ protected:
       if (!Window->Canvas->IsSelected(obj) || !obj->FrameShown) return false;
     return true;
   }
-
-  TFrameSpyServices Frame;
 };
 
 }  // namespace

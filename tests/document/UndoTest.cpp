@@ -1,8 +1,7 @@
 // Multi-level Undo and Redo: the history's limits, and the label window stepping back and forth
 // through its changes, each state exactly as it was saved.
 #include "document/LabFile.h"
-#include "document/LabWindowSpy.h"
-#include "document/LabelFixture.h"
+#include "document/EditFixture.h"
 #include "document/UndoHistory.h"
 #include "objects/Commands.h"
 #include "platform/Clipboard.h"
@@ -16,19 +15,8 @@ namespace {
 
 QByteArray State(int n, int size = 8) { return QByteArray(size, char('a' + n % 26)) + QByteArray::number(n); }
 
-class Undo : public TLabelFixture {
+class Undo : public TEditFixture {
 protected:
-  void SetUp() override {
-    TLabelFixture::SetUp();
-    if (OpenClipboard()) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
-    TLabelFixture::TearDown();
-  }
   // The label as Save writes it, with nothing selected (the file records the selection frame),
   // leaving the window's own file, mark and history alone.
   QByteArray Saved(const QString& name) {
@@ -39,8 +27,6 @@ protected:
     return Folder.ReadAll(name);
   }
 
-  TFrameSpyServices Frame;
-  TModalDriver Driver;
   TTempFolder Folder;
 };
 

@@ -53,6 +53,8 @@ TEST_F(FrameTest, StartsWithOneUntitledLabelWindow) {
   EXPECT_EQ(SubWindowOf(frame->LabWindows()[0])->windowTitle(), "Untitled");
   EXPECT_EQ(frame->ActiveLabWindow(), frame->LabWindows()[0]);
   EXPECT_FALSE(frame->WorkspaceGraphics());
+  const QRect workspace(QPoint(0, 0), frame->Workspace()->viewport()->size());
+  EXPECT_TRUE(workspace.contains(SubWindowOf(frame->LabWindows()[0])->geometry()));
 }
 
 TEST_F(FrameTest, AnExistingFileOnTheCommandLineOpensCaptionedWithItsName) {

@@ -342,8 +342,8 @@ void TLabFrame::UpdateCommandStates() {
 
 // The commands only a label window answers, besides those of the File and Window menus.
 std::vector<int> TLabFrame::LabelCommands() {
-  std::vector<int> commands{cmUndo, cmRedo, cmSelectAll, cmZoomIn, cmZoomOut, cmZoomActualSize, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
-                            cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
+  std::vector<int> commands{cmUndo, cmRedo, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
+                            cmSelectAll, cmZoomIn, cmZoomOut, cmZoomActualSize, cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
                             cmPasteWidth, cmPasteHeight, cmPasteBoth, cmDefineGrid, cmShowGrid, cmSnapping,
                             cmShowRulers, cmLockAll, cmUnlockAll, cmModifyProperties, cmDeleteObject};
   for (const TObjectKind& kind : ObjectKinds())

@@ -64,7 +64,7 @@ struct TPasteView::TTracking {
   TLabObjWindow* Obj = nullptr;
   std::weak_ptr<void> Alive;
   int Hit = HTNOWHERE;
-  QPoint Start;
+  QPoint Start;  // the widget point pressed
   QRect StartRect;
   bool Moved = false;
   struct TMember {

@@ -62,6 +62,7 @@ TPasteWindow::~TPasteWindow() {
   if (TPasteView* view = std::exchange(View, nullptr)) view->SetCanvas(nullptr);
   // The objects go while the canvas is still whole: they look at its selection as they go.
   Selected = nullptr;
+  SelectedObjects.clear();
   while (TWindowsObject* child = ChildAt(ChildCount() - 1))
     if (!RemoveChild(child) && IndexOfChild(child) >= 0) break;
 }
@@ -94,8 +95,8 @@ void TPasteWindow::WMMove() { SyncView(); }
 void TPasteWindow::WMSize() { SyncView(); }
 
 void TPasteWindow::Invalidate() {
-  // A child whose window goes asks its parent to repaint. When it is the selected object (its
-  // creation cancelled, a close request), the selection goes with it as Select(none) would take it.
+  // A child whose window goes asks its parent to repaint. When it is a selected object (its
+  // creation cancelled, a close request), it leaves the selection as deselecting it would.
   ForgetWindowless();
   if (View) View->update();
 }
@@ -164,7 +165,6 @@ void TPasteWindow::CentreObject(TLabObjWindow* obj) {
   obj->Command(cmCentreHorizontally);
   if (!alive.expired()) obj->Command(cmCentreVertically);
 }
-
 
 const TGridSettings* TPasteWindow::SnapGrid() const {
   return LabelWindow && LabelWindow->Snapping ? &LabelWindow->Grid : nullptr;

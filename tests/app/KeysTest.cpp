@@ -76,19 +76,23 @@ protected:
     return Frame->Sent.empty() ? 0 : Frame->Sent.back();
   }
 
+  // Every key of the table, pressed where the focus is in the label window.
+  void ExpectEachKeySendsItsCommand() {
+    Frame->ActiveLabWindow()->setFocus();
+    for (const TKey& key : KeyTable) {
+      EXPECT_EQ(Press(QApplication::focusWidget(), key), key.Command) << key.Name;
+      EXPECT_LE(Frame->Sent.size(), 1u) << key.Name;
+    }
+  }
+
   std::unique_ptr<TKeyFrame> Frame;
 };
 
 }  // namespace
 
 TEST_F(Keys, EachKeyOnTheLabelWindowSendsItsCommand) {
-  TLabWindow* window = Frame->ActiveLabWindow();
-  ASSERT_TRUE(window);
-  window->setFocus();
-  for (const TKey& key : KeyTable) {
-    EXPECT_EQ(Press(QApplication::focusWidget(), key), key.Command) << key.Name;
-    EXPECT_LE(Frame->Sent.size(), 1u) << key.Name;
-  }
+  ASSERT_TRUE(Frame->ActiveLabWindow());
+  ExpectEachKeySendsItsCommand();
 }
 
 TEST_F(Keys, ATextEditKeepsTheKeysItUsesAndPassesTheOthersOn) {
@@ -111,6 +115,10 @@ TEST_F(Keys, AnOpenDialogGetsEveryKeyAndTheFrameNone) {
   Frame->Command(cmAbout);
   EXPECT_EQ(Frame->Sent, std::vector<int>{cmAbout});
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n").toStdString();
+  // Closed, it leaves the keys to the main window again.
+  Frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Frame.get()));
+  ExpectEachKeySendsItsCommand();
 }
 
 TEST_F(Keys, MenuItemsShowTheirCommandsFirstKey) {

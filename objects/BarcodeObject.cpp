@@ -12,6 +12,8 @@
 #include "platform/ProgramFiles.h"
 #include "stream/Cp1252.h"
 
+#include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -215,13 +217,30 @@ TBarcodeLook TBarcodeObject::PrintLook() const {
   return look;
 }
 
+// Zoomed in, the code is drawn in the screen's own pixels, so that its modules stay sharp.
+void TBarcodeObject::Paint(TDC& dc) {
+  QPainter* painter = dc.Painter();
+  const QTransform zoom = painter ? painter->transform() : QTransform();
+  if (zoom.type() <= QTransform::TxTranslate || zoom.isRotating() || dc.GetMapMode() != MM_TEXT) {
+    PaintOn(dc, ClientRect(), 1.0);
+    return;
+  }
+  const QRect device = zoom.mapRect(QRect(QPoint(0, 0), AreaSize()));
+  painter->save();
+  painter->resetTransform();
+  {
+    TDC screen(painter);
+    PaintOn(screen, FromQRect(device), zoom.m22());
+  }
+  painter->restore();
+}
+
 // A code too small to scan shows a red corner on screen (never on paper), also when sizing the
 // object made it so after the property dialog had closed.
-void TBarcodeObject::Paint(TDC& dc) {
-  const TRect area = ClientRect();
-  DrawBarcode(dc, ScreenLook(Code), area, 1.0);
+void TBarcodeObject::PaintOn(TDC& dc, const TRect& area, double scale) {
+  DrawBarcode(dc, ScreenLook(Code), area, scale);
   if (ModuleWarning(ModuleSize()).isEmpty()) return;
-  const int side = std::min({TooSmallMarkSide, area.Width(), area.Height()});
+  const int side = std::min({int(TooSmallMarkSide * scale), area.Width(), area.Height()});
   const int saved = dc.SaveDC();
   dc.SelectPen(StockPen(NULL_PEN));
   dc.SelectBrush(CreateSolidBrush(RGB(220, 0, 0)));

@@ -110,6 +110,8 @@ private:
   const TCommonInputObject* SharedField() const;
   bool AsksFor(TBarcodeSource source) const;
   TBarcodeDialogHooks DialogHooks() const;
+  // Draws into area of dc, which is scale device pixels to a screen pixel.
+  void PaintOn(TDC& dc, const TRect& area, double scale);
   void ChangeFont();
   void FitAreaToCode();
   void AdvanceSerial();

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -254,6 +255,37 @@ TEST_F(BarcodeObject, TheTextShrinksToFitItsCodeAndGoesWhenTooSmallToRead) {
     for (const TDCCall& text : texts) EXPECT_EQ(c.Shrunk, std::abs(text.Font.lfHeight) < 13) << c.Width;
     Host.RemoveChild(obj);
   }
+}
+
+// Zoomed in, the modules are drawn in the screen's pixels: all bars of one module are equally
+// wide, give or take the one pixel where an edge rounds, not in steps of the zoom.
+TEST_F(BarcodeObject, ZoomedInTheModulesStayEvenInTheScreensPixels) {
+  TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
+  obj->Code.Symbology = TSymbology::Itf14;  // narrow and wide bars only
+  obj->Code.Data = "1234567890123";
+  obj->Code.ShowText = false;
+  obj->MoveWindow(0, 0, 141, 48);  // an area of 133 x 40: not a whole number of pixels a module
+  QImage image = Page(133 * 4, 40 * 4);
+  {
+    QPainter painter(&image);
+    painter.scale(4, 4);
+    TDC dc(&painter);
+    obj->Paint(dc);
+  }
+  std::vector<int> runs;
+  const int y = image.height() / 2;
+  for (int x = 0, run = 0; x < image.width(); ++x) {
+    const bool dark = qGray(image.pixel(x, y)) < 128;
+    if (dark) ++run;
+    if ((!dark || x + 1 == image.width()) && run > 0) runs.push_back(std::exchange(run, 0));
+  }
+  ASSERT_GT(runs.size(), 20u);
+  std::sort(runs.begin(), runs.end());
+  const int narrowest = runs[2];  // past the bearer bars' ends, which are thinner
+  int narrow = 0;
+  for (int run : runs)
+    if (run <= narrowest + 1) ++narrow;
+  EXPECT_GE(narrow, 20) << "narrow bars of " << narrowest << " to " << narrowest + 1 << " pixels";
 }
 
 TEST_F(BarcodeObject, TypedDataThatCannotBeEncodedShowsTheErrorBox) {

@@ -25,18 +25,6 @@ constexpr int TooSmallMarkSide = 10;
 // The modules a new object gets, wide enough for office printers and hand scanners.
 constexpr double NewModuleMillimetres = 0.33;
 
-template <size_t N>
-void PutText(char (&field)[N], const QString& text) {
-  const QByteArray bytes = ToCp1252(text).left(int(N) - 1);
-  std::memset(field, 0, N);
-  std::memcpy(field, bytes.constData(), size_t(bytes.size()));
-}
-
-template <size_t N>
-QString GetText(const char (&field)[N]) {
-  return FromCp1252(QByteArray(field, int(strnlen(field, N))));
-}
-
 TSymbology StoredSymbology(int value) {
   return value >= 0 && value < SymbologyCount ? TSymbology(value) : TSymbology::Code128;
 }
@@ -101,9 +89,9 @@ TBarcodeTransfer TBarcodeSettings::ToTransfer() const {
   uint16_t* sources[BarcodeSourceCount] = {&record.Typed, &record.Import, &record.Serial, &record.CommonInput,
                                            &record.UniqueInput};
   for (int i = 0; i < BarcodeSourceCount; ++i) *sources[i] = i == int(Source) ? 1 : 0;
-  PutText(record.Data, Data);
-  PutText(record.FieldNumber, QString::number(FieldNumber));
-  PutText(record.Identifier, Identifier);
+  SetFieldText(record.Data, Data);
+  SetFieldText(record.FieldNumber, QString::number(FieldNumber));
+  SetFieldText(record.Identifier, Identifier);
   record.SerialFormat = Serial;
   record.ShowText = ShowText ? 1 : 0;
   record.CheckDigit = AddCheckDigit ? 1 : 0;
@@ -117,9 +105,9 @@ TBarcodeSettings TBarcodeSettings::FromTransfer(const TBarcodeTransfer& record) 
                                                 record.UniqueInput};
   for (int i = 0; i < BarcodeSourceCount; ++i)
     if (sources[i]) settings.Source = TBarcodeSource(i);
-  settings.Data = GetText(record.Data);
-  settings.FieldNumber = int16_t(std::clamp(GetText(record.FieldNumber).toInt(), 1, 999));
-  settings.Identifier = GetText(record.Identifier);
+  settings.Data = FieldText(record.Data);
+  settings.FieldNumber = int16_t(std::clamp(FieldText(record.FieldNumber).toInt(), 1, 999));
+  settings.Identifier = FieldText(record.Identifier);
   settings.Serial = record.SerialFormat;
   WriteSerialNumber(settings.Serial, SerialValue(settings.Serial));
   settings.ShowText = record.ShowText != 0;

@@ -44,26 +44,14 @@ TDialogTemplate ImportTemplate() {
 
 const TDialogTemplateRegistration ImportRegistration("DEFIMPORT", ImportTemplate);
 
-template <size_t N>
-void Put(char (&field)[N], const QString& text) {
-  const QByteArray bytes = ToCp1252(text).left(int(N) - 1);
-  std::memset(field, 0, N);
-  std::memcpy(field, bytes.constData(), size_t(bytes.size()));
-}
-
-template <size_t N>
-QString Take(const char (&field)[N]) {
-  return FromCp1252(QByteArray(field, int(strnlen(field, N - 1))));
-}
-
 }  // namespace
 
 TImportTransfer ImportTransfer(const TImportSettings& settings, int fieldNumber) {
   TImportTransfer record;
-  Put(record.FileName, settings.FileName);
+  SetFieldText(record.FileName, settings.FileName);
   SetImportFieldNumber(record, fieldNumber);
-  Put(record.Separator, settings.Separator);
-  Put(record.Quote, settings.Quote);
+  SetFieldText(record.Separator, settings.Separator);
+  SetFieldText(record.Quote, settings.Quote);
   record.IgnoreFirstRecord = settings.IgnoreFirstRecord;
   record.Ascii = settings.Ascii;
   record.Dbase = settings.Dbase;
@@ -72,8 +60,8 @@ TImportTransfer ImportTransfer(const TImportSettings& settings, int fieldNumber)
 
 void TakeImportTransfer(const TImportTransfer& record, const QString& fileName, TImportSettings& settings) {
   if (!fileName.isEmpty()) settings.FileName = fileName;
-  settings.Separator = Take(record.Separator);
-  settings.Quote = Take(record.Quote);
+  settings.Separator = FieldText(record.Separator);
+  settings.Quote = FieldText(record.Quote);
   settings.IgnoreFirstRecord = record.IgnoreFirstRecord;
   settings.Ascii = record.Ascii;
   settings.Dbase = record.Dbase;
@@ -81,14 +69,14 @@ void TakeImportTransfer(const TImportTransfer& record, const QString& fileName, 
 
 int ImportFieldNumber(const TImportTransfer& record) {
   bool ok = false;
-  const int number = Take(record.Field).trimmed().toInt(&ok);
+  const int number = FieldText(record.Field).trimmed().toInt(&ok);
   return ok ? number : 0;
 }
 
-void SetImportFieldNumber(TImportTransfer& record, int number) { Put(record.Field, QString::number(number)); }
+void SetImportFieldNumber(TImportTransfer& record, int number) { SetFieldText(record.Field, QString::number(number)); }
 
 TImportSource ImportSourceOf(const TImportTransfer& record, const QString& fileName) {
-  return TImportSource{fileName, Take(record.Separator), Take(record.Quote), record.Ascii == 1};
+  return TImportSource{fileName, FieldText(record.Separator), FieldText(record.Quote), record.Ascii == 1};
 }
 
 TImportDialog::TImportDialog(QWidget* parent, const QString& templateName, TImportTransfer* record,
@@ -106,7 +94,7 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& templateName, TImpo
 
 void TImportDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
-  if (!FullName.isEmpty() && Take(Work.FileName) == FromCp1252(ToCp1252(FullName).left(int(sizeof Work.FileName) - 1)))
+  if (!FullName.isEmpty() && FieldText(Work.FileName) == FromCp1252(ToCp1252(FullName).left(int(sizeof Work.FileName) - 1)))
     SetDlgItemText(FileNameId, FullName);
 }
 

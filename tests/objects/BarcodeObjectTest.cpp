@@ -321,6 +321,29 @@ TEST_F(BarcodeObject, ASerialNumberThatCannotCountOnPrintsTheErrorBox) {
   EXPECT_EQ("9999999999", obj->Code.SerialText());
 }
 
+// A run that failed or was abandoned leaves the number where it began; one that printed, the
+// number the next label gets. Other sources have nothing to keep.
+TEST_F(BarcodeObject, ARunThatDidNotPrintPutsTheSerialNumberBack) {
+  TBarcodeObject* obj = Loaded(TBarcodeSource::Serial);
+  obj->PreparePrint(0, 0);
+  auto run = [obj](bool printed) {
+    TRecordingDC dc(600);
+    obj->BeginPrintRun();
+    for (bool advance : {false, true, true}) {
+      AdvanceFields = advance;
+      obj->Print(dc);
+    }
+    AdvanceFields = false;
+    return obj->EndPrintRun(printed);
+  };
+  run(false);
+  EXPECT_EQ("00000001", obj->Code.SerialText());
+  EXPECT_TRUE(run(true));
+  EXPECT_EQ("00000004", obj->Code.SerialText());
+  obj->Code.Source = TBarcodeSource::Typed;
+  EXPECT_FALSE(run(true));
+}
+
 // ---- the record
 
 class TFieldNames : public TStreamObserver {

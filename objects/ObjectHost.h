@@ -3,6 +3,7 @@
 // implements it, and object tests use a small one of their own.
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 class TLabObjWindow;
@@ -34,4 +35,7 @@ public:
   virtual void ObjectMoved() = 0;
   // The label's import settings, shared by its import fields.
   virtual TImportSettings& ImportSettings() = 0;
+  // The label file the objects were read from or saved to (pictures are looked for beside it);
+  // empty while the label is untitled.
+  virtual QString LabelFileName() const { return {}; }
 };

@@ -1,10 +1,12 @@
 #include "objects/ObjectKinds.h"
 
+#include "objects/BitmapObject.h"
 #include "objects/CircleObject.h"
 #include "objects/Commands.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/LabObjWindow.h"
+#include "objects/MetaFileObject.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
 #include "objects/SerialObject.h"
@@ -46,14 +48,16 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
 }
 
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
+// The keyboard does not size a bitmap: it shows its picture at the size the user gave it.
+constexpr TKindTraits PictureSize{.KeepsPictureSize = true};
 
 std::vector<TObjectKind> MakeKinds() {
   return {
       Kind<TLabObjWindow>("TLabObjWindow", 0, nullptr),
       Kind<TTextObject>("TTextObject", cmAddText, "Add Text", TextStyle),
-      Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
+      Kind<TBitmapObject>("TBitmapObject", cmAddBitmap, "Add Bitmap", PictureSize),
       Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
-      Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
+      Kind<TMetaFileObject>("TMetaFileObject", cmAddMetaFile, "Add Metafile"),
       Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
       Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
       Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),

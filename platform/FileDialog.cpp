@@ -16,9 +16,9 @@ QString InitialName(const QString& name, const QString& defaultExt) {
 bool IsWildcard(const QString& name) { return name.contains('*') || name.contains('?'); }
 
 bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& initial,
-                 const QString& filter, const QString& defaultExt, const QString& title) {
+                 const QStringList& filters, const QString& defaultExt, const QString& title) {
   QFileDialog dialog(owner, title);
-  dialog.setNameFilter(filter);
+  dialog.setNameFilters(filters);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(defaultExt);
   if (mode == TFileDialogMode::Open) {
@@ -51,16 +51,23 @@ QString QtFileFilter(const QString& filterName, const QString& filterPattern) {
 
 bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& filterName,
                 const QString& filterPattern, const QString& defaultExt, const QString& title) {
+  return FileDialog(owner, mode, name, {{filterName, filterPattern}}, defaultExt, title);
+}
+
+bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const std::vector<TFileFilter>& filters,
+                const QString& defaultExt, const QString& title) {
   TModalRecord request;
   request.Kind = mode == TFileDialogMode::Open ? TModalKind::OpenFile : TModalKind::SaveFile;
   request.Owner = owner;
   request.Caption = title;
   request.FileName = InitialName(name, defaultExt);
-  request.FilterName = filterName;
-  request.FilterPattern = filterPattern;
+  if (!filters.empty()) {
+    request.FilterName = filters.front().Name;
+    request.FilterPattern = filters.front().Pattern;
+  }
+  for (const TFileFilter& filter : filters) request.Filters << QtFileFilter(filter.Name, filter.Pattern);
   request.DefaultExt = defaultExt;
   if (TModalDriver* driver = TModalDriver::Current()) return driver->AnswerFile(request, name);
   if (ReportUndriven(request)) return false;
-  return RunQtDialog(owner, mode, name, request.FileName, QtFileFilter(filterName, filterPattern), defaultExt,
-                     title);
+  return RunQtDialog(owner, mode, name, request.FileName, request.Filters, defaultExt, title);
 }

@@ -42,6 +42,7 @@ struct TModalRecord {
   QString FileName;  // the file dialog's initial name
   QString FilterName;
   QString FilterPattern;
+  QStringList Filters;  // the file dialog's whole list of file types, as the dialog shows them
   QString DefaultExt;
   TColorRef Color = 0;  // the colour and font dialogs' initial values
   TLogFont Font;

@@ -9,37 +9,13 @@
 #include "platform/ModalDriver.h"
 #include "stream/GlobalStream.h"
 
-#include "platform/PictureBytes.h"
+#include "objects/PictureFiles.h"
 #include "support/Ink.h"
 #include "support/TempFolder.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 
 namespace {
-
-// w x h, 8 bits: the left half red, the right half blue.
-QByteArray HalvesBmp(int w, int h) {
-  std::vector<std::vector<int>> rows(size_t(h), std::vector<int>(size_t(w), 1));
-  for (auto& row : rows) std::fill(row.begin(), row.begin() + w / 2, 0);
-  return BmpFile({w, h, 8, {Red, Blue}, PackRows(rows, 8)});
-}
-
-// A metafile over its window of w x h units: the left half red, the right half blue.
-QByteArray HalvesMetaFile(bool placeable, int w, int h) {
-  TMetaFileWriter m;
-  m.WindowOrg(0, 0).WindowExt(w, h).Pen(PS_NULL, 0, 0).Select(0);
-  m.Brush(0, Red).Select(1).Rectangle(0, 0, w / 2 + 1, h + 1).Brush(0, Blue).Select(2).Rectangle(w / 2, 0, w + 1, h + 1);
-  return m.Bytes(placeable, {0, 0, w, h}, 1440);
-}
-
-QByteArray Encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
 
 QByteArray Record(TStreamable& object) {
   TGlobalStream s(1024, GHND, true);

@@ -3,11 +3,11 @@
 // picture on screen and on paper.
 #include "objects/BitmapObject.h"
 #include "objects/FakeHost.h"
+#include "objects/ObjectRecords.h"
 #include "objects/MetaFileObject.h"
 #include "platform/DC.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
-#include "stream/GlobalStream.h"
 
 #include "objects/PictureFiles.h"
 #include "support/Ink.h"
@@ -16,19 +16,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-QByteArray Record(TStreamable& object) {
-  TGlobalStream s(1024, GHND, true);
-  s.Put(&object);
-  s.Truncate();
-  return s.Block();
-}
-
-template <class T>
-std::unique_ptr<T> FromRecord(const QByteArray& bytes) {
-  TGlobalStream s(bytes, GHND, false);
-  return s.GetAs<T>();
-}
 
 void ExpectHalves(const QImage& image, const QRect& area) {
   EXPECT_EQ(InkBounds(image), area);

@@ -72,7 +72,8 @@ bool TBitmapObject::ReadPicture() {
   {
     TWaitCursor wait;
     const QString labelFile = Host ? Host->LabelFileName() : QString();
-    Picture = TPicture::Load(ResolvePicturePath(PictureFile, labelFile, ProgramFiles().Folder));
+    const QString path = ResolvePicturePath(PictureFile, labelFile, ProgramFiles().Folder);
+    Picture = path.isEmpty() ? TPicture() : TPicture::Load(path);
   }
   if (Picture.IsNull()) {
     MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", "Error", MB_OK | MB_ICONHAND);

@@ -8,6 +8,7 @@
 #include "platform/DC.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
+#include "platform/ProgramFiles.h"
 
 #include "objects/PictureFiles.h"
 #include "support/Ink.h"
@@ -232,15 +233,21 @@ TEST_F(PictureObject, RecordsHoldTheStoredNameAndTheAspectRatio) {
   EXPECT_FALSE(back->IsNew);
 }
 
-TEST_F(PictureObject, AStoredDosNameIsFoundBesideTheLabelFileAndKeptAsStored) {
+TEST_F(PictureObject, AStoredDosNameIsFoundBesideTheLabelFileOrInTheDataFolderAndKeptAsStored) {
   Folder.WriteAll("logo.bmp", HalvesBmp(20, 10));
   Folder.WriteAll("Badge.WMF", HalvesMetaFile(false, 40, 20));
+  TTempFolder data;
+  data.WriteAll("STAMP.BMP", HalvesBmp(30, 10));
+  const QString dataFolder = std::exchange(ProgramFiles().Folder, data.Path(""));
   Host.FileName = Folder.Path("SHOP.TWL");
   TBitmapObject* bitmap = Loaded<TBitmapObject>("C:\\LABELS\\LOGO.BMP");
   TMetaFileObject* meta = Loaded<TMetaFileObject>("c:badge.wmf");
+  TBitmapObject* stamp = Loaded<TBitmapObject>("D:\\ART\\stamp.bmp");
+  ProgramFiles().Folder = dataFolder;
   Settle();
-  ASSERT_EQ(Host.ChildCount(), 2);
+  ASSERT_EQ(Host.ChildCount(), 3);
   EXPECT_EQ(QSize(bitmap->BitmapWidth, bitmap->BitmapHeight), QSize(20, 10));
+  EXPECT_EQ(QSize(stamp->BitmapWidth, stamp->BitmapHeight), QSize(30, 10));
   EXPECT_EQ(meta->Picture.PictureKind(), TPictureKind::MetaFile);
   // A loaded object keeps the area it was saved with.
   EXPECT_EQ(bitmap->AreaSize(), QSize(100, 100));

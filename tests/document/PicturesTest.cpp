@@ -5,6 +5,7 @@
 #include "objects/BitmapObject.h"
 #include "objects/MetaFileObject.h"
 #include "objects/RectangleObject.h"
+#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 #include "print/LabPrinter.h"
@@ -133,6 +134,29 @@ TEST_F(Pictures, AnOldLabelFindsItsPicturesBesideItAndKeepsTheirStoredNames) {
   ASSERT_EQ(saved->ChildCount(), 2);
   EXPECT_EQ(dynamic_cast<TLabObjWindow*>(saved->ChildAt(0))->PictureFile, "C:\\LABELS\\LOGO.BMP");
   EXPECT_EQ(dynamic_cast<TLabObjWindow*>(saved->ChildAt(1))->PictureFile, "A:BADGE.WMF");
+}
+
+TEST_F(Pictures, APastedPictureIsReadFromItsFileAgain) {
+  if (OpenClipboard()) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  AddByCommand<TBitmapObject>(302, "logo.bmp");
+  Window->Command(202);
+  Folder.WriteAll("logo.bmp", HalvesBmp(60, 30));  // the file changed since
+  Window->Command(203);
+  ASSERT_EQ(Canvas().ChildCount(), 2);
+  auto* pasted = dynamic_cast<TBitmapObject*>(Child(1));
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(QSize(pasted->BitmapWidth, pasted->BitmapHeight), QSize(60, 30));
+  EXPECT_EQ(pasted->AreaSize(), QSize(200, 100)) << "the size it was copied with";
+
+  ASSERT_TRUE(QFile::remove(Folder.Path("logo.bmp")));
+  Driver.MessageBox(IDOK);
+  Window->Command(203);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Canvas().ChildCount(), 2);
+  EXPECT_EQ(Driver.Asked(TModalKind::MessageBox).size(), 1u);
 }
 
 // ---- paper

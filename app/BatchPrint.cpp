@@ -32,6 +32,10 @@ constexpr int ExitUsage = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "tagwright: %s\n", qPrintable(text)); }
 
+QString Counted(int count, const char* thing) {
+  return QStringLiteral("%1 %2%3").arg(count).arg(thing).arg(count == 1 ? "" : "s");
+}
+
 class TBatchPrint {
 public:
   explicit TBatchPrint(const TPrintArguments& args) : Args(args) {}
@@ -138,10 +142,9 @@ private:
         return Fail();
       default: Problem(renderer.ErrorText()); return Fail();
     }
-    Say(QStringLiteral("printed %1 labels on %2 pages to %3")
-            .arg(renderer.LabelsDrawn())
-            .arg(renderer.PagesDrawn())
-            .arg(Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
+    Say(QStringLiteral("printed %1 on %2 to %3")
+            .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
+                 Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
     return Args.Save && changed ? SaveLabel() : ExitPrinted;
   }
 

@@ -1,0 +1,251 @@
+// The command-line print, run as the real program with no display at all: what reaches the PDF,
+// what happens to the label file, and the exit status and message of every kind of mistake.
+#include "app/BatchPrint.h"
+#include "app/BatchProgress.h"
+#include "document/LabFile.h"
+#include "document/PasteWindow.h"
+#include "document/StreamTypes.h"
+#include "objects/SerialNumber.h"
+#include "objects/SerialObject.h"
+#include "objects/TextObject.h"
+#include "stock/LabelType.h"
+#include "stream/BufStream.h"
+#include "stream/Collection.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+class PrintCommandLine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterStreamTypes();
+    RegisterPlatformStreamTypes();
+    WriteDefinitions();
+    WriteLabel("label.twl", "Sheet 24", 41);
+  }
+
+  // The definition file of the data folder: one 3 x 8 stock.
+  void WriteDefinitions() const {
+    TCollection types(10, 5);
+    types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+    s.Close();
+    ASSERT_EQ(s.Status, stOk);
+  }
+
+  static void Place(TLabObjWindow* obj, int y, int width) {
+    obj->Attr.X = 10;
+    obj->Attr.Y = int16_t(y);
+    obj->Attr.W = int16_t(width);
+    obj->Attr.H = 24;
+  }
+
+  // A label of a serial number starting at serial and a line of text.
+  void WriteLabel(const QString& name, const QString& type, int serial) const {
+    TPasteWindow canvas(nullptr);
+    canvas.LabelTypeName = type;
+    auto* number = new TSerialObject(&canvas);
+    Place(number, 10, 120);
+    WriteSerialNumber(number->SerialFormat, serial);
+    number->Text = SerialNumberText(number->SerialFormat);
+    auto* text = new TTextObject(&canvas);
+    Place(text, 50, 200);
+    text->Text = "Orchard Lane";
+    ASSERT_EQ(WriteLabelFile(Dir.Path(name), canvas), stOk);
+  }
+
+  // The program with no display, no platform chosen and the test's data folder.
+  TRun Print(const QStringList& args) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("TAGWRITE_HOME", Dir.Path(""));
+    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(Dir.Path(""));
+    p.start(TW_BINARY_DIR "/tagwright", QStringList{"--print"} + args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  }
+
+  static QString Tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  int PdfPages(const QString& name) const {
+    const QRegularExpressionMatch m =
+        QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {Dir.Path(name)}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  }
+  // The serial numbers on one page, in reading order.
+  QString Serials(const QString& name, int page) const {
+    const QString text = Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
+    QStringList numbers;
+    for (const auto& m : QRegularExpression("\\b\\d{8}\\b").globalMatch(text)) numbers << QString::number(m.captured().toInt());
+    return numbers.join(' ');
+  }
+  static QString Range(int first, int last, int copies = 1) {
+    QStringList numbers;
+    for (int n = first; n <= last; ++n)
+      for (int c = 0; c < copies; ++c) numbers << QString::number(n);
+    return numbers.join(' ');
+  }
+  int64_t StoredSerial(const QString& name) const {
+    int16_t status = stOk;
+    const auto canvas = ReadLabelFile(Dir.Path(name), status);
+    for (const auto& child : canvas ? canvas->Children() : decltype(canvas->Children()){})
+      if (auto* serial = dynamic_cast<TSerialObject*>(child.get())) return SerialValue(serial->SerialFormat);
+    return -1;
+  }
+
+  TTempFolder Dir;
+};
+
+TEST_F(PrintCommandLine, PrintsToPdfWithoutADisplayAndLeavesTheLabelUntouched) {
+  const QByteArray before = Dir.ReadAll("label.twl");
+  const TRun run = Print({"label.twl", "--labels", "5", "--copies", "2", "--output", "out.pdf"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(PdfPages("out.pdf"), 1);
+  EXPECT_EQ(Serials("out.pdf", 1), Range(41, 45, 2));
+  EXPECT_TRUE(run.Err.contains("printed 10 labels on 1 page to")) << run.Err.toStdString();
+  // Standard error is no terminal here: a line per page, no bar.
+  EXPECT_TRUE(run.Err.contains("page 1 of 1\n"));
+  EXPECT_EQ(Dir.ReadAll("label.twl"), before);
+}
+
+TEST_F(PrintCommandLine, SaveContinuesTheSerialWhereTheRunEnded) {
+  ASSERT_EQ(Print({"label.twl", "--labels", "7", "--output", "a.pdf", "--save"}).Status, 0);
+  EXPECT_EQ(StoredSerial("label.twl"), 48);
+  // The next run starts there.
+  ASSERT_EQ(Print({"label.twl", "--labels", "2", "--output", "b.pdf", "--save"}).Status, 0);
+  EXPECT_EQ(Serials("b.pdf", 1), "48 49");
+  EXPECT_EQ(StoredSerial("label.twl"), 50);
+}
+
+TEST_F(PrintCommandLine, PagesSkipsAndCopiesReachThePdf) {
+  const struct {
+    QStringList args;
+    int pages;
+    QStringList serials;  // per page of the PDF
+  } cases[] = {
+      {{}, 1, {Range(41, 64)}},
+      {{"--pages", "2", "--skip", "22"}, 2, {Range(41, 42), Range(43, 66)}},
+      {{"--pages", "2", "--page-copies", "2"}, 4, {Range(41, 64), Range(41, 64), Range(65, 88), Range(65, 88)}},
+      {{"--labels", "30", "--skip", "5", "--guides"}, 2, {Range(41, 59), Range(60, 70)}},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Print(QStringList{"label.twl", "--output", "out.pdf"} + c.args);
+    ASSERT_EQ(run.Status, 0) << c.args.join(' ').toStdString() << run.Err.toStdString();
+    EXPECT_EQ(PdfPages("out.pdf"), c.pages) << c.args.join(' ').toStdString();
+    for (int page = 1; page <= int(c.serials.size()); ++page)
+      EXPECT_EQ(Serials("out.pdf", page), c.serials[page - 1]) << c.args.join(' ').toStdString() << " page " << page;
+  }
+}
+
+TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
+  Dir.WriteAll("cut.twl", Dir.ReadAll("label.twl").left(40));
+  WriteLabel("stranger.twl", "Sheet 99", 1);
+  Dir.WriteAll("empty.csv", "");
+  const struct {
+    QStringList args;
+    const char* says;
+  } cases[] = {
+      {{"missing.twl"}, "cannot read the label file missing.twl"},
+      {{"cut.twl"}, "damaged or cut short"},
+      {{"stranger.twl"}, "label type \"Sheet 99\""},
+      {{"label.twl", "--copies", "100"}, "--copies 100 is out of range: it takes 1 to 99"},
+      {{"label.twl", "--skip", "-1"}, "--skip -1 is out of range"},
+      {{"label.twl", "--labels", "0"}, "--labels 0 is out of range"},
+      {{"label.twl", "--until-data-ends"}, "the label has no import fields"},
+      {{"label.twl", "--set", "Name=Ann"}, "no common input field Name"},
+      {{"label.twl", "--values", "missing.csv"}, "cannot open the values file missing.csv"},
+      {{"label.twl", "--values", "empty.csv"}, "no header row"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Print(c.args + QStringList{"--output", "out.pdf"});
+    EXPECT_EQ(run.Status, 1) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(c.says)) << c.args.join(' ').toStdString() << ": " << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf"))) << c.args.join(' ').toStdString();
+  }
+  // A PDF that cannot be written is reported and leaves nothing half-written.
+  const TRun run = Print({"label.twl", "--output", "no/such/folder/out.pdf"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("Cannot write the PDF file")) << run.Err.toStdString();
+}
+
+TEST_F(PrintCommandLine, WrongUsageExitsWithTwo) {
+  const QStringList cases[] = {
+      {},
+      {"label.twl", "--frobnicate"},
+      {"label.twl", "--labels"},
+      {"label.twl", "--labels", "five"},
+      {"label.twl", "--labels", "5", "--pages", "2"},
+      {"label.twl", "other.twl"},
+      {"label.twl", "--output", "a.pdf", "--printer", "Office"},
+      {"label.twl", "--set", "novalue"},
+      {"label.twl", "--guides=yes"},
+  };
+  for (const QStringList& args : cases) {
+    const TRun run = Print(args);
+    EXPECT_EQ(run.Status, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains("--print --help")) << args.join(' ').toStdString();
+  }
+}
+
+TEST_F(PrintCommandLine, HelpAndVersion) {
+  const TRun help = Print({"--help"});
+  EXPECT_EQ(help.Status, 0);
+  for (const char* option : {"--output", "--printer", "--labels", "--pages", "--until-data-ends", "--skip", "--copies",
+                             "--page-copies", "--guides", "--data", "--set", "--values", "--save"})
+    EXPECT_TRUE(help.Out.contains(option)) << option;
+  const TRun version = Print({"--version"});
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_TRUE(version.Out.startsWith("tagwright 1.")) << version.Out.toStdString();
+}
+
+TEST(BatchPrint, ExpectedPagesOfAJob) {
+  const struct {
+    int skip;
+    bool labels;
+    bool pages;
+    int count;
+    int copies;
+    int expected;
+  } cases[] = {
+      {0, false, true, 3, 1, 3},    // pages mode: the count
+      {0, true, false, 24, 1, 1},   // a full sheet
+      {0, true, false, 25, 1, 2},   // one over
+      {5, true, false, 19, 1, 1},   // the skipped positions fill first
+      {5, true, false, 20, 1, 2},
+      {0, true, false, 5, 3, 1},    // copies take positions
+      {0, true, false, 9, 3, 2},
+      {30, true, false, 1, 1, 2},   // skip past the sheet: page 1 prints nothing
+      {0, false, false, 1, 1, 0},   // until the data ends: unknown
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExpectedPages(24, c.skip, c.labels, c.pages, c.count, c.copies), c.expected)
+        << c.skip << " " << c.count << " " << c.copies;
+}
+
+TEST(BatchPrint, ProgressBarOnATerminal) {
+  EXPECT_EQ(TBatchProgress::BarText(3, 10, 10), "[###       ] page 3 of 10");
+  EXPECT_EQ(TBatchProgress::BarText(10, 10, 10), "[##########] page 10 of 10");
+  EXPECT_EQ(TBatchProgress::BarText(4, 0, 10), "page 4");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -22,12 +23,21 @@ bool IsWritableDir(const QString& dir) {
   return info.isDir() && info.isWritable();
 }
 
+// The installed definition file (an administrator may have changed it): beside the program's
+// bin folder, else in the XDG data folders; else the one built into the program.
+QString ShippedDefinitions(const QString& programDir) {
+  const QString besideProgram = programDir + "/../share/tagwright/TAGWRITE.LDF";
+  if (!programDir.isEmpty() && QFileInfo(besideProgram).isFile()) return besideProgram;
+  const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "tagwright/TAGWRITE.LDF");
+  return installed.isEmpty() ? QStringLiteral(":/TAGWRITE.LDF") : installed;
+}
+
 // A new user starts with common stocks; a user who later deletes the file is not overridden.
-void SeedDefinitions(const TProgramFiles& files) {
+void SeedDefinitions(const TProgramFiles& files, const QString& programDir) {
   const QString seededKey = "TagWrite\\DefinitionsSeeded";
   QString seeded;
   if (QFileInfo::exists(files.DefFileName) || RegQueryValue(seededKey, &seeded)) return;
-  QFile::copy(":/TAGWRITE.LDF", files.DefFileName);
+  QFile::copy(ShippedDefinitions(programDir), files.DefFileName);
   QFile::setPermissions(files.DefFileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   RegSetValue(seededKey, "1");
 }
@@ -51,6 +61,6 @@ void SetUpProgramFiles(const QString& programDir) {
   SetKeyStoreFile(files.KeyStoreFileName);
   if (files.Folder == XdgFolder()) {
     QDir().mkpath(files.Folder);
-    SeedDefinitions(files);
+    SeedDefinitions(files, programDir);
   }
 }

@@ -8,6 +8,7 @@
 #include "document/LabFile.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
+#include "objects/PrintFlags.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
 #include "print/ImportHooks.h"
@@ -130,8 +131,8 @@ private:
     services.Import = HasImport ? Hooks : nullptr;
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
-    bool changed = false;
-    const TPrintJob job{Label(), *Type, Settings, [&changed] { changed = true; }, nullptr};
+    // Whether a field changed is not asked: with --save the label is written as the run left it.
+    const TPrintJob job{Label(), *Type, Settings, {}, nullptr};
     TPrinterTarget target(Printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
@@ -145,7 +146,13 @@ private:
     Say(QStringLiteral("printed %1 on %2 to %3")
             .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
                  Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
-    return Args.Save && changed ? SaveLabel() : ExitPrinted;
+    // A field ended the job early (a serial number at its last): what printed is kept, and
+    // saved when asked, so that no number is printed twice.
+    const bool stoppedEarly = PrintCancelled;
+    const int saved = Args.Save ? SaveLabel() : ExitPrinted;
+    if (!stoppedEarly) return saved;
+    Say("the job stopped before every label was printed");
+    return ExitBadInput;
   }
 
   // The serial numbers continue where this run ended; the file is replaced only when complete.

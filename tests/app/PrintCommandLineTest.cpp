@@ -54,7 +54,7 @@ protected:
   }
 
   // A label of a serial number starting at serial and a line of text.
-  void WriteLabel(const QString& name, const QString& type, int serial) const {
+  void WriteLabel(const QString& name, const QString& type, int64_t serial) const {
     TPasteWindow canvas(nullptr);
     canvas.LabelTypeName = type;
     auto* number = new TSerialObject(&canvas);
@@ -96,7 +96,8 @@ protected:
   QString Serials(const QString& name, int page) const {
     const QString text = Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
     QStringList numbers;
-    for (const auto& m : QRegularExpression("\\b\\d{8}\\b").globalMatch(text)) numbers << QString::number(m.captured().toInt());
+    for (const auto& m : QRegularExpression("\\b\\d{8,10}\\b").globalMatch(text))
+      numbers << QString::number(m.captured().toLongLong());
     return numbers.join(' ');
   }
   static QString Range(int first, int last, int copies = 1) {
@@ -135,6 +136,23 @@ TEST_F(PrintCommandLine, SaveContinuesTheSerialWhereTheRunEnded) {
   ASSERT_EQ(Print({"label.twl", "--labels", "2", "--output", "b.pdf", "--save"}).Status, 0);
   EXPECT_EQ(Serials("b.pdf", 1), "48 49");
   EXPECT_EQ(StoredSerial("label.twl"), 50);
+}
+
+// The serial number's message has nobody to answer it: it goes to standard error and the job
+// ends there, with what printed kept and saved so that no number is printed twice.
+TEST_F(PrintCommandLine, ASerialAtItsLastNumberEndsTheJobWithAMessage) {
+  WriteLabel("last.twl", "Sheet 24", 9999999998LL);
+  const TRun run = Print({"last.twl", "--labels", "5", "--output", "out.pdf", "--save"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("tagwright: Error: The serial number has reached 9999999999")) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("stopped before every label was printed")) << run.Err.toStdString();
+  EXPECT_EQ(Serials("out.pdf", 1), "9999999998 9999999999");
+  int16_t status = stOk;
+  const auto canvas = ReadLabelFile(Dir.Path("last.twl"), status);
+  ASSERT_TRUE(canvas);
+  const auto* serial = dynamic_cast<TSerialObject*>(canvas->Children().front().get());
+  ASSERT_TRUE(serial);
+  EXPECT_EQ(SerialValue(serial->SerialFormat), 9999999999LL);
 }
 
 TEST_F(PrintCommandLine, PagesSkipsAndCopiesReachThePdf) {

@@ -50,22 +50,12 @@ public:
   int Closed = 0;
 };
 
-class PrintCommand : public TPrintFixture {
+class PrintCommand : public TPdfPrintFixture {
 protected:
   void SetUp() override {
-    TPrintFixture::SetUp();
-    Pdf = Dir.Path("labels.pdf");
-    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    Printer.Printer().setOutputFileName(Pdf);
-    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
-    SetLabelPrinter(&Printer);
+    TPdfPrintFixture::SetUp();
     Serial = Counter();
     Window->Modified = false;
-  }
-  void TearDown() override {
-    SetImportHooks(nullptr);
-    SetLabelPrinter(nullptr);
-    TPrintFixture::TearDown();
   }
   void Print(TModalDriver& driver) {
     Window->Command(105);
@@ -73,9 +63,6 @@ protected:
     EXPECT_EQ(driver.AnswersLeft(), 0u);
   }
 
-  TTempFolder Dir;
-  TLabPrinter Printer;
-  QString Pdf;
   TCountingField* Serial = nullptr;
 };
 

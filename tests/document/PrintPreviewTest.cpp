@@ -38,24 +38,14 @@ public:
   int Closed = 0;
 };
 
-class PrintPreview : public TPrintFixture {
+class PrintPreview : public TPdfPrintFixture {
 protected:
   void SetUp() override {
-    TPrintFixture::SetUp();
-    Pdf = Dir.Path("labels.pdf");
-    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    Printer.Printer().setOutputFileName(Pdf);
-    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
-    SetLabelPrinter(&Printer);
+    TPdfPrintFixture::SetUp();
     Serial = Counter(41);
     Dir.WriteAll("data.csv", "one record a line\n");
     Canvas().Import.FileName = Dir.Path("data.csv");
     Window->Modified = false;
-  }
-  void TearDown() override {
-    SetImportHooks(nullptr);
-    SetLabelPrinter(nullptr);
-    TPrintFixture::TearDown();
   }
   // The preview of a merge that runs until the data ends; the script looks at it, then Print or Close.
   void Preview(TModalDriver& driver, std::function<void(TPrintPreviewDialog&)> look, int button) {
@@ -76,9 +66,6 @@ protected:
     return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
   }
 
-  TTempFolder Dir;
-  TLabPrinter Printer;
-  QString Pdf;
   TCountingField* Serial = nullptr;
 };
 

@@ -69,7 +69,8 @@ QString TBatchInput::Check(const TWindowsObject& canvas) const {
   if (const QString name = FirstMissing(unique, Header); !name.isEmpty())
     return QStringLiteral("the values file %1 has no column for the unique input field %2").arg(ValuesFile, name);
   if (const QString name = FirstMissing(Header, unique); !name.isEmpty())
-    return QStringLiteral("the values file %1 names %2, which is no unique input field of the label").arg(ValuesFile, name);
+    return QStringLiteral("the values file %1 names %2, which is no unique input field of the label")
+        .arg(ValuesFile, name);
   return QString();
 }
 

@@ -55,7 +55,8 @@ private:
     int16_t status = stOk;
     Canvas = ReadLabelFile(Args.LabelFile, status);
     if (!Canvas)
-      return Problem(QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
+      return Problem(
+          QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
     Type = FindLabelType(Canvas->LabelTypeName);
     if (!Type)
       return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
@@ -90,14 +91,14 @@ private:
       Printer.setOutputFileName(QFileInfo(Args.Output).absoluteFilePath());
     } else if (!Args.PrinterName.isEmpty()) {
       if (QPrinterInfo::printerInfo(Args.PrinterName).isNull())
-        return Problem(QStringLiteral("there is no printer named %1 (lpstat -p lists the printers)").arg(Args.PrinterName));
+        return Problem(
+            QStringLiteral("there is no printer named %1 (lpstat -p lists the printers)").arg(Args.PrinterName));
       Printer.setPrinterName(Args.PrinterName);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
       return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
     }
-    const QString overrun =
-        TSheetLayout(*Type).OverrunText(Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(),
-                                        Printer.pageLayout().pageSize().name());
+    const QString overrun = TSheetLayout(*Type).OverrunText(
+        Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
     if (!overrun.isEmpty()) Say(QStringLiteral("warning: %1").arg(overrun));
     return true;
   }

@@ -10,7 +10,8 @@ namespace {
 // The text after a tab names a key for the eye only: the accelerators do not bind it.
 TMenuItem FileMenu() {
   return Popup("&File", {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103),
-                         MenuItem("Save &as...", 104), MenuSeparator(), MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
+                         MenuItem("Save &as...", 104), MenuSeparator(), MenuItem("&Print...", 105),
+                         MenuItem("Print Pre&view...", 106),
                          MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
 }
 

@@ -28,7 +28,8 @@ public:
 private:
   void Take(const QString& arg) {
     if (!arg.startsWith("--") || arg == "--") {
-      if (!Result.Arguments.LabelFile.isEmpty()) return Usage(QStringLiteral("one label file only (also got %1)").arg(arg));
+      if (!Result.Arguments.LabelFile.isEmpty())
+        return Usage(QStringLiteral("one label file only (also got %1)").arg(arg));
       Result.Arguments.LabelFile = arg;
       return;
     }
@@ -110,7 +111,11 @@ private:
       return range.Least;
     }
     if (number < range.Least || number > range.Most)
-      BadValue(QStringLiteral("%1 %2 is out of range: it takes %3 to %4").arg(name).arg(number).arg(range.Least).arg(range.Most));
+      BadValue(QStringLiteral("%1 %2 is out of range: it takes %3 to %4")
+                   .arg(name)
+                   .arg(number)
+                   .arg(range.Least)
+                   .arg(range.Most));
     return number;
   }
 

@@ -14,9 +14,9 @@ struct TPrintArguments {
   QString Output;       // a PDF file; empty: a CUPS printer
   QString PrinterName;  // empty: the default printer
   TPrintOptions Options;
-  QString DataFile;     // in place of the label's own import file
+  QString DataFile;                                       // in place of the label's own import file
   std::vector<std::pair<QString, QString>> CommonValues;  // --set NAME=VALUE, in order given
-  QString ValuesFile;   // unique input values, one row per label
+  QString ValuesFile;                                     // unique input values, one row per label
   bool Save = false;
   bool Help = false;
   bool Version = false;
@@ -24,8 +24,8 @@ struct TPrintArguments {
 
 enum class TArgumentsProblem {
   None,
-  Usage,       // wrong usage: exit status 2
-  BadValue,    // a value out of range: exit status 1
+  Usage,     // wrong usage: exit status 2
+  BadValue,  // a value out of range: exit status 1
 };
 
 struct TParsedArguments {

@@ -81,7 +81,8 @@ TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   return RunJob(job, printer, options, hasImport);
 }
 
-TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport, TPreviewTarget& target) {
+TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+                            TPreviewTarget& target) {
   TImportHooks* hooks = ImportHooks();
   if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
   TPrintJob preview = job;

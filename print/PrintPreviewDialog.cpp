@@ -23,11 +23,11 @@ constexpr double MostZoom = 20;
 
 TDialogTemplate PreviewTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Print Preview",
-                         {{PushButton(PreviousId, "P&revious"), PushButton(NextId, "&Next"),
-                           LText("", PageTextId).Chars(28), PushButton(ZoomInId, "Zoom &In"),
-                           PushButton(ZoomOutId, "Zoom &Out")},
-                          {DefPushButton(IDOK, "&Print"), PushButton(IDCANCEL, "Close")}}};
+  return TDialogTemplate{
+      "Print Preview",
+      {{PushButton(PreviousId, "P&revious"), PushButton(NextId, "&Next"), LText("", PageTextId).Chars(28),
+        PushButton(ZoomInId, "Zoom &In"), PushButton(ZoomOutId, "Zoom &Out")},
+       {DefPushButton(IDOK, "&Print"), PushButton(IDCANCEL, "Close")}}};
 }
 
 const TDialogTemplateRegistration PreviewRegistration("PRINTPREVIEW", PreviewTemplate);

@@ -66,8 +66,12 @@ TEST_F(BatchInput, WhatIsGivenMustMatchTheLabelsInputFields) {
     const char* says;
   } cases[] = {
       {{}, "Weight\n1 kg\n", "the common input field Batch has no value: give it with --set Batch=VALUE"},
-      {{{"Batch", "7"}, {"Colour", "red"}}, "Weight\n1 kg\n", "--set Colour: the label has no common input field Colour"},
-      {{{"Batch", "7"}}, QByteArray(), "the label has unique input fields (Weight): give their values with --values FILE"},
+      {{{"Batch", "7"}, {"Colour", "red"}},
+       "Weight\n1 kg\n",
+       "--set Colour: the label has no common input field Colour"},
+      {{{"Batch", "7"}},
+       QByteArray(),
+       "the label has unique input fields (Weight): give their values with --values FILE"},
       {{{"Batch", "7"}}, "Size\n3\n", "has no column for the unique input field Weight"},
       {{{"Batch", "7"}}, "Weight,Extra\n1,2\n", "names Extra, which is no unique input field of the label"},
       {{{"Batch", "7"}}, "", "has no header row naming the unique input fields"},
@@ -92,8 +96,7 @@ TEST_F(BatchInput, EachLabelTakesItsRowAndItsCopiesShareIt) {
   services.Progress = &progress;
   TRecordingTarget target;
   ASSERT_EQ(Run(Job("labels", 3, 0, 2), target, services), TPrintOutcome::Printed);
-  EXPECT_EQ(Printed(target),
-            QStringList({"B7/1 kg", "B7/1 kg", "B7/2,5 kg", "B7/2,5 kg", "B7/3 kg", "B7/3 kg"}));
+  EXPECT_EQ(Printed(target), QStringList({"B7/1 kg", "B7/1 kg", "B7/2,5 kg", "B7/2,5 kg", "B7/3 kg", "B7/3 kg"}));
   EXPECT_EQ(Serial->Number, 4);
 }
 
@@ -108,7 +111,8 @@ TEST_F(BatchInput, RowsThatRunOutStopTheJobAndLeaveTheSerialAsItWas) {
   services.Progress = &progress;
   TRecordingTarget target;
   EXPECT_EQ(Run(Job("labels", 5), target, services), TPrintOutcome::Aborted);
-  EXPECT_EQ(input.RunOut(), QString("the values file %1 has 2 rows of values, but label 3 needs one").arg(Dir.Path("values.csv")));
+  EXPECT_EQ(input.RunOut(),
+            QString("the values file %1 has 2 rows of values, but label 3 needs one").arg(Dir.Path("values.csv")));
   EXPECT_EQ(Serial->Number, 1);
   EXPECT_EQ(MarkedModified, 0);
 }

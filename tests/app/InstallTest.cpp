@@ -19,7 +19,8 @@ struct TRun {
   QString Out;
 };
 
-TRun Tool(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+TRun Tool(const QString& program, const QStringList& args,
+          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -79,10 +80,12 @@ TEST_F(Install, TheMimeTypeNamesTwlFilesByNameAndFirstBytes) {
   const QString xml = Read("share/mime/packages/tagwright.xml");
   EXPECT_TRUE(xml.contains("<mime-type type=\"application/x-tagwright-label\">"));
   EXPECT_TRUE(xml.contains("<glob pattern=\"*.twl\"/>"));
-  const QRegularExpressionMatch magic = QRegularExpression("<match type=\"string\" offset=\"0\" value=\"([^\"]+)\"").match(xml);
+  const QRegularExpressionMatch magic =
+      QRegularExpression("<match type=\"string\" offset=\"0\" value=\"([^\"]+)\"").match(xml);
   ASSERT_TRUE(magic.hasMatch());
   QByteArray bytes;
-  for (const QString& hex : magic.captured(1).split("\\x", Qt::SkipEmptyParts)) bytes.append(char(hex.toInt(nullptr, 16)));
+  for (const QString& hex : magic.captured(1).split("\\x", Qt::SkipEmptyParts))
+    bytes.append(char(hex.toInt(nullptr, 16)));
   RegisterStreamTypes();
   RegisterPlatformStreamTypes();
   TTempFolder dir;
@@ -99,8 +102,8 @@ TEST_F(Install, TheMimeTypeNamesTwlFilesByNameAndFirstBytes) {
 TEST_F(Install, TheManPageDocumentsTheModesWithoutADisplay) {
   ASSERT_EQ(Installed.Status, 0);
   const QString page = Read("share/man/man1/tagwright.1");
-  for (const char* words : {"\\-\\-print", "\\-\\-dump", "\\-\\-output", "\\-\\-until\\-data\\-ends", "\\-\\-save",
-                            "EXIT STATUS"})
+  for (const char* words :
+       {"\\-\\-print", "\\-\\-dump", "\\-\\-output", "\\-\\-until\\-data\\-ends", "\\-\\-save", "EXIT STATUS"})
     EXPECT_TRUE(page.contains(words)) << words;
 }
 

@@ -88,13 +88,13 @@ protected:
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   int PdfPages(const QString& name) const {
-    const QRegularExpressionMatch m =
-        QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {Dir.Path(name)}));
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {Dir.Path(name)}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
   // The serial numbers on one page, in reading order.
   QString Serials(const QString& name, int page) const {
-    const QString text = Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
+    const QString text =
+        Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
     QStringList numbers;
     for (const auto& m : QRegularExpression("\\b\\d{8,10}\\b").globalMatch(text))
       numbers << QString::number(m.captured().toLongLong());
@@ -245,15 +245,13 @@ TEST(BatchPrint, ExpectedPagesOfAJob) {
     int copies;
     int expected;
   } cases[] = {
-      {0, false, true, 3, 1, 3},    // pages mode: the count
-      {0, true, false, 24, 1, 1},   // a full sheet
-      {0, true, false, 25, 1, 2},   // one over
-      {5, true, false, 19, 1, 1},   // the skipped positions fill first
-      {5, true, false, 20, 1, 2},
-      {0, true, false, 5, 3, 1},    // copies take positions
-      {0, true, false, 9, 3, 2},
-      {30, true, false, 1, 1, 2},   // skip past the sheet: page 1 prints nothing
-      {0, false, false, 1, 1, 0},   // until the data ends: unknown
+      {0, false, true, 3, 1, 3},                               // pages mode: the count
+      {0, true, false, 24, 1, 1},                              // a full sheet
+      {0, true, false, 25, 1, 2},                              // one over
+      {5, true, false, 19, 1, 1},                              // the skipped positions fill first
+      {5, true, false, 20, 1, 2}, {0, true, false, 5, 3, 1},   // copies take positions
+      {0, true, false, 9, 3, 2},  {30, true, false, 1, 1, 2},  // skip past the sheet: page 1 prints nothing
+      {0, false, false, 1, 1, 0},                              // until the data ends: unknown
   };
   for (const auto& c : cases)
     EXPECT_EQ(ExpectedPages(24, c.skip, c.labels, c.pages, c.count, c.copies), c.expected)

@@ -104,7 +104,8 @@ TEST_F(PrintPreview, PrintFromThePreviewRunsTheRealJobWithTheSameOptions) {
   TRecords records(60);
   SetImportHooks(&records);
   TModalDriver driver;
-  Preview(driver, [](TPrintPreviewDialog& d) { EXPECT_EQ(d.PageCount(), 3); }, IDOK);
+  Preview(
+      driver, [](TPrintPreviewDialog& d) { EXPECT_EQ(d.PageCount(), 3); }, IDOK);
   // The job read the data again from its start: none was used up by the preview.
   EXPECT_EQ(records.Opened, 2);
   EXPECT_EQ(records.Read, 61);

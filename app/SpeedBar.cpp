@@ -15,7 +15,7 @@ QString SpeedButtonText(int command) {
       {cmNew, "Start new label file"},
       {cmOpen, "Open Existing Label File"},
       {cmSave, "Save Current Label File"},
-      {cmUndo, "Undo back to selection of current object"},
+      {cmUndo, "Undo the last change"},
       {cmPrint, "Print Labels"},
       {cmPrintPreview, "Preview the Printed Sheets"},
       {cmPrinterSetup, "Select and/or Set Up Printer"},

@@ -52,6 +52,7 @@ bool TLabWindow::LoadFromFile(const QString& name) {
   Modified = false;
   TakeMark();
   UpdateScrollRange();
+  RestartHistory();
   return status == stOk;
 }
 
@@ -72,6 +73,7 @@ bool TLabWindow::SaveToFile(const QString& name) {
   FileName = target;
   Modified = false;
   TakeMark();
+  SavedState = Canvas->StateRecord();
   return true;
 }
 
@@ -91,7 +93,8 @@ void TLabWindow::SaveAs() {
 bool TLabWindow::CanClose() {
   if (Canvas && !Canvas->CanClose()) return false;
   if (!Modified) return true;
-  const QString caption = FileName.isNull() ? QStringLiteral("Untitled") : FileName;
+  // "Untitled 2" or the file's name, as the window's title bar reads.
+  const QString caption = windowTitle();
   switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
                      MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:

@@ -31,6 +31,7 @@ enum TCommand : int {
   cmUndo = 280,
   cmMark = 281,
   cmRevert = 282,
+  cmRedo = 283,
 
   // ---- Layout
   cmShowRulers = 240,
@@ -88,6 +89,10 @@ enum TCommand : int {
   cmSizeUp = 4012,
   cmSizeDown = 4013,
   cmDeselectAll = 4020,
+  cmSelectAll = 4021,
+  cmZoomIn = 4030,
+  cmZoomOut = 4031,
+  cmZoomActualSize = 4032,  // 100 %
 
   // ---- the objects' pop-up menus
   cmChangeText = 1001,  // also an input or import field's definition

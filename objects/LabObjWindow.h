@@ -138,6 +138,18 @@ public:
   // ---- responses
   // The object's command map (its pop-up menu); false when the command is not the object's.
   virtual bool Command(int id);
+  // A command chosen from the pop-up menu: Command, then KeepInLabel after one that sizes,
+  // rotates or aligns the object.
+  void PopupCommand(int id);
+  // An object whose area lies wholly outside the label's drawing area is moved, as little as it
+  // takes, to lie inside it (at its left or top edge on an axis where it is larger), so that it
+  // is never lost from view. Nothing for an object that shows at least in part.
+  void KeepInLabel();
+  // The commands after which KeepInLabel runs.
+  static bool MovesOrSizes(int id);
+  // The pop-up commands that act on every selected object when several are: alignment,
+  // automatic size, stacking and the lock. The others (colours, fonts, texts) stay the object's.
+  static bool ActsOnSelection(int id);
   // Double click: the kind's edit action; none here.
   virtual void EditAction() {}
   // Left button pressed on the object (area or frame): to the front, then selected.

@@ -1,9 +1,12 @@
 #include "objects/ObjectKinds.h"
 
 #include "objects/CircleObject.h"
+#include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
+#include "objects/CommonInputObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
+#include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
@@ -11,6 +14,7 @@
 #include "objects/SquareObject.h"
 #include "objects/TextObject.h"
 #include "objects/TimeObject.h"
+#include "objects/UniqueInputObject.h"
 #include "stream/StreamRegistry.h"
 
 #include <algorithm>
@@ -46,6 +50,7 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
 }
 
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
+constexpr TKindTraits InputField{.HasTextStyle = true, .TakesInput = true};
 
 std::vector<TObjectKind> MakeKinds() {
   return {
@@ -54,9 +59,9 @@ std::vector<TObjectKind> MakeKinds() {
       Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
       Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
       Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
-      Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
-      Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
-      Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),
+      Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
+      Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
+      Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
       Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
       Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),
@@ -65,7 +70,7 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, "Add Rounded Rectangle"),
       Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
       Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
-      Planned(2007, "TClipTextObject", cmAddClipText, "Add Clipboard Text"),
+      Kind<TClipTextObject>("TClipTextObject", cmAddClipText, "Add Clipboard Text", TextStyle),
   };
 }
 

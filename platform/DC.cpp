@@ -152,6 +152,11 @@ int TDC::SetStretchBltMode(int mode) {
   return std::exchange(State.StretchMode, mode);
 }
 
+int TDC::SetPolyFillMode(int mode) {
+  if (mode != ALTERNATE && mode != WINDING) return 0;
+  return std::exchange(State.PolyFillMode, mode);
+}
+
 // ---- state and clipping
 
 int TDC::SaveDC() {
@@ -324,7 +329,8 @@ bool TDC::GetPrintingOffset(QPoint& offset) const {
 
 int TDC::DevicePenWidth() const {
   if (State.Pen.Width <= 0) return 1;
-  return std::max(1, GdiRound(State.Pen.Width * std::abs(ScaleX())));
+  // Qt ignores pens of 2^15 pixels and more; a wider one from an extreme mapping is as good as that.
+  return std::clamp(GdiRound(State.Pen.Width * std::abs(ScaleX())), 1, 32767);
 }
 
 void TDC::PreparePen(Qt::PenCapStyle cap, Qt::PenJoinStyle join) const {
@@ -419,16 +425,7 @@ void TDC::Polyline(const QPolygon& points) {
   for (int i = 1; i < points.size(); ++i) StrokeLine(LPtoDP(points[i - 1]), LPtoDP(points[i]));
 }
 
-void TDC::Polygon(const QPolygon& points) {
-  if (!IsValid() || points.size() < 2) return;
-  QPolygonF device;
-  for (const QPoint& p : points) device << QPointF(LPtoDP(p)) + QPointF(0.5, 0.5);
-  QPainterPath path;
-  path.setFillRule(Qt::OddEvenFill);
-  path.addPolygon(device);
-  path.closeSubpath();
-  PaintShape(path, path, Qt::MiterJoin);
-}
+void TDC::Polygon(const QPolygon& points) { PolyPolygon({points}); }
 
 void TDC::Rectangle(int left, int top, int right, int bottom) {
   const QRect rect = DeviceRect(left, top, right, bottom);

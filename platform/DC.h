@@ -18,6 +18,8 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +27,10 @@
 class QPaintDevice;
 class QPainter;
 class QPainterPath;
+class QRectF;
+
+// Draws a picture of its own (a vector drawing) into target, in the painter's coordinates.
+using TPicturePainter = std::function<void(QPainter& painter, const QRectF& target)>;
 
 // What GetDeviceCaps reports and the metric mapping modes use.
 struct TDeviceInfo {
@@ -73,11 +79,13 @@ public:
   int SetBkMode(int mode);
   unsigned SetTextAlign(unsigned align);
   int SetStretchBltMode(int mode);
+  int SetPolyFillMode(int mode);  // ALTERNATE or WINDING
   TColorRef GetTextColor() const { return State.TextColor; }
   TColorRef GetBkColor() const { return State.BkColor; }
   int GetBkMode() const { return State.BkMode; }
   unsigned GetTextAlign() const { return State.TextAlign; }
   int GetStretchBltMode() const { return State.StretchMode; }
+  int GetPolyFillMode() const { return State.PolyFillMode; }
 
   // State. SaveDC returns the id of the saved state; RestoreDC takes it, or -1 for the last one.
   virtual int SaveDC();
@@ -85,7 +93,7 @@ public:
 
   // Clipping, in logical coordinates.
   virtual int IntersectClipRect(int left, int top, int right, int bottom);
-  int ExcludeClipRect(int left, int top, int right, int bottom);
+  virtual int ExcludeClipRect(int left, int top, int right, int bottom);
   void RemoveClip();
   TRect GetClipBox() const;
 
@@ -116,12 +124,24 @@ public:
   virtual void LineTo(int x, int y);
   virtual void Polyline(const QPolygon& points);
   virtual void Polygon(const QPolygon& points);
+  // Several closed polygons filled as one shape, by the polygon fill mode.
+  virtual void PolyPolygon(const std::vector<QPolygon>& polygons);
   virtual void Rectangle(int left, int top, int right, int bottom);
   virtual void Ellipse(int left, int top, int right, int bottom);
   virtual void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+  // The part of the ellipse in the rectangle from the ray through (startX, startY) counter-clockwise, as
+  // seen on the device, to the ray through (endX, endY); equal rays give the whole ellipse. Arc draws the
+  // curve with the pen, Pie adds the two radii and Chord the straight line, both filled with the brush.
+  virtual void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
+  virtual void Pie(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
+  virtual void Chord(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
   virtual void FillRect(const TRect& rect, const TBrush& brush);
   virtual void FrameRect(const TRect& rect, const TBrush& brush);
   virtual void TextOut(int x, int y, const QString& text);
+  // TextOut with an optional rectangle, filled with the background colour first (ETO_OPAQUE) and clipping
+  // the text (ETO_CLIPPED), and optional distances in logical units from each character to the next.
+  virtual void ExtTextOut(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                          const std::vector<int>& distances = {});
   // Returns the height of the text in logical units. With DT_CALCRECT nothing is drawn and rect becomes
   // the layout: a single line's width, or the rectangle's width for several lines, and their height.
   virtual int DrawText(const QString& text, TRect& rect, unsigned format);
@@ -130,6 +150,15 @@ public:
   virtual void StretchImage(int x, int y, int width, int height, const QImage& image, const QRect& source = {});
   // BitBlt of an image at 1:1 in MM_TEXT: width x height pixels of image from (sourceX, sourceY).
   void BitBlt(int x, int y, int width, int height, const QImage& image, int sourceX, int sourceY);
+  // StretchImage by a raster operation. Copies draw the picture (NOTSRCCOPY inverted); SRCAND leaves the
+  // destination under the picture's white, SRCPAINT and SRCINVERT under its black, which is what they do
+  // where masks are used, on every device; operations without a source are PatBlt's.
+  void StretchBlt(int x, int y, int width, int height, const QImage& image, const QRect& source, uint32_t rop);
+  // The logical rectangle (x, y, width, height) with the brush (PATCOPY), black (BLACKNESS), white
+  // (WHITENESS), or inverted (DSTINVERT, PATINVERT) on devices that combine pixels; others do nothing.
+  virtual void PatBlt(int x, int y, int width, int height, uint32_t rop);
+  // A vector picture stretched onto the logical rectangle, mirrored where it runs against the device's axes.
+  virtual void PaintPicture(int x, int y, int width, int height, const TPicturePainter& paint);
 
   // Measuring, in logical units.
   QSize GetTextExtent(const QString& text) const;
@@ -149,6 +178,7 @@ private:
     int BkMode = OPAQUE;
     unsigned TextAlign = TA_LEFT | TA_TOP;
     int StretchMode = BLACKONWHITE;
+    int PolyFillMode = ALTERNATE;
     int MapMode = MM_TEXT;
     QPoint WindowOrg;
     QPoint ViewportOrg;
@@ -160,6 +190,7 @@ private:
   struct TTextLine {
     QString Text;
     int Prefix = -1;  // index of the character a "&" underlines
+    std::vector<double> Advances;  // device pixels from each character to the next; empty: the font's
   };
   void Begin();
   void ApplyClip();
@@ -176,10 +207,19 @@ private:
   QRect DeviceRect(int left, int top, int right, int bottom) const;
   QRectF OutlineRect(const QRect& deviceRect) const;
   void StrokeLine(QPoint from, QPoint to) const;
+  Qt::FillRule FillRule() const;
+  enum class TArcKind { Arc, Pie, Chord };
+  QPainterPath ArcPath(TArcKind kind, const int (&args)[8]) const;
+  void PaintArc(TArcKind kind, const int (&args)[8]);
+  void PaintTextRun(int x, int y, unsigned options, const TRect* rect, const QString& text, const std::vector<int>& distances);
+  double BaselineScale() const;
   QPaintDevice* MeasuringDevice() const;
   QFont DeviceFont() const;
   double DeviceAngle() const;
-  void DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const;
+  // width: the line's advance when the caller has measured it already; -1: measured here when the
+  // alignment, an opaque background or the caller (needWidth) needs it. Returns the width used.
+  double DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, double width = -1,
+                 bool needWidth = false) const;
   std::vector<TTextLine> BreakLines(const QString& text, unsigned format, int width, const QFont& font) const;
 
   TDeviceInfo Info;

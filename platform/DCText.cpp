@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -76,12 +77,18 @@ double TDC::DeviceAngle() const {
 }
 
 // One line of text from its reference point in device pixels, in the text's own (rotated) frame.
-void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const {
+// Returns its width in device pixels.
+double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, double width,
+                    bool needWidth) const {
   const QFontMetricsF m(font, MeasuringDevice());
   const TDeviceMetrics metrics = MetricsOf(m);
-  const int width = Advance(m, line.Text);
+  if (width < 0 && !line.Advances.empty()) width = std::accumulate(line.Advances.begin(), line.Advances.end(), 0.0);
+  // Left-aligned text on a transparent background needs no width: shaping is what printing text
+  // costs most.
+  if (width < 0 && (needWidth || (align & TA_RIGHT) || State.BkMode == OPAQUE)) width = Advance(m, line.Text);
+  if (width < 0) width = 0;
   double x = 0;
-  if ((align & TA_CENTER) == TA_CENTER) x = -(width / 2);
+  if ((align & TA_CENTER) == TA_CENTER) x = -std::floor(width / 2);
   else if (align & TA_RIGHT) x = -width;
   double baseline = metrics.Ascent;
   if ((align & TA_BASELINE) == TA_BASELINE) baseline = 0;
@@ -95,7 +102,15 @@ void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, cons
     PainterPtr->fillRect(QRectF(x, baseline - metrics.Ascent, width, metrics.Height()), ToQColor(State.BkColor));
   PainterPtr->setFont(font);
   PainterPtr->setPen(ToQColor(State.TextColor));
-  PainterPtr->drawText(QPointF(x, baseline), line.Text);
+  if (line.Advances.empty()) {
+    PainterPtr->drawText(QPointF(x, baseline), line.Text);
+  } else {
+    double at = x;
+    for (qsizetype i = 0; i < line.Text.size(); ++i) {
+      PainterPtr->drawText(QPointF(at, baseline), QString(line.Text[i]));
+      if (size_t(i) < line.Advances.size()) at += line.Advances[size_t(i)];
+    }
+  }
   if (line.Prefix >= 0) {
     const double from = m.horizontalAdvance(line.Text.left(line.Prefix));
     const double to = m.horizontalAdvance(line.Text.left(line.Prefix + 1));
@@ -104,13 +119,42 @@ void TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, cons
     PainterPtr->fillRect(QRectF(x + from, baseline + below, to - from, thickness), ToQColor(State.TextColor));
   }
   PainterPtr->setWorldTransform(Base);
+  return width;
 }
 
-void TDC::TextOut(int x, int y, const QString& text) {
-  if (!IsValid() || text.isEmpty()) return;
-  DrawRun(QPointF(LPtoDP(QPoint(x, y))), TTextLine{text, -1}, State.TextAlign, DeviceFont());
+void TDC::TextOut(int x, int y, const QString& text) { PaintTextRun(x, y, 0, nullptr, text, {}); }
+
+void TDC::ExtTextOut(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                     const std::vector<int>& distances) {
+  PaintTextRun(x, y, options, rect, text, distances);
 }
 
+// How many device pixels one logical unit is along the text's baseline.
+double TDC::BaselineScale() const {
+  const double theta = State.Font.lfEscapement / 10.0 * std::numbers::pi / 180.0;
+  return std::hypot(std::cos(theta) * ScaleX(), std::sin(theta) * ScaleY());
+}
+
+void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                       const std::vector<int>& distances) {
+  if (!IsValid()) return;
+  const bool updateCp = State.TextAlign & TA_UPDATECP;
+  const QPoint at = updateCp ? State.Position : QPoint(x, y);
+  const QRect box = rect ? DeviceRect(rect->Left, rect->Top, rect->Right, rect->Bottom) : QRect();
+  if (rect && (options & ETO_OPAQUE)) PainterPtr->fillRect(box, ToQColor(State.BkColor));
+  if (text.isEmpty()) return;
+  if (rect && (options & ETO_CLIPPED)) {
+    QRegion clip(box);
+    if (State.Clip) clip &= *State.Clip;
+    else if (PainterClip) clip &= *PainterClip;
+    PainterPtr->setClipRegion(clip);
+  }
+  TTextLine line{text, -1, {}};
+  for (const int d : distances) line.Advances.push_back(d * BaselineScale());
+  const double width = DrawRun(QPointF(LPtoDP(at)), line, State.TextAlign, DeviceFont(), -1, updateCp);
+  if (rect && (options & ETO_CLIPPED)) ApplyClip();
+  if (updateCp) State.Position.rx() += GdiRound(width / BaselineScale());
+}
 // The lines DrawText shows: split at line ends (unless single-line), "&" resolved, words wrapped.
 std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format, int width, const QFont& font) const {
   QStringList pieces;
@@ -119,7 +163,7 @@ std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format
   const QFontMetricsF m(font, MeasuringDevice());
   std::vector<TTextLine> lines;
   for (const QString& piece : pieces) {
-    TTextLine line{piece, -1};
+    TTextLine line{piece, -1, {}};
     if (!(format & DT_NOPREFIX)) StripPrefix(piece, line.Text, line.Prefix);
     if (!(format & DT_WORDBREAK) || Advance(m, line.Text) <= width) {
       lines.push_back(line);
@@ -129,7 +173,7 @@ std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format
     while (start < line.Text.size()) {
       const int end = LineEnd(line.Text, start, width, m);
       const int prefix = line.Prefix >= start && line.Prefix < end ? line.Prefix - start : -1;
-      lines.push_back(TTextLine{line.Text.mid(start, end - start), prefix});
+      lines.push_back(TTextLine{line.Text.mid(start, end - start), prefix, {}});
       start = end + 1;
     }
   }
@@ -164,12 +208,13 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
   int y = box.top();
   if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y += (box.height() - lineHeight) / 2;
   else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y += box.height() - lineHeight;
+  const bool aligned = format & (DT_CENTER | DT_RIGHT);
   for (const TTextLine& line : lines) {
-    const int width = Advance(m, line.Text);
+    const int width = aligned || State.BkMode == OPAQUE ? Advance(m, line.Text) : -1;
     int x = box.left();
     if (format & DT_CENTER) x += (box.width() - width) / 2;
     else if (format & DT_RIGHT) x += box.width() - width;
-    DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font);
+    DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font, width);
     y += lineHeight;
   }
   if (!(format & DT_NOCLIP)) ApplyClip();

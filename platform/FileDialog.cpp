@@ -1,10 +1,15 @@
 #include "platform/FileDialog.h"
 
 #include "platform/ModalDriver.h"
+#include "platform/Profile.h"
+#include "platform/ProgramFiles.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
@@ -15,9 +20,30 @@ QString InitialName(const QString& name, const QString& defaultExt) {
 
 bool IsWildcard(const QString& name) { return name.contains('*') || name.contains('?'); }
 
-bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& initial,
-                 const QString& filter, const QString& defaultExt, const QString& title) {
-  QFileDialog dialog(owner, title);
+const char* const FoldersSection = "Folders";
+
+QString FolderKey(const QString& defaultExt, const QString& title) {
+  return defaultExt.isEmpty() ? title : defaultExt.toLower();
+}
+
+// Percent-encoded: the settings file holds Windows-1252 text, a folder's name may hold anything.
+QString RememberedFolder(const QString& key) {
+  const QString settings = ProgramFiles().IniFileName;
+  if (settings.isEmpty()) return QString();
+  return QUrl::fromPercentEncoding(GetPrivateProfileString(FoldersSection, key, QString(), settings, 1024).toLatin1());
+}
+
+QString FirstFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const TModalRecord& request,
+                 const QString& filter) {
+  const QString& initial = request.FileName;
+  const QString& defaultExt = request.DefaultExt;
+  QFileDialog dialog(owner, request.Caption);
+  dialog.setDirectory(request.Folder);
   dialog.setNameFilter(filter);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(defaultExt);
@@ -28,7 +54,7 @@ bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QStr
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   }
-  if (!IsWildcard(initial)) dialog.selectFile(initial);
+  if (!IsWildcard(initial)) dialog.selectFile(QDir(request.Folder).absoluteFilePath(initial));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   name = CompleteFileName(dialog.selectedFiles().front(), defaultExt);
   return true;
@@ -36,8 +62,8 @@ bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QStr
 
 }  // namespace
 
-QString CompleteFileName(const QString& typed, const QString& defaultExt) {
-  QString path = QFileInfo(typed).absoluteFilePath();
+QString CompleteFileName(const QString& typed, const QString& defaultExt, const QString& folder) {
+  QString path = folder.isEmpty() ? QFileInfo(typed).absoluteFilePath() : QDir(folder).absoluteFilePath(typed);
   if (!defaultExt.isEmpty() && !QFileInfo(path).fileName().contains('.')) path += "." + defaultExt;
   return path;
 }
@@ -47,6 +73,19 @@ QString QtFileFilter(const QString& filterName, const QString& filterPattern) {
   for (const QString& pattern : filterPattern.split(';', Qt::SkipEmptyParts))
     patterns << (pattern.trimmed() == "*.*" ? QString("*") : pattern.trimmed());
   return filterName + " (" + patterns.join(' ') + ")";
+}
+
+QString FileDialogFolder(const QString& defaultExt, const QString& title) {
+  const QString last = RememberedFolder(FolderKey(defaultExt, title));
+  return !last.isEmpty() && QFileInfo(last).isDir() ? last : FirstFolder();
+}
+
+void RememberFileDialogFolder(const QString& defaultExt, const QString& title, const QString& chosenFile) {
+  const QString settings = ProgramFiles().IniFileName;
+  const QString key = FolderKey(defaultExt, title);
+  const QString folder = QFileInfo(chosenFile).absolutePath();
+  if (settings.isEmpty() || folder == RememberedFolder(key)) return;
+  WritePrivateProfileString(FoldersSection, key, QString::fromLatin1(QUrl::toPercentEncoding(folder, "/ ")), settings);
 }
 
 bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& filterName,
@@ -59,8 +98,12 @@ bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QStri
   request.FilterName = filterName;
   request.FilterPattern = filterPattern;
   request.DefaultExt = defaultExt;
-  if (TModalDriver* driver = TModalDriver::Current()) return driver->AnswerFile(request, name);
-  if (ReportUndriven(request)) return false;
-  return RunQtDialog(owner, mode, name, request.FileName, QtFileFilter(filterName, filterPattern), defaultExt,
-                     title);
+  request.Folder = FileDialogFolder(defaultExt, title);
+  bool chosen = false;
+  if (TModalDriver* driver = TModalDriver::Current())
+    chosen = driver->AnswerFile(request, name);
+  else if (!ReportUndriven(request))
+    chosen = RunQtDialog(owner, mode, name, request, QtFileFilter(filterName, filterPattern));
+  if (chosen) RememberFileDialogFolder(defaultExt, title, name);
+  return chosen;
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Pen styles. Dashes apply to pens one device pixel wide, as on the old platform.
 constexpr int PS_SOLID = 0;
@@ -79,6 +80,32 @@ constexpr unsigned TA_CENTER = 6;
 constexpr unsigned TA_TOP = 0;
 constexpr unsigned TA_BOTTOM = 8;
 constexpr unsigned TA_BASELINE = 24;
+constexpr unsigned TA_UPDATECP = 1;  // TextOut starts at the current position and moves it on
+
+// ExtTextOut options.
+constexpr unsigned ETO_OPAQUE = 0x0002;   // the rectangle is filled with the background colour first
+constexpr unsigned ETO_CLIPPED = 0x0004;  // the text is clipped to the rectangle
+
+// Polygon fill modes.
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
+
+// Raster operations of PatBlt and the bitmap transfers.
+constexpr uint32_t SRCCOPY = 0x00CC0020;
+constexpr uint32_t SRCPAINT = 0x00EE0086;
+constexpr uint32_t SRCAND = 0x008800C6;
+constexpr uint32_t SRCINVERT = 0x00660046;
+constexpr uint32_t SRCERASE = 0x00440328;
+constexpr uint32_t NOTSRCCOPY = 0x00330008;
+constexpr uint32_t NOTSRCERASE = 0x001100A6;
+constexpr uint32_t MERGECOPY = 0x00C000CA;
+constexpr uint32_t MERGEPAINT = 0x00BB0226;
+constexpr uint32_t PATCOPY = 0x00F00021;
+constexpr uint32_t PATPAINT = 0x00FB0A09;
+constexpr uint32_t PATINVERT = 0x005A0049;
+constexpr uint32_t DSTINVERT = 0x00550009;
+constexpr uint32_t BLACKNESS = 0x00000042;
+constexpr uint32_t WHITENESS = 0x00FF0062;
 
 // DrawText flags.
 constexpr unsigned DT_TOP = 0x0000;
@@ -155,8 +182,14 @@ struct TBrush {
   bool operator==(const TBrush&) const = default;
 };
 
-// Device and logical coordinates round to the nearest integer, halves upwards.
-inline int GdiRound(double v) { return int(std::floor(v + 0.5)); }
+// Device and logical coordinates round to the nearest integer, halves upwards; values beyond an int (from
+// extreme mappings in a file) stop at its ends rather than wrapping.
+inline int GdiRound(double v) {
+  const double rounded = std::floor(v + 0.5);
+  if (!(rounded > -2147483648.0)) return std::numeric_limits<int>::min();
+  if (rounded > 2147483647.0) return std::numeric_limits<int>::max();
+  return int(rounded);
+}
 
 inline TPen CreatePen(int style, int width, TColorRef color) { return TPen{style, width, color}; }
 inline TBrush CreateSolidBrush(TColorRef color) { return TBrush{BS_SOLID, color, HS_HORIZONTAL}; }

@@ -40,6 +40,7 @@ struct TModalRecord {
   unsigned Flags = 0;  // the message box's MB_ flags; the beep's type
   QString TemplateName;
   QString FileName;  // the file dialog's initial name
+  QString Folder;    // the folder it starts in; a relative name typed is taken there
   QString FilterName;
   QString FilterPattern;
   QString DefaultExt;

@@ -73,6 +73,11 @@ int TRecordingDC::IntersectClipRect(int left, int top, int right, int bottom) {
   return TDC::IntersectClipRect(left, top, right, bottom);
 }
 
+int TRecordingDC::ExcludeClipRect(int left, int top, int right, int bottom) {
+  Record(QStringLiteral("ExcludeClipRect"), {left, top, right, bottom});
+  return TDC::ExcludeClipRect(left, top, right, bottom);
+}
+
 TColorRef TRecordingDC::SetPixel(int x, int y, TColorRef color) {
   Record(QStringLiteral("SetPixel"), {x, y}).TextColor = color;
   return TDC::SetPixel(x, y, color);
@@ -92,6 +97,32 @@ void TRecordingDC::Polyline(const QPolygon& points) {
 void TRecordingDC::Polygon(const QPolygon& points) {
   Record(QStringLiteral("Polygon"), Flatten(points));
   TDC::Polygon(points);
+}
+
+void TRecordingDC::PolyPolygon(const std::vector<QPolygon>& polygons) {
+  std::vector<int> args{int(polygons.size())};
+  for (const QPolygon& points : polygons) args.push_back(int(points.size()));
+  for (const QPolygon& points : polygons) {
+    const std::vector<int> flat = Flatten(points);
+    args.insert(args.end(), flat.begin(), flat.end());
+  }
+  Record(QStringLiteral("PolyPolygon"), std::move(args));
+  TDC::PolyPolygon(polygons);
+}
+
+void TRecordingDC::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
+  Record(QStringLiteral("Arc"), {left, top, right, bottom, startX, startY, endX, endY});
+  TDC::Arc(left, top, right, bottom, startX, startY, endX, endY);
+}
+
+void TRecordingDC::Pie(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
+  Record(QStringLiteral("Pie"), {left, top, right, bottom, startX, startY, endX, endY});
+  TDC::Pie(left, top, right, bottom, startX, startY, endX, endY);
+}
+
+void TRecordingDC::Chord(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
+  Record(QStringLiteral("Chord"), {left, top, right, bottom, startX, startY, endX, endY});
+  TDC::Chord(left, top, right, bottom, startX, startY, endX, endY);
 }
 
 void TRecordingDC::Rectangle(int left, int top, int right, int bottom) {
@@ -126,6 +157,16 @@ void TRecordingDC::TextOut(int x, int y, const QString& text) {
   TDC::TextOut(x, y, text);
 }
 
+void TRecordingDC::ExtTextOut(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                              const std::vector<int>& distances) {
+  std::vector<int> args{x, y};
+  if (rect) args.insert(args.end(), {rect->Left, rect->Top, rect->Right, rect->Bottom});
+  TDCCall& call = Record(QStringLiteral("ExtTextOut"), std::move(args));
+  call.Text = text;
+  call.Format = options;
+  TDC::ExtTextOut(x, y, options, rect, text, distances);
+}
+
 // Measuring (DT_CALCRECT) is answered, not listed.
 int TRecordingDC::DrawText(const QString& text, TRect& rect, unsigned format) {
   if (!(format & DT_CALCRECT)) {
@@ -141,4 +182,14 @@ void TRecordingDC::StretchImage(int x, int y, int width, int height, const QImag
   Record(QStringLiteral("StretchImage"), {x, y, width, height, part.x(), part.y(), part.width(), part.height()})
       .ImageSize = image.size();
   TDC::StretchImage(x, y, width, height, image, source);
+}
+
+void TRecordingDC::PatBlt(int x, int y, int width, int height, uint32_t rop) {
+  Record(QStringLiteral("PatBlt"), {x, y, width, height}).Rop = rop;
+  TDC::PatBlt(x, y, width, height, rop);
+}
+
+void TRecordingDC::PaintPicture(int x, int y, int width, int height, const TPicturePainter& paint) {
+  Record(QStringLiteral("PaintPicture"), {x, y, width, height});
+  TDC::PaintPicture(x, y, width, height, paint);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 #include "print/CanvasObjects.h"
+#include "print/CommonInputDialog.h"
+#include "print/UniqueInputDialog.h"
 
 namespace {
 
@@ -37,6 +39,11 @@ bool InputRound(const TWindowsObject& canvas, TNames addName, TNames takeValue, 
 TInputDialogs& InputDialogs() {
   static TInputDialogs dialogs;
   return dialogs;
+}
+
+void InstallInputDialogs() {
+  InputDialogs().Common = ExecCommonInputDialog;
+  InputDialogs().Unique = ExecUniqueInputDialog;
 }
 
 bool CommonInputRound(const TWindowsObject& canvas, const TInputDialogs& dialogs, QWidget* parent) {

@@ -3,19 +3,25 @@
 #include "dialogs/DecimalEdit.h"
 #include "dialogs/DefaultEdit.h"
 #include "dialogs/RequiredValidator.h"
+#include "platform/Beep.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
 #include "platform/Validator.h"
 #include "stock/LabTemplate.h"
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
+#include "stock/StockDialog.h"
+
+#include <QApplication>
+#include <QPointer>
 
 namespace {
 
 const TDialogTemplateRegistration Registration("LABDEF", [] { return MakeLabTemplate(TLabTemplateKind::Define); });
 
-constexpr int NameLength = 80;
+constexpr int NameLength = TLabelType::NameLimit + 1;
 constexpr int NumberLength = 8;
-constexpr int NotesLength = 512;
+constexpr int NotesLength = TLabelType::NotesLimit + 1;
 constexpr int ReadLimit = 80;  // characters of a number's text that are converted
 
 const char* const InitialMeasurements[6] = {"100", "100", "5", "5", "0", "0"};
@@ -48,6 +54,8 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
   NotesEdit = new TEdit(this, LabId::Notes, NotesLength);
   MillimetresButton = new TRadioButton(this, LabId::Millimetres);
   InchesButton = new TRadioButton(this, LabId::Inches);
+  // A click on it must not check the name edit it takes the focus from: no name is needed.
+  if (QWidget* catalogue = GetDlgItem(LabId::Catalogue)) catalogue->setFocusPolicy(Qt::NoFocus);
 }
 
 void TLabDefDialog::SetupWindow() {
@@ -58,6 +66,7 @@ void TLabDefDialog::SetupWindow() {
 void TLabDefDialog::OnCommand(int id, int notifyCode) {
   if (notifyCode == BN_CLICKED && id == LabId::Millimetres && !Metric) return RefreshFields(false);
   if (notifyCode == BN_CLICKED && id == LabId::Inches && Metric) return RefreshFields(false);
+  if (notifyCode == BN_CLICKED && id == LabId::Catalogue) return ChooseFromCatalogue();
   TCentredDialog::OnCommand(id, notifyCode);
 }
 
@@ -67,11 +76,28 @@ bool TLabDefDialog::CanClose() {
   for (TDecimalEdit* edit : MeasurementEdits) {
     double held = 0;
     if (!edit->IsWindowEnabled() || NearestReal48(RealOf(edit->GetText()), held)) continue;
-    edit->SetFocus();
-    if (TValidator* validator = edit->GetValidator()) validator->Error();
-    return false;
+    return Refuse(edit, [edit] {
+      if (TValidator* validator = edit->GetValidator()) validator->Error();
+    });
+  }
+  // A label of no width or height has no room for anything and cannot be laid out on a sheet.
+  const char* const sizeNames[2] = {"Label Width", "Label Height"};
+  for (int i = 0; i < 2; ++i) {
+    TDecimalEdit* edit = MeasurementEdits[size_t(i)];
+    if (!edit->IsWindowEnabled() || RealOf(edit->GetText()) > 0) continue;
+    return Refuse(edit, [name = sizeNames[i]] {
+      MessageBeep(MB_ICONEXCLAMATION);
+      MessageBox(nullptr, QString("%1 must be greater than 0.").arg(name), "Error", MB_ICONEXCLAMATION | MB_OK);
+    });
   }
   return true;
+}
+
+// The dialog stays open with the focus on the edit at fault, and the user is told why.
+bool TLabDefDialog::Refuse(TDecimalEdit* edit, const std::function<void()>& tell) {
+  edit->SetFocus();
+  tell();
+  return false;
 }
 
 void TLabDefDialog::Ok() {
@@ -80,6 +106,17 @@ void TLabDefDialog::Ok() {
   SaveLabelTypes(ProgramFiles().DefFileName);
   CloseDialog(IDOK);
 }
+
+void TLabDefDialog::ChooseFromCatalogue() {
+  // The catalogue taking the focus must not count as leaving the name edit for another field
+  // of this dialog: an empty name would be refused. Leaving for OK checks nothing.
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  if (QWidget* ok = GetDlgItem(IDOK)) ok->setFocus();
+  if (TLabelType* type = RunStockCatalogue(this)) return StockChosen(*type);
+  if (focus) focus->setFocus();
+}
+
+void TLabDefDialog::StockChosen(TLabelType&) { CloseDialog(IDOK); }
 
 void TLabDefDialog::RefreshFields(bool fromType) {
   if (!fromType) return SwitchUnits();

@@ -7,6 +7,7 @@
 #include "dialogs/CentredDialog.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TDefaultEdit;
@@ -21,7 +22,8 @@ public:
 
   void SetupWindow() override;
   void OnCommand(int id, int notifyCode) override;
-  // The controls' checks, then every enabled measurement must fit the stored format.
+  // The controls' checks, then every enabled measurement must fit the stored format, and the
+  // label's width and height must be more than 0.
   bool CanClose() override;
   // Define: append the definition shown and write the definition file.
   void Ok() override;
@@ -33,6 +35,8 @@ public:
   bool MetricShown() const { return Metric; }
 
 protected:
+  // A stock taken from the catalogue (Catalogue...): it is defined already, so the dialog ends.
+  virtual void StockChosen(TLabelType& type);
   // The name whose definition RefreshFields(true) shows; none here.
   virtual QString SelectedName() const { return QString(); }
   // A new definition named name from the values shown.
@@ -51,6 +55,8 @@ protected:
   bool Metric = true;  // the measurements shown are millimetres
 
 private:
+  void ChooseFromCatalogue();
   void ShowType(const TLabelType& type);
   void SwitchUnits();
+  static bool Refuse(TDecimalEdit* edit, const std::function<void()>& tell);
 };

@@ -21,3 +21,8 @@ void TLabSelDialog::Ok() {
   CurrentLabelType = SelectedType();
   CloseDialog(IDOK);
 }
+
+void TLabSelDialog::StockChosen(TLabelType& type) {
+  CurrentLabelType = &type;
+  CloseDialog(IDOK);
+}

@@ -14,4 +14,8 @@ public:
 
   void SetupWindow() override;  // the units cannot be switched here
   void Ok() override;
+
+protected:
+  // A stock taken from the catalogue is selected at once.
+  void StockChosen(TLabelType& type) override;
 };

@@ -51,6 +51,15 @@ QString OkText(TLabTemplateKind kind) {
   return "&OK";
 }
 
+TTemplateRow Buttons(TLabTemplateKind kind) {
+  TTemplateRow row;
+  if (kind == TLabTemplateKind::Define || kind == TLabTemplateKind::Select)
+    row.push_back(PushButton(LabId::Catalogue, "Catalo&gue..."));
+  row.push_back(DefPushButton(IDOK, OkText(kind)));
+  row.push_back(PushButton(IDCANCEL, "&Cancel"));
+  return row;
+}
+
 }  // namespace
 
 QString LabTemplateName(TLabTemplateKind kind) {
@@ -71,5 +80,5 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                           {UnitsBox(kind).Spanning(4)},
                           {LText("Notes:")},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
-                          {DefPushButton(IDOK, OkText(kind)), PushButton(IDCANCEL, "&Cancel")}}};
+                          Buttons(kind)}};
 }

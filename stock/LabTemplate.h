@@ -21,4 +21,5 @@ constexpr int DefinitionBox = 110;
 constexpr int Inches = 111;
 constexpr int TypeCombo = 401;
 constexpr int Notes = 500;
+constexpr int Catalogue = 600;  // LABDEF and LABSEL: take a stock from the catalogue
 }  // namespace LabId

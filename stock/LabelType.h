@@ -11,6 +11,9 @@ enum class TMeasurement { LabelWidth, LabelHeight, TopMargin, LeftMargin, Horizo
 class TLabelType : public TStreamable {
 public:
   static constexpr uint16_t StreamId = 1001;
+  // The longest name and notes the dialogs take (their edits' buffers less the terminating zero).
+  static constexpr int NameLimit = 79;
+  static constexpr int NotesLimit = 511;
 
   TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth,
              double labelHeight, double topMargin, double leftMargin, double horizontalGap,

@@ -2,6 +2,8 @@
 // a values file, checked against the label before anything prints, on a real label window.
 #include "app/BatchInput.h"
 #include "app/BatchProgress.h"
+#include "objects/CommonInputObject.h"
+#include "objects/UniqueInputObject.h"
 
 #include <QRegularExpression>
 #include <cstdio>
@@ -17,8 +19,8 @@ protected:
   void SetUp() override {
     TPrintFixture::SetUp();
     Serial = Counter(1);
-    Batch = Place(new TAskedField(&Canvas(), "Batch", false), 10, 50);
-    Weight = Place(new TAskedField(&Canvas(), "Weight", true), 10, 90);
+    Batch = InputField<TCommonInputObject>("Batch", 10, 50);
+    Weight = InputField<TUniqueInputObject>("Weight", 10, 90);
   }
   // What Check says of these values; empty when they fit the label.
   QString Checked(const std::vector<std::pair<QString, QString>>& common, const QByteArray& values) {
@@ -55,8 +57,8 @@ protected:
   std::FILE* Quiet = std::fopen("/dev/null", "w");  // where the progress goes
   TTempFolder Dir;
   TCountingField* Serial = nullptr;
-  TAskedField* Batch = nullptr;
-  TAskedField* Weight = nullptr;
+  TCommonInputObject* Batch = nullptr;
+  TUniqueInputObject* Weight = nullptr;
 };
 
 TEST_F(BatchInput, WhatIsGivenMustMatchTheLabelsInputFields) {

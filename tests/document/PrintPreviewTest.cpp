@@ -2,7 +2,11 @@
 // and its Print running the real job with the options chosen.
 #include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
+#include "objects/CommonInputObject.h"
+#include "objects/ImportObject.h"
+#include "objects/UniqueInputObject.h"
 #include "print/ImportHooks.h"
+#include "print/ImportReader.h"
 #include "print/LabPrinter.h"
 #include "print/PreviewTarget.h"
 #include "print/PrintCommand.h"
@@ -15,36 +19,27 @@
 
 #include "document/PrintFixture.h"
 #include "support/Ink.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// A data file of a number of records, read from its start each time it is opened.
-class TRecords : public TImportHooks {
-public:
-  explicit TRecords(int records) : Records(records) {}
-  bool HasImport(const TWindowsObject&) const override { return true; }
-  bool Open(const QString&, const TImportSettings&, QWidget*) override {
-    ++Opened;
-    Read = 0;
-    return true;
-  }
-  bool NextRecord() override { return ++Read <= Records; }
-  void Close() override { ++Closed; }
-
-  int Records;
-  int Read = 0;
-  int Opened = 0;
-  int Closed = 0;
-};
+// "Record 1" to "Record n", one a line.
+QByteArray Records(int n) {
+  QByteArray data;
+  for (int i = 1; i <= n; ++i) data += "Record " + QByteArray::number(i) + "\n";
+  return data;
+}
 
 class PrintPreview : public TPdfPrintFixture {
 protected:
   void SetUp() override {
     TPdfPrintFixture::SetUp();
     Serial = Counter(41);
-    Dir.WriteAll("data.csv", "one record a line\n");
+    Record = ImportField(1, 10, 40);
+    Dir.WriteAll("data.csv", Records(60));
     Canvas().Import.FileName = Dir.Path("data.csv");
+    SetImportHooks(&Reader);
     Window->Modified = false;
   }
   // The preview of a merge that runs until the data ends; the script looks at it, then Print or Close.
@@ -66,14 +61,23 @@ protected:
     return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
   }
 
+  // The import field's texts in the order the PDF's pages show them.
+  QStringList PrintedRecords() const {
+    static const QRegularExpression record("Record \\d+");
+    QStringList records;
+    for (int page = 1; page <= 3; ++page)
+      for (auto it = record.globalMatch(PdfPageText(Pdf, page)); it.hasNext();) records << it.next().captured();
+    return records;
+  }
+
+  TImportReader Reader;
   TCountingField* Serial = nullptr;
+  TImportObject* Record = nullptr;
 };
 
 TEST_F(PrintPreview, AThreePageMergeShowsThreePagesAndChangesNothing) {
-  TRecords records(60);
-  SetImportHooks(&records);
-  auto* common = Place(new TAskedField(&Canvas(), "Batch", false), 10, 60);
-  auto* unique = Place(new TAskedField(&Canvas(), "Weight", true), 10, 90);
+  auto* common = InputField<TCommonInputObject>("Batch", 10, 70);
+  auto* unique = InputField<TUniqueInputObject>("Weight", 10, 100);
   Window->Modified = false;
   TModalDriver driver;
   QStringList seen;
@@ -90,8 +94,6 @@ TEST_F(PrintPreview, AThreePageMergeShowsThreePagesAndChangesNothing) {
       },
       IDCANCEL);
   EXPECT_EQ(seen, QStringList({"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3", "Page 2 of 3"}));
-  EXPECT_EQ(records.Read, 61);  // every record, then the end
-  EXPECT_EQ(records.Closed, 1);
   // Input fields show their identifiers, and no input dialog was asked (the driver had none).
   EXPECT_EQ(common->Value, "Batch");
   EXPECT_EQ(unique->Value, "Weight");
@@ -101,15 +103,13 @@ TEST_F(PrintPreview, AThreePageMergeShowsThreePagesAndChangesNothing) {
 }
 
 TEST_F(PrintPreview, PrintFromThePreviewRunsTheRealJobWithTheSameOptions) {
-  TRecords records(60);
-  SetImportHooks(&records);
   TModalDriver driver;
-  Preview(
-      driver, [](TPrintPreviewDialog& d) { EXPECT_EQ(d.PageCount(), 3); }, IDOK);
+  Preview(driver, [](TPrintPreviewDialog& d) { EXPECT_EQ(d.PageCount(), 3); }, IDOK);
   // The job read the data again from its start: none was used up by the preview.
-  EXPECT_EQ(records.Opened, 2);
-  EXPECT_EQ(records.Read, 61);
   EXPECT_EQ(PdfPages(), 3);
+  QStringList expected;
+  for (int i = 1; i <= 60; ++i) expected << QStringLiteral("Record %1").arg(i);
+  EXPECT_EQ(PrintedRecords(), expected);
   EXPECT_EQ(Serial->Number, 41 + 60);
   EXPECT_TRUE(Window->Modified);
 }
@@ -117,7 +117,7 @@ TEST_F(PrintPreview, PrintFromThePreviewRunsTheRealJobWithTheSameOptions) {
 TEST_F(PrintPreview, TheSheetIsDrawnWhereThePrinterPutsItAndZooms) {
   TPrintJob job = MakeJob();
   TPreviewTarget pages(Printer.Printer());
-  // One label with its guide mark at position 4 (row 1, column 1).
+  // One label with its guide mark at position 4 (row 1, column 1), its import field empty.
   ASSERT_EQ(RenderPreview(job, Job("labels", 1, 4, 1, 1, true), false, pages), TPrintOutcome::Printed);
   ASSERT_EQ(pages.PageCount(), 1);
   const QImage sheet = pages.Render(0, 2);

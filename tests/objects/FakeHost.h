@@ -7,6 +7,7 @@
 #include "objects/LabObjWindow.h"
 #include "objects/ObjectHost.h"
 #include "objects/ObjectKinds.h"
+#include "objects/TextObject.h"
 #include "platform/WindowsObject.h"
 
 #include <QWidget>
@@ -68,3 +69,13 @@ protected:
 
   TFakeHost Host;
 };
+
+// A text kind as a label file holds it, set up on the host: its text given, no dialog asked.
+template <class T>
+T* PlacedText(TFakeHost& host, const QString& text) {
+  auto* obj = new T(&host);
+  obj->IsNew = false;
+  obj->Text = text;
+  obj->MakeWindow();
+  return obj;
+}

@@ -270,3 +270,40 @@ TEST(DCText, OpaqueModeFillsTheCellWithTheBackgroundColour) {
     EXPECT_EQ(page.pixel(10, 10 + cell.height()), White);
   }
 }
+
+TEST(DCText, ExtTextOutFillsItsRectangleClipsToItAndSpacesByTheDistances) {
+  QImage page = Page(300, 200);
+  {
+    TDC dc(&page);
+    dc.SelectFont(Arial(-40));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetBkColor(RGB(255, 0, 0));
+    const TRect box{10, 10, 30, 30};
+    dc.ExtTextOut(200, 150, ETO_OPAQUE, &box, "");
+    const TRect clip{0, 100, 300, 115};
+    dc.ExtTextOut(10, 100, ETO_CLIPPED, &clip, "HHH");
+    dc.ExtTextOut(10, 50, 0, nullptr, "II", {100, 0});
+  }
+  EXPECT_EQ(InkBounds(page, QRect(0, 0, 300, 45)), QRect(10, 10, 20, 20)) << "filled even when transparent";
+  EXPECT_EQ(page.pixel(15, 15), qRgb(255, 0, 0));
+  const QRect clipped = InkBounds(page, QRect(0, 95, 300, 105));
+  EXPECT_EQ(clipped.bottom(), 114);
+  EXPECT_GT(clipped.top(), 100);
+  // Two narrow letters a hundred pixels apart, nothing between them.
+  const QRect spaced = InkBounds(page, QRect(0, 50, 300, 45));
+  EXPECT_NEAR(spaced.width(), 100 + InkBounds(Drawn(Arial(-40), "I", QPoint(10, 50))).width(), 2);
+  EXPECT_TRUE(InkBounds(page, QRect(spaced.left() + 20, 50, 60, 45)).isEmpty());
+}
+
+TEST(DCText, UpdateCpTextStartsAtTheCurrentPositionAndMovesIt) {
+  QImage page = Page(300, 200);
+  TDC dc(&page);
+  dc.SelectFont(Arial(-21));
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(TA_UPDATECP);
+  dc.MoveTo(40, 60);
+  dc.TextOut(0, 0, "Hi");
+  EXPECT_EQ(dc.GetCurrentPosition(), QPoint(40 + dc.GetTextExtent("Hi").width(), 60));
+  EXPECT_NEAR(InkBounds(page).left(), 41, 2);
+  EXPECT_GE(InkBounds(page).top(), 60);
+}

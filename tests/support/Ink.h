@@ -22,3 +22,6 @@ inline QRect InkBounds(const QImage& image, const QRect& within = QRect()) {
       if (image.pixel(x, y) != 0xFFFFFFFF) bounds |= QRect(x, y, 1, 1);
   return bounds;
 }
+
+// The colour of a pixel, opaque, to compare with qRgb values.
+inline QRgb ColourAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }

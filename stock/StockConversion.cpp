@@ -1,0 +1,162 @@
+#include "stock/StockConversion.h"
+
+#include "stock/MeasurementText.h"
+#include "stream/Cp1252.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+constexpr int MaxLabels = 99;  // across or down, as the dialogs accept them
+const QString Dash = QString::fromUtf8(" \u2014 ");
+
+// Lengths as the label type holds them: inches to the five decimals the dialogs show (1/32 in
+// is 0.03125), millimetres to a hundredth, which undoes the rounding of templates written in
+// points (107.716 pt for 38 mm).
+double InUnits(double points, bool metric) {
+  const double scale = metric ? 1e2 : 1e5;
+  return std::round((metric ? points * 25.4 / 72 : points / 72) * scale) / scale;
+}
+
+QString Shown(double points, bool metric) {
+  return MeasurementText(InUnits(points, metric)) + (metric ? " mm" : " in");
+}
+
+// What the file would hold: a character Windows-1252 lacks reads back as "?".
+QString Storable(const QString& text, int limit) { return FromCp1252(ToCp1252(text.left(limit))); }
+
+// One direction of the grid in the label type's units: the label's size along it and the gap to
+// the next label. The gap comes from the rounded distance between labels, so that rounding does
+// not add up along a row.
+struct TAxis {
+  double Size = 0;
+  double Gap = 0;
+  bool Trimmed = false;
+};
+
+TAxis Axis(int count, double size, double pitch, bool metric) {
+  const double held = InUnits(size, metric);
+  if (count < 2) return {held, 0, false};
+  const double distance = InUnits(pitch, metric);
+  if (distance >= held) return {held, distance - held, false};
+  return {distance, 0, true};  // the caller has refused overlaps beyond the tolerance
+}
+
+QString OverlapProblem(const TStockEntry& e, const TStockLayout& l, bool metric) {
+  if (l.Across > 1 && l.Dx < e.Width - OverlapTolerance)
+    return QString("Its labels overlap: each is %1 wide, but they are only %2 apart.")
+        .arg(Shown(e.Width, metric), Shown(l.Dx, metric));
+  if (l.Down > 1 && l.Dy < e.Height - OverlapTolerance)
+    return QString("Its labels overlap: each is %1 high, but they are only %2 apart.")
+        .arg(Shown(e.Height, metric), Shown(l.Dy, metric));
+  return QString();
+}
+
+QString LayoutProblem(const TStockEntry& e, int layout, bool metric) {
+  if (!e.Problem.isEmpty()) return e.Problem;
+  if (e.Shape == TStockShape::Unsupported)
+    return QString("Its labels have a shape (%1) that a label type cannot hold.").arg(e.ShapeElement);
+  if (e.PaperId.compare("roll", Qt::CaseInsensitive) == 0 || (e.PaperWidth > 0 && e.PaperHeight <= 0))
+    return "It is a continuous roll, not a sheet of labels.";
+  if (layout < 0 || layout >= int(e.Layouts.size())) return "The template places no labels on its sheet.";
+  const TStockLayout& l = e.Layouts[layout];
+  if (l.Across > MaxLabels || l.Down > MaxLabels)
+    return QString("It has %1 × %2 labels; a label type holds 1 to %3 across and down.")
+        .arg(l.Across)
+        .arg(l.Down)
+        .arg(MaxLabels);
+  if (l.X0 < 0 || l.Y0 < 0) return "Its first label starts outside the sheet.";
+  return OverlapProblem(e, l, metric);
+}
+
+QString ShapeNote(const TStockEntry& e, bool metric) {
+  switch (e.Shape) {
+    case TStockShape::Round:
+      return QString("Round labels %1 across, held as the square around them.").arg(Shown(e.Width, metric));
+    case TStockShape::Ellipse:
+      return QString("Elliptical labels %1 by %2, held as the rectangle around them.")
+          .arg(Shown(e.Width, metric), Shown(e.Height, metric));
+    case TStockShape::Cd:
+      return QString("CD/DVD labels %1 across with a hole of %2, held as the rectangle around them.")
+          .arg(Shown(2 * e.Radius, metric), Shown(2 * e.Hole, metric));
+    default: return QString();
+  }
+}
+
+QString PartNote(const TStockEntry& e, int layout, bool metric) {
+  if (e.Layouts.size() < 2) return QString();
+  const TStockLayout& l = e.Layouts[layout];
+  const QString which = l.Across * l.Down == 1
+                            ? QString("the label")
+                            : QString("the %1 × %2 labels whose first one is").arg(l.Across).arg(l.Down);
+  return QString("Part %1 of %2 of the sheet: %3 %4 from the left and %5 from the top.")
+      .arg(layout + 1)
+      .arg(e.Layouts.size())
+      .arg(which, Shown(l.X0, metric), Shown(l.Y0, metric));
+}
+
+QString TrimNote(const TAxis& across, const TAxis& down, bool metric) {
+  QStringList taken;
+  auto shown = [metric](double value) { return MeasurementText(value) + (metric ? " mm" : " in"); };
+  if (across.Trimmed) taken << "width as " + shown(across.Size);
+  if (down.Trimmed) taken << "height as " + shown(down.Size);
+  if (taken.isEmpty()) return QString();
+  return QString("The template's labels overlap slightly; label %1, the distance between them.")
+      .arg(taken.join(" and "));
+}
+
+QString Notes(const TStockEntry& e, int layout, const TAxis& across, const TAxis& down, bool metric) {
+  QStringList notes{ShapeNote(e, metric), PartNote(e, layout, metric), TrimNote(across, down, metric)};
+  if (!e.Equiv.isEmpty()) notes << QString("The same sheet as %1 %2.").arg(e.Brand, e.Equiv);
+  const QString paper = e.PaperName.isEmpty() ? e.PaperId : e.PaperName;
+  if (!paper.isEmpty()) notes << QString("Paper: %1.").arg(paper);
+  notes.removeAll(QString());
+  return notes.join(' ');
+}
+
+bool Fits(const TLabelType& t) {
+  for (TMeasurement m : {TMeasurement::LabelWidth, TMeasurement::LabelHeight, TMeasurement::TopMargin,
+                         TMeasurement::LeftMargin, TMeasurement::HorizontalGap, TMeasurement::VerticalGap})
+    if (!t.ScaledFits(m, 10)) return false;
+  return true;
+}
+
+std::unique_ptr<TLabelType> MakeType(const TStockEntry& e, int layout, const QString& name) {
+  const bool metric = e.Metric();
+  const TStockLayout& l = e.Layouts[layout];
+  const TAxis across = Axis(l.Across, e.Width, l.Dx, metric);
+  const TAxis down = Axis(l.Down, e.Height, l.Dy, metric);
+  return std::make_unique<TLabelType>(name, int16_t(l.Across), int16_t(l.Down), across.Size, down.Size,
+                                      InUnits(l.Y0, metric), InUnits(l.X0, metric), across.Gap, down.Gap,
+                                      Storable(Notes(e, layout, across, down, metric), TLabelType::NotesLimit), metric);
+}
+
+}  // namespace
+
+int StockChoiceCount(const TStockEntry& entry) { return std::max(1, int(entry.Layouts.size())); }
+
+QString StockTypeName(const TStockEntry& entry, int layout) {
+  const int parts = int(entry.Layouts.size());
+  const QString part = parts > 1 ? QString("part %1 of %2").arg(layout + 1).arg(parts) : QString();
+  const QString title = entry.Title();
+  if (entry.Description.isEmpty() && part.isEmpty()) return Storable(title, TLabelType::NameLimit);
+  // The description gives way first, so that the parts of one sheet keep names of their own.
+  const qsizetype room = TLabelType::NameLimit - title.size() - Dash.size() - (part.isEmpty() ? 0 : part.size() + 2);
+  QStringList pieces{entry.Description.left(std::max<qsizetype>(0, room)).trimmed(), part};
+  pieces.removeAll(QString());
+  return Storable(title + Dash + pieces.join(", "), TLabelType::NameLimit);
+}
+
+TStockConversion ConvertStock(const TStockEntry& entry, int layout) {
+  TStockConversion c;
+  c.Name = StockTypeName(entry, layout);
+  c.Problem = LayoutProblem(entry, layout, entry.Metric());
+  if (!c.Problem.isEmpty()) return c;
+  c.Type = MakeType(entry, layout, c.Name);
+  if (!Fits(*c.Type)) {
+    c.Type.reset();
+    c.Problem = "It is too large for a label type.";
+  }
+  return c;
+}

@@ -5,14 +5,19 @@
 #include "document/LabFile.h"
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
+#include "objects/CommonInputObject.h"
+#include "objects/ImportObject.h"
 #include "objects/SerialNumber.h"
 #include "objects/SerialObject.h"
 #include "objects/TextObject.h"
+#include "objects/UniqueInputObject.h"
 #include "stock/LabelType.h"
 #include "stream/BufStream.h"
 #include "stream/Collection.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -53,10 +58,12 @@ protected:
     obj->Attr.H = 24;
   }
 
-  // A label of a serial number starting at serial and a line of text.
-  void WriteLabel(const QString& name, const QString& type, int64_t serial) const {
+  // A label of a serial number starting at serial and a line of text, and what more adds.
+  void WriteLabel(const QString& name, const QString& type, int64_t serial,
+                  const std::function<void(TPasteWindow&)>& more = {}) const {
     TPasteWindow canvas(nullptr);
     canvas.LabelTypeName = type;
+    if (more) more(canvas);
     auto* number = new TSerialObject(&canvas);
     Place(number, 10, 120);
     WriteSerialNumber(number->SerialFormat, serial);
@@ -65,6 +72,20 @@ protected:
     Place(text, 50, 200);
     text->Text = "Orchard Lane";
     ASSERT_EQ(WriteLabelFile(Dir.Path(name), canvas), stOk);
+  }
+
+  // The serial label with an import field of the data file's first field.
+  void WriteMergeLabel(const QString& name, const QString& dataFile, bool dbase = false) const {
+    WriteLabel(name, "Sheet 24", 41, [&](TPasteWindow& canvas) {
+      auto* field = new TImportObject(&canvas);
+      field->IsNew = false;
+      field->FieldNumber = 1;
+      field->Text = "Import Field 1";
+      Place(field, 78, 200);
+      canvas.Import.FileName = dataFile;
+      canvas.Import.Ascii = !dbase;
+      canvas.Import.Dbase = dbase;
+    });
   }
 
   // The program with no display, no platform chosen and the test's data folder.
@@ -99,6 +120,13 @@ protected:
     for (const auto& m : QRegularExpression("\\b\\d{8,10}\\b").globalMatch(text))
       numbers << QString::number(m.captured().toLongLong());
     return numbers.join(' ');
+  }
+  // Every match of pattern on every page, in reading order.
+  QStringList Texts(const QString& name, const QString& pattern) const {
+    QStringList found;
+    for (const auto& m : QRegularExpression(pattern).globalMatch(Tool("pdftotext", {Dir.Path(name), "-"})))
+      found << m.captured();
+    return found;
   }
   static QString Range(int first, int last, int copies = 1) {
     QStringList numbers;
@@ -155,6 +183,56 @@ TEST_F(PrintCommandLine, ASerialAtItsLastNumberEndsTheJobWithAMessage) {
   EXPECT_EQ(SerialValue(serial->SerialFormat), 9999999999LL);
 }
 
+// A merge: an import field of the data file's first field beside the serial number.
+TEST_F(PrintCommandLine, AMergeRunsUntilTheDataEndsAndSaveContinuesTheSerial) {
+  WriteMergeLabel("merge.twl", "elsewhere.csv");  // --data takes its place
+  QByteArray data;
+  QStringList names;
+  for (int i = 1; i <= 30; ++i) {
+    data += QByteArray("Name ") + QByteArray::number(i) + ",x\n";
+    names << QStringLiteral("Name %1").arg(i);
+  }
+  Dir.WriteAll("people.csv", data);
+  const QByteArray before = Dir.ReadAll("merge.twl");
+  const TRun run = Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("page 1\npage 2\n")) << run.Err.toStdString();  // no total known beforehand
+  EXPECT_EQ(PdfPages("out.pdf"), 2);
+  EXPECT_EQ(Serials("out.pdf", 1), Range(41, 64));
+  EXPECT_EQ(Serials("out.pdf", 2), Range(65, 70));
+  EXPECT_EQ(Texts("out.pdf", "Name \\d+"), names);
+  EXPECT_EQ(Dir.ReadAll("merge.twl"), before);
+
+  ASSERT_EQ(Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf", "--save"}).Status, 0);
+  EXPECT_EQ(StoredSerial("merge.twl"), 71);
+}
+
+// Unique input fields take a row of the values file per label; its copies share the row.
+TEST_F(PrintCommandLine, InputFieldsTakeTheirValuesFromTheCommandLine) {
+  WriteLabel("asked.twl", "Sheet 24", 1, [](TPasteWindow& canvas) {
+    auto* batch = new TCommonInputObject(&canvas);
+    batch->IsNew = false;
+    batch->Text = "Batch";
+    Place(batch, 76, 200);
+    auto* weight = new TUniqueInputObject(&canvas);
+    weight->IsNew = false;
+    weight->Text = "Weight";
+    Place(weight, 102, 200);
+  });
+  Dir.WriteAll("weights.csv", "Weight\nW1 kg\n\"W2,5 kg\"\nW3 kg\n");
+  const QStringList args{"asked.twl", "--set", "Batch=B-17", "--values", "weights.csv", "--output", "out.pdf"};
+  const TRun run = Print(args + QStringList{"--labels", "3", "--copies", "2"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(Texts("out.pdf", "W[\\d,]+ kg"), QStringList({"W1 kg", "W1 kg", "W2,5 kg", "W2,5 kg", "W3 kg", "W3 kg"}));
+  EXPECT_EQ(Texts("out.pdf", "B-17").size(), 6);
+  // One label more than there are rows: nothing is left behind.
+  QFile::remove(Dir.Path("out.pdf"));
+  const TRun tooMany = Print(args + QStringList{"--labels", "4"});
+  EXPECT_EQ(tooMany.Status, 1);
+  EXPECT_TRUE(tooMany.Err.contains("has 3 rows of values, but label 4 needs one")) << tooMany.Err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+}
+
 TEST_F(PrintCommandLine, PagesSkipsAndCopiesReachThePdf) {
   const struct {
     QStringList args;
@@ -179,9 +257,12 @@ TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
   Dir.WriteAll("cut.twl", Dir.ReadAll("label.twl").left(40));
   WriteLabel("stranger.twl", "Sheet 99", 1);
   Dir.WriteAll("empty.csv", "");
+  WriteMergeLabel("nofile.twl", QString());
+  WriteMergeLabel("lost.twl", Dir.Path("lost.csv"));
+  WriteMergeLabel("table.twl", Dir.Path("empty.csv"), true);
   const struct {
     QStringList args;
-    const char* says;
+    std::string says;
   } cases[] = {
       {{"missing.twl"}, "cannot read the label file missing.twl"},
       {{"cut.twl"}, "damaged or cut short"},
@@ -193,11 +274,16 @@ TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
       {{"label.twl", "--set", "Name=Ann"}, "no common input field Name"},
       {{"label.twl", "--values", "missing.csv"}, "cannot open the values file missing.csv"},
       {{"label.twl", "--values", "empty.csv"}, "no header row"},
+      {{"nofile.twl"}, "the label names no import file: give one with --data FILE"},
+      {{"lost.twl"}, "Cannot locate import file " + Dir.Path("lost.csv").toStdString()},
+      {{"lost.twl", "--data", "gone.csv"}, "Cannot locate import file gone.csv"},
+      {{"table.twl", "--until-data-ends"}, "cannot open the import file"},
+      {{"label.twl", "--data", "empty.csv"}, "--data: the label has no import fields"},
   };
   for (const auto& c : cases) {
     const TRun run = Print(c.args + QStringList{"--output", "out.pdf"});
     EXPECT_EQ(run.Status, 1) << c.args.join(' ').toStdString();
-    EXPECT_TRUE(run.Err.contains(c.says)) << c.args.join(' ').toStdString() << ": " << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QString::fromStdString(c.says))) << c.args.join(' ').toStdString() << ": " << run.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf"))) << c.args.join(' ').toStdString();
   }
   // A PDF that cannot be written is reported and leaves nothing half-written.

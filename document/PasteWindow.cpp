@@ -170,6 +170,8 @@ const TGridSettings* TPasteWindow::SnapGrid() const {
   return LabelWindow && LabelWindow->Snapping ? &LabelWindow->Grid : nullptr;
 }
 
+QString TPasteWindow::LabelFileName() const { return LabelWindow ? LabelWindow->FileName : QString(); }
+
 void TPasteWindow::SetModified() {
   if (LabelWindow) LabelWindow->SetModified();
 }

@@ -84,6 +84,7 @@ public:
   const TGridSettings* SnapGrid() const override;
   void ObjectMoved() override { InvalidateRulers(); }
   TImportSettings& ImportSettings() override { return Import; }
+  QString LabelFileName() const override;
 
   // ---- the canvas's operations
   virtual void SetLabelSize();

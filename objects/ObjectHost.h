@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 class TLabObjWindow;
@@ -40,4 +41,7 @@ public:
   // A command chosen from the object's pop-up menu. A host that selects several objects at once
   // carries the commands that suit a group out on each of them; by default it is the object's.
   virtual void RunPopupCommand(TLabObjWindow* obj, int id);
+  // The label file the objects were read from or saved to (pictures are looked for beside it);
+  // empty while the label is untitled.
+  virtual QString LabelFileName() const { return {}; }
 };

@@ -1,5 +1,6 @@
 #include "objects/ObjectKinds.h"
 
+#include "objects/BitmapObject.h"
 #include "objects/CircleObject.h"
 #include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
@@ -8,6 +9,7 @@
 #include "objects/EllipseObject.h"
 #include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
+#include "objects/MetaFileObject.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
 #include "objects/SerialObject.h"
@@ -51,14 +53,16 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
 
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
 constexpr TKindTraits InputField{.HasTextStyle = true, .TakesInput = true};
+// The keyboard does not size a bitmap: it shows its picture at the size the user gave it.
+constexpr TKindTraits PictureSize{.KeepsPictureSize = true};
 
 std::vector<TObjectKind> MakeKinds() {
   return {
       Kind<TLabObjWindow>("TLabObjWindow", 0, nullptr),
       Kind<TTextObject>("TTextObject", cmAddText, "Add Text", TextStyle),
-      Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
+      Kind<TBitmapObject>("TBitmapObject", cmAddBitmap, "Add Bitmap", PictureSize),
       Planned(2018, "TOleObject", cmInsertObject, "ADD OLE Object"),
-      Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
+      Kind<TMetaFileObject>("TMetaFileObject", cmAddMetaFile, "Add Metafile"),
       Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
       Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
       Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),

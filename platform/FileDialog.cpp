@@ -38,13 +38,12 @@ QString FirstFolder() {
   return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const TModalRecord& request,
-                 const QString& filter) {
+bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const TModalRecord& request) {
   const QString& initial = request.FileName;
   const QString& defaultExt = request.DefaultExt;
   QFileDialog dialog(owner, request.Caption);
   dialog.setDirectory(request.Folder);
-  dialog.setNameFilter(filter);
+  dialog.setNameFilters(request.Filters);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setDefaultSuffix(defaultExt);
   if (mode == TFileDialogMode::Open) {
@@ -90,20 +89,28 @@ void RememberFileDialogFolder(const QString& defaultExt, const QString& title, c
 
 bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& filterName,
                 const QString& filterPattern, const QString& defaultExt, const QString& title) {
+  return FileDialog(owner, mode, name, {{filterName, filterPattern}}, defaultExt, title);
+}
+
+bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const std::vector<TFileFilter>& filters,
+                const QString& defaultExt, const QString& title) {
   TModalRecord request;
   request.Kind = mode == TFileDialogMode::Open ? TModalKind::OpenFile : TModalKind::SaveFile;
   request.Owner = owner;
   request.Caption = title;
   request.FileName = InitialName(name, defaultExt);
-  request.FilterName = filterName;
-  request.FilterPattern = filterPattern;
+  if (!filters.empty()) {
+    request.FilterName = filters.front().Name;
+    request.FilterPattern = filters.front().Pattern;
+  }
+  for (const TFileFilter& filter : filters) request.Filters << QtFileFilter(filter.Name, filter.Pattern);
   request.DefaultExt = defaultExt;
   request.Folder = FileDialogFolder(defaultExt, title);
   bool chosen = false;
   if (TModalDriver* driver = TModalDriver::Current())
     chosen = driver->AnswerFile(request, name);
   else if (!ReportUndriven(request))
-    chosen = RunQtDialog(owner, mode, name, request, QtFileFilter(filterName, filterPattern));
+    chosen = RunQtDialog(owner, mode, name, request);
   if (chosen) RememberFileDialogFolder(defaultExt, title, name);
   return chosen;
 }

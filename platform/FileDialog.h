@@ -12,13 +12,23 @@
 // from a menu is nothing the user chose.
 
 #include <QString>
+#include <vector>
 
 class QWidget;
 
 enum class TFileDialogMode { Open, Save };
 
+// One entry of the dialog's file type list: its name and its patterns, separated by ";".
+struct TFileFilter {
+  QString Name;
+  QString Pattern;
+};
+
 bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& filterName,
                 const QString& filterPattern, const QString& defaultExt, const QString& title);
+// The same with a list of file types to choose from; the first is chosen to begin with.
+bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const std::vector<TFileFilter>& filters,
+                const QString& defaultExt, const QString& title);
 
 // The name as the dialog gives it back: an absolute path (a relative one taken in folder, by
 // default the working folder), with the default extension added when the last part has none.

@@ -43,6 +43,7 @@ struct TModalRecord {
   QString Folder;    // the folder it starts in; a relative name typed is taken there
   QString FilterName;
   QString FilterPattern;
+  QStringList Filters;  // the file dialog's whole list of file types, as the dialog shows them
   QString DefaultExt;
   TColorRef Color = 0;  // the colour and font dialogs' initial values
   TLogFont Font;

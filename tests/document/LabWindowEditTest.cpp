@@ -155,7 +155,7 @@ TEST_F(LabWindowEdit, RestoringASnapshotWithObjectsCountsAsAChange) {
 }
 
 TEST_F(LabWindowEdit, KindsNotBuiltYetAddNothingAndKeepTheUndoPoint) {
-  for (int command : {302, 370, 205, 206}) {
+  for (int command : {205, 206}) {
     EXPECT_TRUE(Window->Command(command)) << command;
     EXPECT_EQ(0, Canvas().ChildCount()) << command;
     EXPECT_FALSE(Window->CanUndo()) << command;

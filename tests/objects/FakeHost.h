@@ -43,6 +43,7 @@ public:
   const TGridSettings* SnapGrid() const override { return Snapping ? &Grid : nullptr; }
   void ObjectMoved() override { ++Moves; }
   TImportSettings& ImportSettings() override { return Import; }
+  QString LabelFileName() const override { return FileName; }
 
   TLabObjWindow* Selected = nullptr;
   bool Modified = false;
@@ -50,6 +51,7 @@ public:
   TGridSettings Grid;
   TImportSettings Import;
   int Moves = 0;
+  QString FileName;
   std::unique_ptr<QWidget> Owner = std::make_unique<QWidget>();
 };
 

@@ -2,8 +2,8 @@
 // its menu, printing with the print run's flags, and its record.
 #include "objects/DateObject.h"
 #include "objects/FakeHost.h"
-#include "objects/ObjectMenus.h"
 #include "objects/ObjectRecord.h"
+#include "objects/ObjectMenus.h"
 #include "objects/PrintFlags.h"
 #include "objects/SerialObject.h"
 #include "objects/TextLayout.h"

@@ -192,6 +192,35 @@ TEST_F(FileDialogFolders, TheRealDialogShowsTheFolderItStartsIn) {
   EXPECT_EQ(shown, QDir(Dir.Path("")).absolutePath());
 }
 
+TEST(FileDialog, SeveralFileTypesAreOfferedTheFirstChosen) {
+  TTempFolder folder;
+  folder.WriteAll("logo.png", "x");
+  const std::vector<TFileFilter> filters{{"Pictures", "*.png;*.PNG"}, {"BitMaps (*.BMP)", "*.BMP"}};
+  TRealModalDialogs real;
+  QStringList offered;
+  QString chosen;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    offered = dialog->nameFilters();
+    chosen = dialog->selectedNameFilter();
+    dialog->selectFile(folder.Path("logo.png"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QString name;
+  ASSERT_TRUE(FileDialog(nullptr, TFileDialogMode::Open, name, filters, "bmp", "Add Graphic"));
+  EXPECT_EQ(name, folder.Path("logo.png"));
+  EXPECT_EQ(offered, (QStringList{"Pictures (*.png *.PNG)", "BitMaps (*.BMP) (*.BMP)"}));
+  EXPECT_TRUE(chosen.startsWith("Pictures")) << chosen.toStdString();
+
+  // The driver sees the whole list; the first is the request's filter.
+  TModalDriver driver;
+  driver.Cancel();
+  EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, name, filters, "bmp", "Add Graphic"));
+  const TModalRecord asked = driver.Asked(TModalKind::OpenFile).at(0);
+  EXPECT_EQ(asked.Filters, offered);
+  EXPECT_EQ(asked.FilterName, "Pictures");
+  EXPECT_EQ(asked.FilterPattern, "*.png;*.PNG");
+}
+
 TEST(ColorDialog, StartsAtBlackWithoutOldCustomColours) {
   {
     TModalDriver driver;

@@ -290,6 +290,9 @@ TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
   const TRun run = Print({"label.twl", "--output", "no/such/folder/out.pdf"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_TRUE(run.Err.contains("Cannot write the PDF file")) << run.Err.toStdString();
+  const TRun printer = Print({"label.twl", "--printer", "No Such Printer"});
+  EXPECT_EQ(printer.Status, 1);
+  EXPECT_TRUE(printer.Err.contains("there is no printer named No Such Printer")) << printer.Err.toStdString();
 }
 
 TEST_F(PrintCommandLine, WrongUsageExitsWithTwo) {

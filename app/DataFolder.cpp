@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -22,11 +23,20 @@ bool IsWritableDir(const QString& dir) {
   return info.isDir() && info.isWritable();
 }
 
+// The installed definition file (an administrator may have changed it): beside the program's
+// bin folder, else in the XDG data folders; else the one built into the program.
+QString ShippedDefinitions(const QString& programDir) {
+  const QString besideProgram = programDir + "/../share/tagwright/TAGWRITE.LDF";
+  if (!programDir.isEmpty() && QFileInfo(besideProgram).isFile()) return besideProgram;
+  const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "tagwright/TAGWRITE.LDF");
+  return installed.isEmpty() ? QStringLiteral(":/TAGWRITE.LDF") : installed;
+}
+
 // A new user starts with common stocks. The settings file shows that the folder has been used,
 // so a definition file missing beside it was removed or lost, and is not put back silently.
-void SeedFirstStart(const TProgramFiles& files) {
+void SeedFirstStart(const TProgramFiles& files, const QString& programDir) {
   if (QFileInfo::exists(files.DefFileName) || QFileInfo::exists(files.IniFileName)) return;
-  if (!QFile::copy(":/TAGWRITE.LDF", files.DefFileName)) return;
+  if (!QFile::copy(ShippedDefinitions(programDir), files.DefFileName)) return;
   QFile::setPermissions(files.DefFileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
@@ -48,5 +58,5 @@ void SetUpProgramFiles(const QString& programDir) {
   files.KeyStoreFileName = files.Folder + "TAGWRITE.REG";
   SetKeyStoreFile(files.KeyStoreFileName);
   QDir().mkpath(files.Folder);
-  SeedFirstStart(files);
+  SeedFirstStart(files, programDir);
 }

@@ -51,7 +51,8 @@ struct TButtonSpec {
 };
 
 std::vector<TButtonSpec> SpeedButtons() {
-  std::vector<TButtonSpec> buttons{{cmNew, 0}, {cmOpen, 0}, {cmSave, 0}, {cmUndo, 10}, {cmPrint, 10}, {cmPrinterSetup, 0}};
+  std::vector<TButtonSpec> buttons{{cmNew, 0}, {cmOpen, 0}, {cmSave, 0}, {cmUndo, 10}, {cmPrint, 10}, {cmPrintPreview, 0},
+                                   {cmPrinterSetup, 0}};
   int gap = 10;
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.ButtonText) buttons.push_back({kind.AddCommand, std::exchange(gap, 0)});
@@ -330,7 +331,8 @@ void TLabFrame::InitMenuPopup(int index) {
 void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
-  for (int command : {cmSave, cmSaveAs, cmPrint, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
+  for (int command :
+       {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
     Commands.Enable(command, open);
   if (open) {
     active->UpdateCommandStates(Commands);

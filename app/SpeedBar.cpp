@@ -17,6 +17,7 @@ QString SpeedButtonText(int command) {
       {cmSave, "Save Current Label File"},
       {cmUndo, "Undo the last change"},
       {cmPrint, "Print Labels"},
+      {cmPrintPreview, "Preview the Printed Sheets"},
       {cmPrinterSetup, "Select and/or Set Up Printer"},
       {cmModifyProperties, "Modify Object Properties"},
       {cmDeleteObject, "Delete Object from label"},

@@ -170,6 +170,7 @@ private:
   void Save();
   void SaveAs();
   void Print();
+  void PrintPreview();
   void DefineGrid();
   void ToggleRulers();
   void ToggleUnits();

@@ -58,6 +58,7 @@ bool TLabWindow::FileCommand(int id) {
     case cmSave: Save(); return true;
     case cmSaveAs: SaveAs(); return true;
     case cmPrint: Print(); return true;
+    case cmPrintPreview: PrintPreview(); return true;
     case cmSelectLabelType: SelectLabelType(); return true;
     default: return false;
   }
@@ -74,6 +75,21 @@ void TLabWindow::Print() {
   const bool wasModified = Modified;
   const TPrintOutcome outcome = PrintLabel(job, *printer);
   if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
+}
+
+// Changes nothing: the serial numbers and the modified flag are as before, whatever the preview
+// drew. Its Print runs the real job, which may mark the label modified as Print does.
+void TLabWindow::PrintPreview() {
+  TLabPrinter* printer = LabelPrinter();
+  if (!LabelType || !Canvas || !printer) {
+    RequireLabelTypes(this);
+    return;
+  }
+  bool printed = false;
+  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [&printed] { printed = true; }, this};
+  const bool wasModified = Modified;
+  PreviewLabel(job, *printer);
+  Modified = wasModified || printed;
 }
 
 void TLabWindow::SelectLabelType() {
@@ -281,7 +297,7 @@ bool TLabWindow::CanPasteForeign(bool link) {
 
 void TLabWindow::Activate(bool active) {
   TFrameServices* frame = FrameServices();
-  for (int command : {cmSave, cmPrint, cmUndo, cmModifyProperties, cmDeleteObject}) frame->EnableButton(command, active);
+  for (int command : {cmSave, cmPrint, cmPrintPreview, cmUndo, cmModifyProperties, cmDeleteObject}) frame->EnableButton(command, active);
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.ButtonText) frame->EnableButton(kind.AddCommand, active);
   if (!active) return;

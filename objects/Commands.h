@@ -10,6 +10,7 @@ enum TCommand : int {
   cmSave = 103,
   cmSaveAs = 104,
   cmPrint = 105,
+  cmPrintPreview = 106,
   cmPrinterSetup = 107,
   cmExit = 108,
 

@@ -91,7 +91,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
 
 void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcome) {
   if (printout.CanvasGone()) return;
-  const bool printed = outcome == TPrintOutcome::Printed;
+  const bool printed = outcome == TPrintOutcome::Printed && !Job.Preview;
   bool changed = false;
   ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
   if (changed && printed && Job.MarkModified) Job.MarkModified();

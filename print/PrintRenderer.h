@@ -27,6 +27,7 @@ struct TPrintJob {
   TImportSettings Import;
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
+  bool Preview = false;                // a preview: the objects end the run as they began it
 };
 
 enum class TPrintOutcome {

@@ -118,6 +118,14 @@ void PrintIcon(TPixels& p) {
   p.Line(9, 17, 14, 17, Gray);
 }
 
+// The page that Print would put out, under a magnifying glass.
+void PreviewIcon(TPixels& p) {
+  Page(p, 4, 3, 12, 16);
+  for (int row = 0; row < 3; ++row) p.Line(6, 6 + row * 3, 13, 6 + row * 3, Gray);
+  p.Oval(10, 10, 8, 8, Navy, Aqua, 2);
+  p.Line(17, 17, 20, 20, Navy, 2);
+}
+
 void TextIcon(TPixels& p) {
   p.Line(6, 19, 11, 5, Black, 2);
   p.Line(12, 5, 17, 19, Black, 2);
@@ -251,6 +259,7 @@ void BarcodeIcon(TPixels& p) {
 const std::map<int, TIcon>& Icons() {
   static const std::map<int, TIcon> icons = {
       {101, NewIcon},      {102, OpenIcon},     {103, SaveIcon},       {280, UndoIcon},     {105, PrintIcon},
+      {106, PreviewIcon},
       {301, TextIcon},     {302, BitmapIcon},   {206, OleIcon},        {370, MetafileIcon}, {304, ImportIcon},
       {338, InputIcon},    {303, SerialIcon},   {308, DateIcon},       {309, TimeIcon},     {315, SquareIcon},
       {310, RectangleIcon}, {316, RoundRectIcon}, {311, CircleIcon},   {312, EllipseIcon},  {331, ClipTextIcon},
@@ -333,6 +342,30 @@ QImage MainIcon() {
   return icon;
 }
 
+// The program's icon for the desktop at any size: the tag of MAIN, drawn smoothly on a grid of
+// 32 units so that it keeps its shape from 16 to 256 pixels.
+QImage DesktopIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter q(&icon);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.scale(size / 32.0, size / 32.0);
+  const double line = size < 32 ? 32.0 / size : 1.0;  // never thinner than a pixel
+  q.setPen(QPen(Maroon, 1.5 * line, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(QPointF(1.5, 3), QPointF(7, 14));
+  q.setPen(QPen(Black, line));
+  q.setBrush(Yellow);
+  q.drawPolygon(QPolygonF({{9, 5.5}, {30, 5.5}, {30, 26.5}, {9, 26.5}, {2.5, 16}}));
+  q.setBrush(White);
+  q.drawEllipse(QPointF(8, 16), 1.8, 1.8);
+  q.setPen(QPen(Navy, 2.2 * line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.drawLine(QPointF(12, 11), QPointF(17, 11));
+  q.drawLine(QPointF(14.5, 11), QPointF(14.5, 21.5));
+  q.setPen(QPen(Navy, 1.6 * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.drawPolyline(QPolygonF({{18.5, 11}, {20.5, 21.5}, {22.75, 15}, {25, 21.5}, {27, 11}}));
+  return icon;
+}
+
 QImage ChildIcon() {
   QImage icon(32, 32, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
@@ -395,5 +428,9 @@ int main(int argc, char** argv) {
   ok = Save(MainIcon(), dir, "MAIN.png") && ok;
   ok = Save(ChildIcon(), dir, "CHILD.png") && ok;
   ok = Save(Indexed(WorkspaceTile()), dir, "BACK1.png") && ok;
+  // The desktop's sizes, beside the images: installed, not built into the program.
+  QDir icons(dir.filePath("../icons"));
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    ok = Save(DesktopIcon(size), icons, QString("tagwright-%1.png").arg(size)) && ok;
   return ok ? 0 : 1;
 }

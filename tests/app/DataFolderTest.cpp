@@ -92,3 +92,21 @@ TEST(DataFolder, AnXdgFolderWhoseDefinitionsWereRemovedAfterUseStaysWithout) {
   SetUpProgramFiles(QString());
   EXPECT_FALSE(QFileInfo::exists(ProgramFiles().DefFileName)) << "the user's removal is respected";
 }
+
+// An installed program seeds from the definition file installed beside it (which an
+// administrator may have changed), else from the one built in.
+TEST(DataFolder, TheInstalledDefinitionFileSeedsANewFolder) {
+  TTempFolder prefix;
+  QDir().mkpath(prefix.Path("bin"));
+  QDir().mkpath(prefix.Path("share/tagwright"));
+  prefix.WriteAll("share/tagwright/TAGWRITE.LDF", "the site's definitions");
+  TEnvVar env("TAGWRITE_HOME", prefix.Path("home"));
+  SetUpProgramFiles(prefix.Path("bin"));
+  EXPECT_EQ(prefix.ReadAll("home/TAGWRITE.LDF"), "the site's definitions");
+  // Not installed on this machine either.
+  TEnvVar dataHome("XDG_DATA_HOME", prefix.Path("none"));
+  TEnvVar dataDirs("XDG_DATA_DIRS", prefix.Path("none"));
+  TEnvVar other("TAGWRITE_HOME", prefix.Path("other"));
+  SetUpProgramFiles(prefix.Path("elsewhere"));
+  EXPECT_EQ(prefix.ReadAll("other/TAGWRITE.LDF"), ShippedDefinitions());
+}

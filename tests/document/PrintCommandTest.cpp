@@ -33,23 +33,13 @@ TLabAbortDialog* VisibleAbortDialog() {
   return nullptr;
 }
 
-class PrintCommand : public TPrintFixture {
+class PrintCommand : public TPdfPrintFixture {
 protected:
   void SetUp() override {
-    TPrintFixture::SetUp();
-    Pdf = Dir.Path("labels.pdf");
-    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    Printer.Printer().setOutputFileName(Pdf);
-    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
-    SetLabelPrinter(&Printer);
+    TPdfPrintFixture::SetUp();
     SetImportHooks(&Reader);
     Serial = Counter();
     Window->Modified = false;
-  }
-  void TearDown() override {
-    SetImportHooks(nullptr);
-    SetLabelPrinter(nullptr);
-    TPrintFixture::TearDown();
   }
   void Print(TModalDriver& driver) {
     Window->Command(105);
@@ -65,10 +55,7 @@ protected:
     return names;
   }
 
-  TTempFolder Dir;
-  TLabPrinter Printer;
   TImportReader Reader;
-  QString Pdf;
   TCountingField* Serial = nullptr;
 };
 

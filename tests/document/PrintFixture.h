@@ -9,12 +9,17 @@
 #include "objects/UniqueInputObject.h"
 #include "objects/ImportObject.h"
 #include "platform/MulDiv.h"
+#include "print/ImportHooks.h"
+#include "print/LabPrinter.h"
 #include "print/PrintRenderer.h"
 #include "print/SheetLayout.h"
 
 #include "document/CountingField.h"
 #include "document/RecordingTarget.h"
+#include "support/TempFolder.h"
 
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 
 inline std::unique_ptr<TLabelType> Sheet24() {
@@ -143,4 +148,26 @@ protected:
 
   int MarkedModified = 0;
   QString LastError;
+};
+
+// The same, with the program's printer object installed and printing to a PDF file on A4.
+class TPdfPrintFixture : public TPrintFixture {
+protected:
+  void SetUp() override {
+    TPrintFixture::SetUp();
+    Pdf = Dir.Path("labels.pdf");
+    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer.Printer().setOutputFileName(Pdf);
+    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
+    SetLabelPrinter(&Printer);
+  }
+  void TearDown() override {
+    SetImportHooks(nullptr);
+    SetLabelPrinter(nullptr);
+    TPrintFixture::TearDown();
+  }
+
+  TTempFolder Dir;
+  TLabPrinter Printer;
+  QString Pdf;
 };

@@ -70,7 +70,9 @@ TEST(UndoHistory, KeepsItsStepsWithinTheLimitsOldestFirst) {
     history.Reset(State(0, c.StateSize));
     for (int i = 1; i <= c.Changes; ++i) history.Record(State(i, c.StateSize));
     EXPECT_EQ(history.UndoSteps(), c.Kept) << c.What;
-    if (c.Kept > 1) EXPECT_LE(history.Bytes(), c.MaxBytes) << c.What;
+    if (c.Kept > 1) {
+      EXPECT_LE(history.Bytes(), c.MaxBytes) << c.What;
+    }
     // The newest steps are the ones kept.
     for (int i = c.Changes - 1; i >= c.Changes - c.Kept; --i) EXPECT_EQ(history.Undo(), State(i, c.StateSize)) << c.What;
     EXPECT_FALSE(history.CanUndo()) << c.What;

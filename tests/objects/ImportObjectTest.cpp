@@ -182,7 +182,9 @@ TEST_F(ImportObject, PointAndShootWithoutAReadableFileSaysSo) {
     EXPECT_EQ(message.Text, c.Message);
     EXPECT_EQ(message.Caption, "Error");
     EXPECT_EQ(message.Flags, c.Icon);
-    if (c.Dbase) EXPECT_TRUE(entries.isEmpty());
+    if (c.Dbase) {
+      EXPECT_TRUE(entries.isEmpty());
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "document/LabFile.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
+#include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
@@ -147,6 +148,7 @@ private:
     Say(QStringLiteral("printed %1 on %2 to %3")
             .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
                  Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
+    if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));
     // A field ended the job early (a serial number at its last): what printed is kept, and
     // saved when asked, so that no number is printed twice.
     const bool stoppedEarly = PrintCancelled;

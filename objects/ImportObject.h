@@ -9,6 +9,7 @@
 class TImportObject : public TTextObject {
 public:
   static constexpr uint16_t StreamId = 2017;
+  bool ReadsImportData() const override { return true; }
   static constexpr uint16_t ImportMenuId = 104;
 
   explicit TImportObject(TObjectHost* host);

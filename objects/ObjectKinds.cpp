@@ -53,7 +53,7 @@ TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, con
 }
 
 // A kind that came after the Objects menu was laid out: its item goes after the others.
-TObjectKind Bar(TObjectKind kind, const char* menuText) {
+TObjectKind WithMenuItem(TObjectKind kind, const char* menuText) {
   kind.MenuText = menuText;
   return kind;
 }
@@ -72,7 +72,9 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TMetaFileObject>("TMetaFileObject", cmAddMetaFile, "Add Metafile"),
       Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
       Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
-      Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
+      // The old menu had no item for it: a user could not add one.
+      WithMenuItem(Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
+                   "&Unique Input Field"),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
       Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
       Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),
@@ -82,7 +84,8 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
       Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
       Kind<TClipTextObject>("TClipTextObject", cmAddClipText, "Add Clipboard Text", TextStyle),
-      Bar(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}), "Ba&rcode"),
+      WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}),
+                   "Ba&rcode"),
   };
 }
 

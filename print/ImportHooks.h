@@ -13,7 +13,7 @@ class TWindowsObject;
 class TImportHooks {
 public:
   virtual ~TImportHooks() = default;
-  // The canvas holds at least one import field (stream type 2017) or another object that prints
+  // The canvas holds at least one import field or another object that prints
   // from the current record (a barcode of an import field).
   virtual bool HasImport(const TWindowsObject& canvas) const;
   // Opens the data file as the settings say; false when it cannot (the reader has told the

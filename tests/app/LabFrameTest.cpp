@@ -92,10 +92,12 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   QMenu& objects = Open(*frame, ObjectsPopup);
   EXPECT_EQ(At(objects, 4)->menu()->title(), "&Graphic");
   EXPECT_EQ(MenuCommand(At(*At(objects, 4)->menu(), 1)), 310);
-  EXPECT_EQ(MenuText(objects, 11), "Ba&rcode");  // the kinds that came later, after the clipboard text
-  EXPECT_EQ(MenuText(objects, 14), "(Also Right Mouse Button)");
-  EXPECT_FALSE(At(objects, 14)->isEnabled());
-  EXPECT_EQ(MenuText(objects, 16), "&Delete Object\tDel");
+  // The kinds that came later, after the clipboard text.
+  EXPECT_EQ(MenuText(objects, 11), "&Unique Input Field");
+  EXPECT_EQ(MenuText(objects, 12), "Ba&rcode");
+  EXPECT_EQ(MenuText(objects, 15), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 15)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 17), "&Delete Object\tDel");
 }
 
 TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
@@ -115,7 +117,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
   QMenu& objects = Open(*frame, ObjectsPopup);
-  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16})
+  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17})
     EXPECT_FALSE(At(objects, position)->isEnabled()) << position;
   QMenu& labels = Open(*frame, LabelsPopup);
   EXPECT_FALSE(At(labels, 0)->isEnabled());

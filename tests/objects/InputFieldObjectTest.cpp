@@ -83,12 +83,14 @@ struct TInputKindCase {
   const char* Template;
   const char* Caption;
   const char* ButtonText;  // null: no speed button
+  const char* MenuText;    // an item of its own at the end of the Objects menu; null: the old menu's
 };
 
 const TInputKindCase InputKinds[] = {
     {cmAddCommonInput, "Common Input Field Object", 109, "COMMNAME", "Common Input Field Name",
-     "Add Common Input Field"},
-    {cmAddUniqueInput, "Unique Input Field Object", 110, "UNIQNAME", "Unique Input Field Name", nullptr},
+     "Add Common Input Field", nullptr},
+    {cmAddUniqueInput, "Unique Input Field Object", 110, "UNIQNAME", "Unique Input Field Name", nullptr,
+     "&Unique Input Field"},
 };
 
 }  // namespace
@@ -99,7 +101,7 @@ TEST_F(InputFields, ANewInputFieldAsksItsIdentifierAndFitsItsFrameToIt) {
     ASSERT_TRUE(kind && kind->Make) << c.Description;
     EXPECT_TRUE(kind->Traits.TakesInput && kind->Traits.HasTextStyle);
     EXPECT_STREQ(kind->ButtonText, c.ButtonText);
-    EXPECT_EQ(kind->MenuText, nullptr);
+    EXPECT_STREQ(kind->MenuText, c.MenuText);
     QString caption, shown;
     bool singleLine = false;
     Driver.Dialog(c.Template)

@@ -8,6 +8,7 @@
 #include "objects/ObjectHost.h"
 #include "objects/ObjectKinds.h"
 #include "objects/TextObject.h"
+#include "objects/TextStyle.h"
 #include "platform/WindowsObject.h"
 
 #include <QWidget>
@@ -44,6 +45,12 @@ public:
   void ObjectMoved() override { ++Moves; }
   TImportSettings& ImportSettings() override { return Import; }
 
+  // The label's outer size in pixels, its one-pixel border included, as the canvas has it.
+  void SetLabelSize(int w, int h) {
+    Attr.W = int16_t(w);
+    Attr.H = int16_t(h);
+  }
+
   TLabObjWindow* Selected = nullptr;
   bool Modified = false;
   bool Snapping = false;
@@ -56,7 +63,11 @@ public:
 // Objects added to a fake host as the Objects menu adds them: made, set up and selected.
 class TObjectFixture : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterObjectKinds(); }
+  // New text starts in the style a label window gives it when it is set up.
+  void SetUp() override {
+    RegisterObjectKinds();
+    ResetDefaultTextStyle();
+  }
 
   template <class T>
   T* Add() {

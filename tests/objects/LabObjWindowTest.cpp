@@ -251,6 +251,29 @@ TEST_F(LabObjWindow, LockToggles) {
   EXPECT_EQ(HTCAPTION, obj->HitTest(obj->Area().center()));
 }
 
+TEST_F(LabObjWindow, TheRightButtonOpensTheMenuWithTheLockCheckedAndRunsTheChoice) {
+  TRectangleObject* obj = Placed({20, 30, 60, 40});
+  TRectangleObject* other = Placed({120, 30, 60, 40});
+  obj->Locked = true;
+  bool checked = false;
+  QStringList texts;
+  AnswerPopup([&](QMenu& menu) {
+    checked = FindMenuCommand(menu, cmLockPosition)->isChecked();
+    texts = MenuTexts(menu);
+    return cmAlignRight;
+  });
+  obj->RightButtonDown(QPoint(100, 100));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(obj, Host.Selected);
+  EXPECT_FALSE(other->FrameShown);
+  EXPECT_EQ(obj, Host.StackingOrder().back());
+  EXPECT_EQ(238, obj->Area().x() + obj->Area().width());  // the host's default runs it on the object
+  EXPECT_EQ((QStringList{"Border Color", "Border Width", "Fill Color", "-", "AutoSize Width", "AutoSize Height",
+                         "Align Horizontally", "Align Vertically", "-", "Bring to Front", "Send To Back", "-",
+                         "Lock Object Position"}),
+            texts);
+}
+
 TEST_F(LabObjWindow, APictureMenuEndsWithItsFileName) {
   TRectangleObject* obj = Placed({20, 30, 60, 40});
   obj->PictureFile = "C:\\LABELS\\LOGO.BMP";

@@ -8,6 +8,7 @@
 #include "objects/ObjectHost.h"
 #include "objects/ObjectKinds.h"
 #include "objects/TextObject.h"
+#include "objects/TextStyle.h"
 #include "platform/WindowsObject.h"
 
 #include <QWidget>
@@ -45,6 +46,12 @@ public:
   TImportSettings& ImportSettings() override { return Import; }
   QString LabelFileName() const override { return FileName; }
 
+  // The label's outer size in pixels, its one-pixel border included, as the canvas has it.
+  void SetLabelSize(int w, int h) {
+    Attr.W = int16_t(w);
+    Attr.H = int16_t(h);
+  }
+
   TLabObjWindow* Selected = nullptr;
   bool Modified = false;
   bool Snapping = false;
@@ -58,7 +65,11 @@ public:
 // Objects added to a fake host as the Objects menu adds them: made, set up and selected.
 class TObjectFixture : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterObjectKinds(); }
+  // New text starts in the style a label window gives it when it is set up.
+  void SetUp() override {
+    RegisterObjectKinds();
+    ResetDefaultTextStyle();
+  }
 
   template <class T>
   T* Add() {

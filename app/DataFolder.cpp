@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -22,14 +23,21 @@ bool IsWritableDir(const QString& dir) {
   return info.isDir() && info.isWritable();
 }
 
-// A new user starts with common stocks; a user who later deletes the file is not overridden.
-void SeedDefinitions(const TProgramFiles& files) {
-  const QString seededKey = "TagWrite\\DefinitionsSeeded";
-  QString seeded;
-  if (QFileInfo::exists(files.DefFileName) || RegQueryValue(seededKey, &seeded)) return;
-  QFile::copy(":/TAGWRITE.LDF", files.DefFileName);
+// The installed definition file (an administrator may have changed it): beside the program's
+// bin folder, else in the XDG data folders; else the one built into the program.
+QString ShippedDefinitions(const QString& programDir) {
+  const QString besideProgram = programDir + "/../share/tagwright/TAGWRITE.LDF";
+  if (!programDir.isEmpty() && QFileInfo(besideProgram).isFile()) return besideProgram;
+  const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "tagwright/TAGWRITE.LDF");
+  return installed.isEmpty() ? QStringLiteral(":/TAGWRITE.LDF") : installed;
+}
+
+// A new user starts with common stocks. The settings file shows that the folder has been used,
+// so a definition file missing beside it was removed or lost, and is not put back silently.
+void SeedFirstStart(const TProgramFiles& files, const QString& programDir) {
+  if (QFileInfo::exists(files.DefFileName) || QFileInfo::exists(files.IniFileName)) return;
+  if (!QFile::copy(ShippedDefinitions(programDir), files.DefFileName)) return;
   QFile::setPermissions(files.DefFileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-  RegSetValue(seededKey, "1");
 }
 
 }  // namespace
@@ -49,8 +57,6 @@ void SetUpProgramFiles(const QString& programDir) {
   files.IniFileName = files.Folder + "TAGWRITE.INI";
   files.KeyStoreFileName = files.Folder + "TAGWRITE.REG";
   SetKeyStoreFile(files.KeyStoreFileName);
-  if (files.Folder == XdgFolder()) {
-    QDir().mkpath(files.Folder);
-    SeedDefinitions(files);
-  }
+  QDir().mkpath(files.Folder);
+  SeedFirstStart(files, programDir);
 }

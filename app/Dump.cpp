@@ -7,9 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-QString StatusText(int16_t status, int16_t info) {
+QString StreamStatusText(int16_t status, int16_t info) {
   switch (status) {
     case stError: return QString("the file system refused a read: %1").arg(QString::fromLocal8Bit(std::strerror(info)));
     case stInitError: return QString("it cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(info)));
@@ -18,8 +16,6 @@ QString StatusText(int16_t status, int16_t info) {
     default: return "it holds no label or definition record";
   }
 }
-
-}  // namespace
 
 int DumpFile(const QString& fileName) {
   RegisterStreamTypes();
@@ -30,7 +26,7 @@ int DumpFile(const QString& fileName) {
   const auto object = s.Get();
   if (s.Status != stOk || !object) {
     std::fprintf(stderr, "tagwright: cannot read %s: %s (stream status %d)\n", qPrintable(fileName),
-                 qPrintable(StatusText(s.Status, s.ErrorInfo)), s.Status);
+                 qPrintable(StreamStatusText(s.Status, s.ErrorInfo)), s.Status);
     return 1;
   }
   std::fputs(json.Text().toUtf8().constData(), stdout);

@@ -6,6 +6,8 @@
 #include "document/StreamTypes.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFiles.h"
+#include "print/ImportReader.h"
+#include "print/InputRound.h"
 #include "stock/LabelTypes.h"
 
 #include <QApplication>
@@ -24,9 +26,11 @@ void ReadScreenPixels() {
 
 void InitProgram() {
   CurrentLabelType = nullptr;
+  InstallImportReader();
   RegisterStreamTypes();
   SetUpProgramFiles(QCoreApplication::applicationDirPath());
   RegisterPlatformStreamTypes();
+  InstallInputDialogs();
   ReadScreenPixels();
 }
 

@@ -1,6 +1,7 @@
 #include "app/LabFrame.h"
 
 #include "app/AboutDialog.h"
+#include "app/Accelerators.h"
 #include "app/HelpWindow.h"
 #include "app/MdiTiling.h"
 #include "app/SpeedBar.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -49,7 +51,8 @@ struct TButtonSpec {
 };
 
 std::vector<TButtonSpec> SpeedButtons() {
-  std::vector<TButtonSpec> buttons{{cmNew, 0}, {cmOpen, 0}, {cmSave, 0}, {cmUndo, 10}, {cmPrint, 10}, {cmPrinterSetup, 0}};
+  std::vector<TButtonSpec> buttons{{cmNew, 0}, {cmOpen, 0}, {cmSave, 0}, {cmUndo, 10}, {cmPrint, 10}, {cmPrintPreview, 0},
+                                   {cmPrinterSetup, 0}};
   int gap = 10;
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.ButtonText) buttons.push_back({kind.AddCommand, std::exchange(gap, 0)});
@@ -57,25 +60,6 @@ std::vector<TButtonSpec> SpeedButtons() {
   buttons.push_back({cmDeleteObject, 0});
   return buttons;
 }
-
-// Accelerator table "ACCL".
-struct TAccelerator {
-  QKeyCombination Key;
-  int Command;
-};
-
-const TAccelerator Accelerators[] = {
-    {Qt::Key_Delete, cmDeleteObject},
-    {Qt::Key_Left, cmMoveLeft},
-    {Qt::Key_Right, cmMoveRight},
-    {Qt::Key_Up, cmMoveUp},
-    {Qt::Key_Down, cmMoveDown},
-    {Qt::SHIFT | Qt::Key_Left, cmSizeLeft},
-    {Qt::SHIFT | Qt::Key_Right, cmSizeRight},
-    {Qt::SHIFT | Qt::Key_Up, cmSizeUp},
-    {Qt::SHIFT | Qt::Key_Down, cmSizeDown},
-    {Qt::Key_Escape, cmDeselectAll},
-};
 
 bool IsReadableFile(const QString& name) {
   QFile file(name);
@@ -102,6 +86,12 @@ TLabFrame::TLabFrame(const QString& commandLine, QWidget* parent)
   BuildSpeedBar();
   BuildAccelerators();
   connect(Client.get(), &QMdiArea::subWindowActivated, this, &TLabFrame::ChildActivationChanged);
+  connect(Status.get(), &TStatusLine::ZoomChosen, this, [this](int percent) {
+    if (TLabWindow* window = ActiveLabWindow()) {
+      window->SetZoom(percent);
+      window->setFocus();
+    }
+  });
   SetLabelPrinter(LabelPrinter.get());
   SetFrameServices(this);
   SetMainWindow(this);
@@ -161,7 +151,7 @@ void TLabFrame::BuildSpeedBar() {
 
 void TLabFrame::BuildAccelerators() {
   // Window shortcuts: they do not fire in dialogs, and an edit that uses the key keeps it.
-  for (const TAccelerator& accelerator : Accelerators) {
+  for (const TAccelerator& accelerator : Accelerators()) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(accelerator.Key));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -197,18 +187,50 @@ void TLabFrame::SetupWindow() {
 }
 
 TLabWindow* TLabFrame::NewLabWindow() {
-  auto* window = new TLabWindow(QStringLiteral("Untitled"));
+  auto* window = new TLabWindow(NextUntitledTitle());
   auto* child = new TLabChild;
   child->setWidget(window);
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->setWindowIcon(QIcon(":/images/CHILD.png"));
+  const QRect place = NextChildPlace(CascadeStep(*child));
   Client->addSubWindow(child);
-  const QSize room = Client->viewport()->size();
-  child->resize(std::max(420, room.width() * 3 / 4), std::max(320, room.height() * 3 / 4));
+  child->setGeometry(place);
   window->SetupWindow();
   child->show();
   window->setFocus();
   return window;
+}
+
+// "Untitled", then "Untitled 2", "Untitled 3", ...: the first name no open window carries.
+QString TLabFrame::NextUntitledTitle() const {
+  QStringList titles;
+  for (const TLabWindow* window : LabWindows()) titles << window->windowTitle();
+  QString title = QStringLiteral("Untitled");
+  for (int n = 2; titles.contains(title); ++n) title = QStringLiteral("Untitled %1").arg(n);
+  return title;
+}
+
+// How far each window of a cascade lies below and right of the one before: its title bar.
+int TLabFrame::CascadeStep(const QMdiSubWindow& child) {
+  return std::max(8, child.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &child));
+}
+
+// Three quarters of the workspace (and no more than all of it), one step below and right of the
+// last window opened; a window that would reach past the workspace starts the cascade again at
+// the top-left corner, so none is ever placed even partly out of sight.
+QRect TLabFrame::NextChildPlace(int step) const {
+  const QSize room = Client->viewport()->size();
+  const QSize size(std::min(room.width(), std::max(420, room.width() * 3 / 4)),
+                   std::min(room.height(), std::max(320, room.height() * 3 / 4)));
+  QPoint at(0, 0);
+  const QList<QMdiSubWindow*> windows = Client->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (!(*it)->isMinimized() && !(*it)->isMaximized()) {
+      at = (*it)->pos() + QPoint(step, step);
+      break;
+    }
+  const QRect place(at, size);
+  return QRect(QPoint(0, 0), room).contains(place) ? place : QRect(QPoint(0, 0), size);
 }
 
 TLabWindow* TLabFrame::OpenLabWindow(const QString& fileName) {
@@ -309,7 +331,8 @@ void TLabFrame::InitMenuPopup(int index) {
 void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
-  for (int command : {cmSave, cmSaveAs, cmPrint, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
+  for (int command :
+       {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
     Commands.Enable(command, open);
   if (open) {
     active->UpdateCommandStates(Commands);
@@ -321,8 +344,8 @@ void TLabFrame::UpdateCommandStates() {
 
 // The commands only a label window answers, besides those of the File and Window menus.
 std::vector<int> TLabFrame::LabelCommands() {
-  std::vector<int> commands{cmUndo, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
-                            cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
+  std::vector<int> commands{cmUndo, cmRedo, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
+                            cmSelectAll, cmZoomIn, cmZoomOut, cmZoomActualSize, cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
                             cmPasteWidth, cmPasteHeight, cmPasteBoth, cmDefineGrid, cmShowGrid, cmSnapping,
                             cmShowRulers, cmLockAll, cmUnlockAll, cmModifyProperties, cmDeleteObject};
   for (const TObjectKind& kind : ObjectKinds())
@@ -374,6 +397,7 @@ void TLabFrame::ChildActivationChanged() {
     now->Activate(true);
   else
     DisableLabelButtons();
+  ZoomChanged(0);
 }
 
 // With no label window only New and Open can do anything.
@@ -383,5 +407,11 @@ void TLabFrame::DisableLabelButtons() {
 }
 
 void TLabFrame::SetStatusText(const QString& text) { Status->SetStatusText(text); }
+
+// Whichever window spoke, the box shows the active one.
+void TLabFrame::ZoomChanged(int) {
+  const TLabWindow* active = ActiveLabWindow();
+  Status->ShowZoom(active ? active->Zoom() : 0);
+}
 
 void TLabFrame::EnableButton(int command, bool enable) { Commands.Enable(command, enable); }

@@ -39,7 +39,7 @@ public:
 
   // A menu, accelerator or speed bar command; false when neither the frame nor the active label
   // window handles it (none open, or not a command of theirs).
-  bool Command(int id);
+  virtual bool Command(int id);
 
   // The tiled picture on the workspace.
   void SetWorkspaceGraphics(bool on);
@@ -50,6 +50,7 @@ public:
   void EnableButton(int command, bool enable) override;
   int NextUntitledCount() override { return ++UntitledCount; }
   bool ShuttingDown() const override { return Closing; }
+  void ZoomChanged(int percent) override;
 
   // ---- the parts
   QMdiArea* Workspace() const { return Client.get(); }
@@ -96,6 +97,9 @@ private:
   void DisableLabelButtons();
   void ConnectCommand(QAction* action, int command);
   void ConnectCommands(QMenu& menu);
+  QString NextUntitledTitle() const;
+  static int CascadeStep(const QMdiSubWindow& child);
+  QRect NextChildPlace(int step) const;
 
   void OpenFile();
   void ToggleWorkspaceGraphics();

@@ -1,5 +1,6 @@
 #include "app/MainMenu.h"
 
+#include "app/Accelerators.h"
 #include "objects/ObjectKinds.h"
 
 const char* const DisableWorkspaceGraphicsText = "&Disable Workspace Graphics";
@@ -7,28 +8,31 @@ const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
 
 namespace {
 
-// The text after a tab names a key for the eye only: the accelerators do not bind it.
 TMenuItem FileMenu() {
   return Popup("&File", {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103),
                          MenuItem("Save &as...", 104), MenuSeparator(), MenuItem("&Print...", 105),
+                         MenuItem("Print Pre&view...", 106),
                          MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
 }
 
 TMenuItem EditMenu() {
   return Popup("&Edit",
-               {MenuItem("&Undo", 280), MenuItem("&Mark", 281), MenuItem("&Revert", 282), MenuSeparator(),
-                MenuItem("&Cut\tShift+Del", 201), MenuItem("C&opy\tShift+Ins", 202), MenuItem("&Paste\tCtrl+Ins", 203),
+               {MenuItem("&Undo", 280), MenuItem("Re&do", cmRedo), MenuItem("&Mark", 281), MenuItem("&Revert", 282),
+                MenuSeparator(), MenuItem("&Cut", 201), MenuItem("C&opy", 202), MenuItem("&Paste", 203),
                 MenuItem("Paste &Link", 205), MenuItem("Paste &With Position", 204), MenuItem("&Insert Object", 206),
                 MenuSeparator(),
                 Popup("Paste &Alignment", {MenuItem("&Left Side", 220), MenuItem("&Right Side", 221),
                                            MenuItem("&Top", 222), MenuItem("&Bottom", 223)}),
-                Popup("Paste &Size", {MenuItem("&Width", 230), MenuItem("&Height", 231), MenuItem("&Both", 232)})});
+                Popup("Paste &Size", {MenuItem("&Width", 230), MenuItem("&Height", 231), MenuItem("&Both", 232)}),
+                MenuSeparator(), MenuItem("Select &All", cmSelectAll)});
 }
 
 TMenuItem LayoutMenu() {
   return Popup("&Layout", {MenuItem("&Define Grid", 250), MenuItem("Show &Grid", 251), MenuItem("&Snapping", 252),
                            MenuSeparator(), MenuItem("Show &Rulers", 240), MenuSeparator(),
-                           MenuItem("&Lock All Object Positions", 260), MenuItem("&Unlock All Object Positions", 261)});
+                           MenuItem("&Lock All Object Positions", 260), MenuItem("&Unlock All Object Positions", 261),
+                           MenuSeparator(), MenuItem("Zoom &In", cmZoomIn), MenuItem("Zoom &Out", cmZoomOut),
+                           MenuItem("&Actual Size", cmZoomActualSize)});
 }
 
 // Kinds that came after the menu was laid out add their items after the clipboard text field.
@@ -44,7 +48,7 @@ TMenuItem ObjectsMenu() {
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.MenuText) items.push_back(MenuItem(kind.MenuText, kind.AddCommand));
   for (TMenuItem item : {MenuSeparator(), MenuItem("Modify &Properties", 305), MenuItem("(Also Right Mouse Button)", 307),
-                         MenuSeparator(), MenuItem("&Delete Object\tDel", 306)})
+                         MenuSeparator(), MenuItem("&Delete Object", 306)})
     items.push_back(item);
   return Popup("&Objects", std::move(items));
 }
@@ -60,15 +64,29 @@ TMenuItem WindowMenu() {
 }
 
 TMenuItem HelpMenu() {
-  return Popup("&Help", {MenuItem("&Index\tF1", 901), MenuItem("&Using help", 905), MenuSeparator(),
+  return Popup("&Help", {MenuItem("&Index", 901), MenuItem("&Using help", 905), MenuSeparator(),
                          MenuItem("&About...", 999), MenuSeparator(),
                          MenuItem(DisableWorkspaceGraphicsText, 956)});
+}
+
+// Each item names its key after a tab, from the accelerator table itself.
+void ShowKeys(std::vector<TMenuItem>& items) {
+  for (TMenuItem& item : items) {
+    ShowKeys(item.Items);
+    const QString key = item.IsPopup() ? QString() : AcceleratorText(item.Command);
+    if (!key.isEmpty()) item.Text += '\t' + key;
+  }
+}
+
+TMenuResource MakeMainMenu() {
+  TMenuResource menu{100, {FileMenu(), EditMenu(), LayoutMenu(), ObjectsMenu(), LabelsMenu(), WindowMenu(), HelpMenu()}};
+  ShowKeys(menu.Items);
+  return menu;
 }
 
 }  // namespace
 
 const TMenuResource& MainMenu() {
-  static const TMenuResource menu{
-      100, {FileMenu(), EditMenu(), LayoutMenu(), ObjectsMenu(), LabelsMenu(), WindowMenu(), HelpMenu()}};
+  static const TMenuResource menu = MakeMainMenu();
   return menu;
 }

@@ -1,9 +1,12 @@
 #include "app/StatusLine.h"
 
+#include "document/LabWindow.h"
 #include "platform/DC.h"
 #include "platform/FontMapper.h"
 
+#include <QComboBox>
 #include <QPainter>
+#include <algorithm>
 
 TStatusLine::TStatusLine(QWidget* parent)
     : QWidget(parent), Font(StockFont(ANSI_VAR_FONT)), DefaultText("Tagwright \u2014 design and print labels") {
@@ -16,6 +19,27 @@ TStatusLine::TStatusLine(QWidget* parent)
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);
+  Zoom = new QComboBox(this);
+  Zoom->setObjectName("ZoomBox");
+  Zoom->setToolTip("Zoom");
+  // The keyboard stays with the label; Ctrl+plus, Ctrl+minus and Ctrl+0 zoom from there.
+  Zoom->setFocusPolicy(Qt::NoFocus);
+  for (int percent : TLabWindow::ZoomLevels()) Zoom->addItem(QString("%1 %").arg(percent), percent);
+  connect(Zoom, &QComboBox::activated, this, [this](int index) { emit ZoomChosen(Zoom->itemData(index).toInt()); });
+  ShowZoom(0);
+}
+
+void TStatusLine::ShowZoom(int percent) {
+  Zoom->setEnabled(percent > 0);
+  const int index = Zoom->findData(percent > 0 ? percent : 100);
+  if (index >= 0) Zoom->setCurrentIndex(index);
+}
+
+void TStatusLine::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int h = std::max(0, height() - 2 * Border - 4);
+  const int w = std::max(Zoom->sizeHint().width(), 76);
+  Zoom->setGeometry(width() - Border - 6 - w, Border + 2, w, h);
 }
 
 void TStatusLine::SetStatusText(const QString& text) {
@@ -42,6 +66,7 @@ void TStatusLine::paintEvent(QPaintEvent*) {
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(RGB(0, 0, 0));
   dc.SelectFont(Font);
-  dc.IntersectClipRect(inner.Left, inner.Top, inner.Right - 2, inner.Bottom);
+  // The text stops short of the zoom box.
+  dc.IntersectClipRect(inner.Left, inner.Top, std::min(inner.Right - 2, Zoom->x() - 6 - Border), inner.Bottom);
   dc.TextOut(8, 3, ShownText());
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The one-line status bar along the bottom of the main window: the text of a speed bar button
-// while it is held down, the kind of the selected label object, or else the default line.
+// while it is held down, the kind of the selected label object, or else the default line; and at
+// its right end the zoom box of the active label window.
 
 #include "platform/GdiObjects.h"
 #include "platform/LogFont.h"
 
 #include <QString>
+
+class QComboBox;
 #include <QWidget>
 
 class TStatusLine : public QWidget {
@@ -27,8 +30,17 @@ public:
   // The bold font's text height plus 8.
   int LineHeight() const { return Height; }
 
+  // The zoom box shows percent; 0: no label window, the box is greyed.
+  void ShowZoom(int percent);
+  QComboBox* ZoomBox() const { return Zoom; }
+
+signals:
+  // The user chose a zoom in the box.
+  void ZoomChosen(int percent);
+
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   TPen DarkPen = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
@@ -37,4 +49,5 @@ private:
   int Height = 0;
   QString Text;
   QString DefaultText;
+  QComboBox* Zoom;  // owned by the line
 };

@@ -1,7 +1,10 @@
-// tagwright [FILE]            the designer, opening FILE
-// tagwright --dump FILE       a label or definition file as JSON, no window
+// tagwright [FILE]                  the designer, opening FILE
+// tagwright --dump FILE             a label or definition file as JSON, no window
+// tagwright --print FILE [options]  the print job, no window and no display (--print --help)
+#include "app/BatchPrint.h"
 #include "app/Dump.h"
 #include "app/LabApp.h"
+#include "app/PrintArguments.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +12,12 @@
 #include <cstdio>
 
 namespace {
+
+constexpr const char* Usage =
+    "usage: tagwright [LABEL.twl]                  the designer\n"
+    "       tagwright --print LABEL.twl [options]  print without the designer (--print --help)\n"
+    "       tagwright --dump FILE                  a label or definition file as JSON\n"
+    "       tagwright --help | --version\n";
 
 bool HasDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -26,14 +35,27 @@ int RunDump(int argc, char** argv) {
   return DumpFile(args[2]);
 }
 
+// Never on a display, also where there is one: a script's job must not depend on a session.
+int RunPrint(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Tagwright");
+  return PrintFromCommandLine(app.arguments().mid(2));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && QByteArray(argv[1]) == "--dump") return RunDump(argc, argv);
+  const QByteArray mode = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
+  if (mode == "--dump") return RunDump(argc, argv);
+  if (mode == "--print") return RunPrint(argc, argv);
+  if (mode == "--help" || mode == "-h") return std::fputs(Usage, stdout), 0;
+  if (mode == "--version") return std::printf("tagwright %s\n", TW_VERSION), 0;
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "tagwright: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                 "The designer needs one; to read a file without it, use: tagwright --dump FILE\n");
+                 "The designer needs one; without it, print with: tagwright --print FILE --output FILE.pdf\n"
+                 "or read a file with: tagwright --dump FILE\n");
     return 1;
   }
   QApplication app(argc, argv);

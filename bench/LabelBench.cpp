@@ -1,8 +1,10 @@
-// A label of 1,000 shapes: saved to a file, loaded into a label window, painted.
+// A label of 1,000 shapes: saved to a file, loaded into a label window, painted, zoomed, and a
+// change noted for Undo and undone again.
 #include "document/LabWindow.h"
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
+#include "objects/Commands.h"
 #include "objects/CircleObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/RectangleObject.h"
@@ -99,6 +101,43 @@ void BM_PaintLabel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintLabel)->Unit(benchmark::kMillisecond);
+
+void BM_PaintLabelAt800Percent(benchmark::State& state) {
+  TLabel& label = Label();
+  label.Window.SetZoom(800);
+  QImage image(label.Window.View()->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    TDC dc(&image);
+    label.Window.View()->PaintCanvas(dc);
+  }
+  label.Window.SetZoom(100);
+}
+BENCHMARK(BM_PaintLabelAt800Percent)->Unit(benchmark::kMillisecond);
+
+// What every command, drag and menu choice costs afterwards: the label's state noted for Undo.
+void BM_NoteAChange(benchmark::State& state) {
+  TLabel& label = Label();
+  TLabObjWindow* obj = dynamic_cast<TLabObjWindow*>(label.Window.Canvas->ChildAt(0));
+  int step = 0;
+  for (auto _ : state) {
+    obj->MoveWindow(int16_t(step++ % 50), obj->Attr.Y, obj->Attr.W, obj->Attr.H);
+    label.Window.Checkpoint();
+  }
+  state.counters["bytes per step"] = double(label.Window.UndoHistory().Current().size());
+  state.counters["steps kept"] = label.Window.UndoHistory().UndoSteps();
+}
+BENCHMARK(BM_NoteAChange)->Unit(benchmark::kMillisecond);
+
+void BM_UndoAndRedo(benchmark::State& state) {
+  TLabel& label = Label();
+  label.Window.Command(cmSelectAll);
+  label.Window.Command(cmMoveRight);
+  for (auto _ : state) {
+    label.Window.Undo();
+    label.Window.Redo();
+  }
+}
+BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,7 +16,21 @@ TDialogTemplate TextTemplate() {
                           {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
 }
 
+constexpr int HelpButton = 3;
+
+// The input fields' identifiers: one line each.
+TDialogTemplate NameTemplate(const QString& caption, bool help) {
+  using namespace Ctl;
+  TTemplateRow buttons{DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")};
+  if (help) buttons.push_back(PushButton(HelpButton, "Help"));  // has no action
+  return TDialogTemplate{caption, {{Edit(101).Chars(50)}, buttons}};
+}
+
 const TDialogTemplateRegistration TextRegistration("TEXT", TextTemplate);
+const TDialogTemplateRegistration CommonNameRegistration("COMMNAME",
+                                                         [] { return NameTemplate("Common Input Field Name", false); });
+const TDialogTemplateRegistration UniqueNameRegistration("UNIQNAME",
+                                                         [] { return NameTemplate("Unique Input Field Name", true); });
 
 }  // namespace
 

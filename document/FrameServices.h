@@ -13,6 +13,8 @@ public:
   virtual int NextUntitledCount() = 0;  // 1 for the first label window, then 2, ...
   // True from the moment the main window starts to go: the rulers stop painting.
   virtual bool ShuttingDown() const { return false; }
+  // The active label window shows its label at percent (the zoom box follows it).
+  virtual void ZoomChanged(int percent) {}
 };
 
 void SetFrameServices(TFrameServices* services);

@@ -43,7 +43,8 @@ protected:
   TLabWindow* LabelWindow;
 
 private:
-  // The selected object's area in this ruler's client coordinates; false when nothing is selected.
+  // The selected objects' areas together, in this ruler's client coordinates; false when nothing
+  // is selected.
   bool SelectedArea(TRect& area) const;
   bool CanPaint() const;
 };

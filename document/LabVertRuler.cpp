@@ -4,9 +4,9 @@
 #include "document/PasteWindow.h"
 
 void TLabVertRuler::Reposition() {
-  const TPasteWindow* canvas = LabelWindow->Canvas.get();
-  if (!canvas) return;
-  setGeometry(canvas->Attr.X - 19, canvas->Attr.Y, 20, canvas->Attr.H);
+  if (!LabelWindow->Canvas) return;
+  const QRect canvas = LabelWindow->CanvasScreenRect();
+  setGeometry(canvas.x() - 19, canvas.y(), 20, canvas.height());
 }
 
 void TLabVertRuler::Paint(TDC& dc) {

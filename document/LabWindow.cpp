@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int SnapshotSize = 32760;
 constexpr int ScrollLine = 8;  // pixels per arrow click
 
 // The room the label needs beyond the client area on one axis: the margin beside it and its
@@ -63,7 +62,6 @@ TLabWindow::~TLabWindow() {
   CanvasView->SetCanvas(nullptr);
   Canvas.reset();
   MarkSnapshot.reset();
-  UndoSnapshot.reset();
 }
 
 // ---- set-up
@@ -81,6 +79,7 @@ void TLabWindow::SetupWindow() {
   CreateRulers();
   NewCanvas();
   UpdateScrollRange();
+  RestartHistory();
 }
 
 void TLabWindow::CreateRulers() {
@@ -124,6 +123,7 @@ void TLabWindow::LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement) {
   if (LabelType != doomed) return;
   LabelType = replacement;
   Relayout();
+  if (Canvas) History.Rebase(Canvas->StateRecord());
 }
 
 void TLabWindow::Relayout() {
@@ -136,17 +136,19 @@ void TLabWindow::Relayout() {
 
 QWidget* TLabWindow::Client() const { return ClientArea; }
 
-QSize TLabWindow::ClientSize() const {
+QSize TLabWindow::ClientSize() const { return ClientSizeFor(ScreenCanvasSize()); }
+
+QSize TLabWindow::ClientSizeFor(QSize canvas) const {
   int w = width();
   int h = height();
   if (!Canvas) return size();
   // A scroll bar takes its room from the client area, which may call for the other one.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  const bool horz = ScrollExtent(Canvas->PixelWidth, w) > 0;
+  const bool horz = ScrollExtent(canvas.width(), w) > 0;
   if (horz) h -= bar;
-  if (ScrollExtent(Canvas->PixelHeight, h) > 0) {
+  if (ScrollExtent(canvas.height(), h) > 0) {
     w -= bar;
-    if (!horz && ScrollExtent(Canvas->PixelWidth, w) > 0) h -= bar;
+    if (!horz && ScrollExtent(canvas.width(), w) > 0) h -= bar;
   }
   return QSize(std::max(0, w), std::max(0, h));
 }
@@ -154,7 +156,8 @@ QSize TLabWindow::ClientSize() const {
 void TLabWindow::UpdateScrollRange() {
   const QSize client = ClientSize();
   QPoint range;
-  if (Canvas) range = QPoint(ScrollExtent(Canvas->Attr.W, client.width()), ScrollExtent(Canvas->Attr.H, client.height()));
+  const QSize canvas = ScreenCanvasSize();
+  if (Canvas) range = QPoint(ScrollExtent(canvas.width(), client.width()), ScrollExtent(canvas.height(), client.height()));
   LayoutClient(client, range);
 }
 
@@ -197,15 +200,23 @@ void TLabWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void TLabWindow::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    // Ctrl and the wheel zoom about the pointer.
+    const int direction = event->angleDelta().y() > 0 ? 1 : event->angleDelta().y() < 0 ? -1 : 0;
+    if (direction) SetZoom(NextZoom(ZoomPercent, direction), event->position().toPoint());
+    event->accept();
+    return;
+  }
   QScrollBar* bar = VertBar->isVisibleTo(this) ? VertBar : HorzBar;
   if (!bar->isVisibleTo(this)) return;
   QApplication::sendEvent(bar, event);
 }
 
-void TLabWindow::PlaceRulers(int x, int y) {
+void TLabWindow::PlaceRulers() {
+  const QRect canvas = CanvasScreenRect();
   if (HorzRuler) HorzRuler->Reposition();
   if (VertRuler) VertRuler->Reposition();
-  if (UnitsButton) UnitsButton->setGeometry(x - 19, y - 19, 19, 19);
+  if (UnitsButton) UnitsButton->setGeometry(canvas.x() - 19, canvas.y() - 19, 19, 19);
 }
 
 void TLabWindow::InvalidateRulers() {
@@ -215,10 +226,11 @@ void TLabWindow::InvalidateRulers() {
 
 void TLabWindow::Paint(TDC& dc) {
   if (!Canvas) return;
-  const int left = Canvas->Attr.X;
-  const int top = Canvas->Attr.Y;
-  const int right = left + Canvas->Attr.W;
-  const int bottom = top + Canvas->Attr.H;
+  const QRect canvas = CanvasScreenRect();
+  const int left = canvas.x();
+  const int top = canvas.y();
+  const int right = left + canvas.width();
+  const int bottom = top + canvas.height();
   // Along the right and bottom edges; beside the rulers it starts level with them.
   const int o = ShowRulers ? -15 : 5;
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
@@ -235,35 +247,47 @@ void TLabWindow::LeftButtonDown() {
 
 // ---- snapshots
 
-std::unique_ptr<TGlobalStream> TLabWindow::Snapshot() const {
-  auto snapshot = std::make_unique<TGlobalStream>(SnapshotSize, GHND, true);
-  if (Canvas) snapshot->Put(Canvas.get());
-  snapshot->Truncate();
-  return snapshot;
+void TLabWindow::TakeMark() {
+  if (Canvas) MarkSnapshot = std::make_unique<TGlobalStream>(Canvas->StateRecord(), GHND, true);
 }
 
-void TLabWindow::TakeUndoSnapshot() {
-  UndoSnapshot = Snapshot();
-  FrameServices()->EnableButton(cmUndo, true);
-}
+void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) { RestoreState(snapshot.Block()); }
 
-void TLabWindow::DiscardUndoSnapshot() {
-  UndoSnapshot.reset();
-  FrameServices()->EnableButton(cmUndo, false);
-}
-
-void TLabWindow::TakeMark() { MarkSnapshot = Snapshot(); }
-
-void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) {
+void TLabWindow::RestoreState(const QByteArray& state) {
   CloseCanvas();
-  snapshot.Seek(0);
+  TGlobalStream snapshot(state, GHND, false);
   std::unique_ptr<TPasteWindow> canvas = snapshot.GetAs<TPasteWindow>();
   // A snapshot that cannot be read back leaves an empty label, never none.
   if (!canvas || snapshot.Status != stOk) canvas = std::make_unique<TPasteWindow>(this);
-  snapshot.Status = stOk;
   InstallCanvas(std::move(canvas));
   Canvas->DeselectAll();
-  DiscardUndoSnapshot();
-  // The objects are back as new windows: a label with any object counts as changed.
-  if (Canvas->ChildCount() > 0) SetModified();
+  // Changed is what differs from the file, however the label got back to it.
+  Modified = Canvas->StateRecord() != SavedState;
 }
+
+// A label of its own: nothing to undo, and what it is now is what the file holds.
+void TLabWindow::RestartHistory() {
+  SavedState = Canvas ? Canvas->StateRecord() : QByteArray();
+  History.Reset(SavedState);
+  UpdateUndoButton();
+}
+
+void TLabWindow::Checkpoint() {
+  // A cancelled new object is about to go again: no change to note, then or when it has gone.
+  if (!Canvas || Canvas->ClosePending()) return;
+  if (History.Record(Canvas->StateRecord())) UpdateUndoButton();
+}
+
+void TLabWindow::Undo() { StepTo(History.Undo()); }
+
+void TLabWindow::Redo() { StepTo(History.Redo()); }
+
+void TLabWindow::StepTo(const QByteArray& state) {
+  if (state.isNull()) return;
+  RestoreState(state);
+  // Placed again in this window, the label may read a little differently (its type's name).
+  History.Rebase(Canvas->StateRecord());
+  UpdateUndoButton();
+}
+
+void TLabWindow::UpdateUndoButton() const { FrameServices()->EnableButton(cmUndo, CanUndo()); }

@@ -11,12 +11,15 @@
 // client area's while the window is not scrolled.
 
 #include "dialogs/GridSettings.h"
+#include "document/UndoHistory.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QMenu;
 class TCommandState;
@@ -47,7 +50,6 @@ public:
   TGridSettings Grid;
   TLabelType* LabelType = nullptr;  // one of LabelTypes, not owned; none when there are none
   std::unique_ptr<TGlobalStream> MarkSnapshot;
-  std::unique_ptr<TGlobalStream> UndoSnapshot;
   std::unique_ptr<TLabRulerWindow> HorzRuler;  // none until SetupWindow
   std::unique_ptr<TLabVertRuler> VertRuler;
   QPushButton* UnitsButton = nullptr;  // control 765, owned by the client area; none until SetupWindow
@@ -73,11 +75,18 @@ public:
   virtual bool Command(int id);
 
   void SetModified() { Modified = true; }
-  void TakeUndoSnapshot();
-  void DiscardUndoSnapshot();
   void TakeMark();
-  // Undo (the undo snapshot) and Revert (the mark): the canvas as the snapshot holds it.
+  // Revert: the canvas as the mark holds it.
   void RestoreSnapshot(TGlobalStream& snapshot);
+
+  // Undo and Redo, one change at a time. A change is whatever a command, a drag or an object's
+  // menu did to the label; Checkpoint, called when one is complete, notes it.
+  void Checkpoint();
+  bool CanUndo() const { return History.CanUndo(); }
+  bool CanRedo() const { return History.CanRedo(); }
+  void Undo();
+  void Redo();
+  const TUndoHistory& UndoHistory() const { return History; }
 
   // The scroll ranges from the sizes of canvas and client area; the scroll bars show when their
   // range is not 0.
@@ -95,16 +104,42 @@ public:
 
   // The scrolled area: the canvas's view, the rulers and the button sit in it.
   QWidget* Client() const;
-  // The client area: the window less the scroll bars the label's size calls for.
+  // The client area: the window less the scroll bars the label's size on screen calls for.
   QSize ClientSize() const;
+  // The same for a canvas of that outer size on screen.
+  QSize ClientSizeFor(QSize canvas) const;
+
+  // ---- zoom (LabWindowZoom.cpp). The label is shown at 25 to 800 %; its objects, the grid and
+  // snapping keep their label pixels, which the files hold, so zooming never changes a label.
+  static constexpr int MinZoom = 25;
+  static constexpr int MaxZoom = 800;
+  int Zoom() const { return ZoomPercent; }
+  double Scale() const { return ZoomPercent / 100.0; }
+  // The label point under anchor (in this window's coordinates; by default the middle of the
+  // client area) stays where it is, as far as scrolling allows.
+  void SetZoom(int percent, std::optional<QPoint> anchor = std::nullopt);
+  // The next step of the zoom box's levels up or down from percent (25, 50, 75, 100, 150, 200,
+  // 300, 400, 600, 800).
+  static int NextZoom(int percent, int direction);
+  static const std::vector<int>& ZoomLevels();
+  // The canvas on screen: its outer size at the zoom (the one-pixel border stays one pixel),
+  // and its rectangle in the scrolled area.
+  QSize ScreenCanvasSize() const;
+  QRect CanvasScreenRect() const;
+  // A rectangle of the canvas's drawing area in label pixels, in screen pixels from the drawing
+  // area's corner.
+  QRect ToScreen(const QRect& labelRect) const;
+  // Where a canvas of that outer size lies in a client area: centred with the rulers beside it,
+  // never nearer the corner than 25 pixels (5 without rulers).
+  static QPoint CentredPlace(QSize canvas, QSize client, bool rulers);
   TPasteView* View() const { return CanvasView.get(); }
   // Replaces the canvas (a new one, or one read from a file or snapshot) and creates its window.
   void InstallCanvas(std::unique_ptr<TPasteWindow> canvas);
   // Closes the canvas: window, canvas and objects destroyed.
   void CloseCanvas();
 
-  // The rulers and the units button against the canvas at (x, y), which Reposition placed.
-  void PlaceRulers(int x, int y);
+  // The canvas's view, the rulers and the units button where the canvas lies on screen.
+  void PlaceRulers();
   void InvalidateRulers();
 
 protected:
@@ -116,7 +151,12 @@ private:
   void NewCanvas();
   void CreateRulers();
   void LayoutClient(QSize client, QPoint range);
-  std::unique_ptr<TGlobalStream> Snapshot() const;
+  // The canvas as the state holds it; Modified tells whether that is the label last loaded or saved.
+  void RestoreState(const QByteArray& state);
+  void RestartHistory();
+  // Undo or Redo to the state the history gives (none: nothing to do).
+  void StepTo(const QByteArray& state);
+  void UpdateUndoButton() const;
   void LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement);
   void Relayout();
 
@@ -130,11 +170,13 @@ private:
   void Save();
   void SaveAs();
   void Print();
+  void PrintPreview();
   void DefineGrid();
   void ToggleRulers();
   void ToggleUnits();
   void SelectLabelType();
   void MoveSelected(int dx, int dy);
+  bool ZoomCommand(int id);
   void SizeSelected(int dw, int dh);
   static bool CanPasteForeign(bool link);
 
@@ -144,4 +186,7 @@ private:
   QScrollBar* VertBar = nullptr;
   std::unique_ptr<TPasteView> CanvasView;
   int LabelTypeListener = 0;
+  int ZoomPercent = 100;
+  TUndoHistory History;
+  QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
 };

@@ -44,8 +44,11 @@ bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardF
 }  // namespace
 
 bool TLabWindow::Command(int id) {
-  return FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) || LayoutCommand(id) ||
-         KeyCommand(id);
+  const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) ||
+                       LayoutCommand(id) || KeyCommand(id) || ZoomCommand(id);
+  // Whatever the command did to the label is one step for Undo.
+  if (handled) Checkpoint();
+  return handled;
 }
 
 // ---- File and Labels
@@ -55,6 +58,7 @@ bool TLabWindow::FileCommand(int id) {
     case cmSave: Save(); return true;
     case cmSaveAs: SaveAs(); return true;
     case cmPrint: Print(); return true;
+    case cmPrintPreview: PrintPreview(); return true;
     case cmSelectLabelType: SelectLabelType(); return true;
     default: return false;
   }
@@ -73,6 +77,21 @@ void TLabWindow::Print() {
   if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
 }
 
+// Changes nothing: the serial numbers and the modified flag are as before, whatever the preview
+// drew. Its Print runs the real job, which may mark the label modified as Print does.
+void TLabWindow::PrintPreview() {
+  TLabPrinter* printer = LabelPrinter();
+  if (!LabelType || !Canvas || !printer) {
+    RequireLabelTypes(this);
+    return;
+  }
+  bool printed = false;
+  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [&printed] { printed = true; }, this};
+  const bool wasModified = Modified;
+  PreviewLabel(job, *printer);
+  Modified = wasModified || printed;
+}
+
 void TLabWindow::SelectLabelType() {
   if (!::SelectLabelType(this, LabelType)) return;
   // "&Select" with a name that matches nothing keeps the type the label had.
@@ -84,18 +103,15 @@ void TLabWindow::SelectLabelType() {
   UpdateScrollRange();
   if (LabelType) WritePrivateProfileString("Defaults", "NewLabel", LabelType->Name, ProgramFiles().IniFileName);
   Client()->update();
+  // The label follows the window's label type; that is no change of its own to undo.
+  if (Canvas) History.Rebase(Canvas->StateRecord());
 }
 
 // ---- Edit and Objects
 
 bool TLabWindow::AddCommand(int id) {
   if (!FindKindByCommand(id)) return false;
-  if (!Canvas) return true;
-  const int before = Canvas->ChildCount();
-  Canvas->AddKind(id);
-  // Undo after adding returns to the label with the new object in it. Kinds not built yet add
-  // nothing and leave the undo point where it was.
-  if (Canvas->ChildCount() > before) TakeUndoSnapshot();
+  if (Canvas) Canvas->AddKind(id);
   return true;
 }
 
@@ -115,6 +131,7 @@ bool TLabWindow::EditCommand(int id) {
       {cmModifyProperties, &TPasteWindow::EditSelected},
       {cmDeleteObject, &TPasteWindow::DeleteSelected},
       {cmDeselectAll, &TPasteWindow::DeselectAll},
+      {cmSelectAll, &TPasteWindow::SelectAll},
   };
   const TOperation* operation = Find(operations, id);
   if (!operation) return false;
@@ -140,9 +157,8 @@ bool TLabWindow::CanvasCommand(int id) {
     case cmPasteWithPosition:
       if (Canvas) Canvas->Paste(true);
       return true;
-    case cmUndo:
-      if (Canvas && UndoSnapshot) RestoreSnapshot(*UndoSnapshot);
-      return true;
+    case cmUndo: Undo(); return true;
+    case cmRedo: Redo(); return true;
     case cmMark:
       if (Canvas) TakeMark();
       return true;
@@ -214,29 +230,34 @@ bool TLabWindow::KeyCommand(int id) {
 }
 
 void TLabWindow::MoveSelected(int dx, int dy) {
-  TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
-  if (!obj || obj->Locked) return;
+  // Locked objects stay; with nothing else selected, nothing happens at all.
+  const bool movable = Canvas && std::any_of(Canvas->Selection().begin(), Canvas->Selection().end(),
+                                             [](const TLabObjWindow* obj) { return !obj->Locked; });
+  if (!movable) return;
   if (Snapping) {
     MessageBeep(MB_ICONEXCLAMATION);
     return;
   }
-  obj->MoveWindow(int16_t(obj->Attr.X + dx), int16_t(obj->Attr.Y + dy), obj->Attr.W, obj->Attr.H);
+  Canvas->MoveSelection(dx, dy, false);
 }
 
 void TLabWindow::SizeSelected(int dw, int dh) {
-  TLabObjWindow* obj = Canvas ? Canvas->Selected : nullptr;
-  if (!obj) return;
-  const TObjectKind* kind = FindKind(*obj);
-  if (kind && kind->Traits.KeepsPictureSize) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    return;
+  if (!Canvas) return;
+  bool refused = false;
+  for (TLabObjWindow* obj : std::vector<TLabObjWindow*>(Canvas->Selection())) {
+    const TObjectKind* kind = FindKind(*obj);
+    if (kind && kind->Traits.KeepsPictureSize) {
+      refused = true;
+      continue;
+    }
+    // No smaller than the mouse may make it.
+    const QSize least = obj->MinTrackSize();
+    const int w = obj->Attr.W + dw;
+    const int h = obj->Attr.H + dh;
+    if ((dw < 0 && w < std::max(1, least.width())) || (dh < 0 && h < std::max(1, least.height()))) continue;
+    obj->MoveWindow(obj->Attr.X, obj->Attr.Y, int16_t(w), int16_t(h));
   }
-  // No smaller than the mouse may make it.
-  const QSize least = obj->MinTrackSize();
-  const int w = obj->Attr.W + dw;
-  const int h = obj->Attr.H + dh;
-  if ((dw < 0 && w < std::max(1, least.width())) || (dh < 0 && h < std::max(1, least.height()))) return;
-  obj->MoveWindow(obj->Attr.X, obj->Attr.Y, int16_t(w), int16_t(h));
+  if (refused) MessageBeep(MB_ICONEXCLAMATION);
 }
 
 // ---- menus and speed bar
@@ -244,7 +265,9 @@ void TLabWindow::SizeSelected(int dw, int dh) {
 void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   const bool selected = Canvas && Canvas->Selected;
   const bool labelData = HasLabelClipboardData();
-  state.Enable(cmUndo, UndoSnapshot != nullptr);
+  state.Enable(cmUndo, CanUndo());
+  state.Enable(cmRedo, CanRedo());
+  state.Enable(cmSelectAll, Canvas && Canvas->ChildCount() > 0);
   state.Enable(cmMark, true);
   state.Enable(cmInsertObject, true);
   state.Enable(cmRevert, MarkSnapshot != nullptr);
@@ -261,6 +284,9 @@ void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   state.Check(cmShowRulers, ShowRulers);
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.AddCommand) state.Enable(kind.AddCommand, true);
+  state.Enable(cmZoomIn, ZoomPercent < MaxZoom);
+  state.Enable(cmZoomOut, ZoomPercent > MinZoom);
+  state.Enable(cmZoomActualSize, true);
 }
 
 bool TLabWindow::CanPasteForeign(bool link) {
@@ -271,7 +297,7 @@ bool TLabWindow::CanPasteForeign(bool link) {
 
 void TLabWindow::Activate(bool active) {
   TFrameServices* frame = FrameServices();
-  for (int command : {cmSave, cmPrint, cmUndo, cmModifyProperties, cmDeleteObject}) frame->EnableButton(command, active);
+  for (int command : {cmSave, cmPrint, cmPrintPreview, cmUndo, cmModifyProperties, cmDeleteObject}) frame->EnableButton(command, active);
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.ButtonText) frame->EnableButton(kind.AddCommand, active);
   if (!active) return;
@@ -279,5 +305,6 @@ void TLabWindow::Activate(bool active) {
     frame->EnableButton(cmModifyProperties, false);
     frame->EnableButton(cmDeleteObject, false);
   }
-  if (!UndoSnapshot) frame->EnableButton(cmUndo, false);
+  if (!CanUndo()) frame->EnableButton(cmUndo, false);
+  frame->ZoomChanged(ZoomPercent);
 }

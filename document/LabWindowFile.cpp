@@ -5,24 +5,14 @@
 #include "document/PasteWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/WaitCursor.h"
 #include "stock/LabelTypes.h"
 #include "stream/Stream.h"
-
-#include <QGuiApplication>
 
 namespace {
 
 
 void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
-
-// The hourglass for as long as it exists.
-class TWaitCursor {
-public:
-  TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -38,12 +28,13 @@ bool TLabWindow::LoadFromFile(const QString& name) {
     found = FindLabelType(canvas->LabelTypeName);
     const QString designedFor = canvas->LabelTypeName;
     LabelType = found ? found : (LabelTypeCount() > 0 ? LabelTypeAt(0) : nullptr);
+    // Before the objects are set up: they look for their pictures beside the label file.
+    FileName = name;
     InstallCanvas(std::move(canvas));
     if (!found) {
       ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
       Command(cmSelectLabelType);
     }
-    FileName = name;
     setWindowTitle(name);
   }
   Canvas->Reposition();
@@ -52,6 +43,7 @@ bool TLabWindow::LoadFromFile(const QString& name) {
   Modified = false;
   TakeMark();
   UpdateScrollRange();
+  RestartHistory();
   return status == stOk;
 }
 
@@ -72,6 +64,7 @@ bool TLabWindow::SaveToFile(const QString& name) {
   FileName = target;
   Modified = false;
   TakeMark();
+  SavedState = Canvas->StateRecord();
   return true;
 }
 
@@ -91,7 +84,8 @@ void TLabWindow::SaveAs() {
 bool TLabWindow::CanClose() {
   if (Canvas && !Canvas->CanClose()) return false;
   if (!Modified) return true;
-  const QString caption = FileName.isNull() ? QStringLiteral("Untitled") : FileName;
+  // "Untitled 2" or the file's name, as the window's title bar reads.
+  const QString caption = windowTitle();
   switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
                      MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:

@@ -1,5 +1,6 @@
 #include "document/PasteView.h"
 
+#include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
 #include "platform/DC.h"
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -56,13 +58,28 @@ void InClient(TDC& dc, const QRect& client, const std::function<void(TDC&)>& pai
 
 }  // namespace
 
-// The press that started a move or a size, and what the object looked like then.
+// The press that started a move or a size, and what the object looked like then; for a move,
+// every object that moves with it.
 struct TPasteView::TTracking {
   TLabObjWindow* Obj = nullptr;
   std::weak_ptr<void> Alive;
   int Hit = HTNOWHERE;
-  QPoint Start;
+  QPoint Start;  // the widget point pressed
   QRect StartRect;
+  bool Moved = false;
+  struct TMember {
+    TLabObjWindow* Obj;
+    std::weak_ptr<void> Alive;
+    QRect StartRect;
+  };
+  std::vector<TMember> Group;
+};
+
+// A rubber band from the press on empty canvas to the pointer.
+struct TPasteView::TBand {
+  QPoint From;
+  QPoint To;
+  bool Adds = false;  // Shift: the objects join the selection
 };
 
 TPasteView::TPasteView(QWidget* parent) : QWidget(parent) {
@@ -79,6 +96,7 @@ TPasteView::~TPasteView() {
 void TPasteView::SetCanvas(TPasteWindow* canvas) {
   if (Shown && Shown->View == this) Shown->View = nullptr;
   Tracking.reset();
+  Banding.reset();
   Shown = canvas;
   if (Shown) Shown->View = this;
   SyncGeometry();
@@ -90,8 +108,27 @@ void TPasteView::SyncGeometry() {
     hide();
     return;
   }
-  setGeometry(Shown->Attr.X, Shown->Attr.Y, Shown->Attr.W, Shown->Attr.H);
+  if (Shown->LabelWindow)
+    setGeometry(Shown->LabelWindow->CanvasScreenRect());
+  else
+    setGeometry(Shown->Attr.X, Shown->Attr.Y, Shown->Attr.W, Shown->Attr.H);
   show();
+}
+
+double TPasteView::Scale() const { return Shown && Shown->LabelWindow ? Shown->LabelWindow->Scale() : 1.0; }
+
+QPoint TPasteView::ToCanvas(QPoint widgetPoint) const {
+  const QPointF p = QPointF(widgetPoint - QPoint(1, 1)) / Scale();
+  return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+QPoint TPasteView::FromCanvas(QPoint canvasPoint) const {
+  return QPoint(1, 1) + (QPointF(canvasPoint) * Scale()).toPoint();
+}
+
+QRect TPasteView::ScreenRect(const QRect& canvasRect) const {
+  if (!Shown || !Shown->LabelWindow) return canvasRect;
+  return Shown->LabelWindow->ToScreen(canvasRect);
 }
 
 // ---- painting
@@ -103,23 +140,43 @@ void TPasteView::paintEvent(QPaintEvent*) {
 }
 
 void TPasteView::PaintCanvas(TDC& dc) const {
-  const int width = Shown ? Shown->Attr.W : this->width();
-  const int height = Shown ? Shown->Attr.H : this->height();
+  QSize outer = size();
+  if (Shown) outer = Shown->LabelWindow ? Shown->LabelWindow->ScreenCanvasSize() : QSize(Shown->Attr.W, Shown->Attr.H);
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
   const TBrush brush = dc.SelectBrush(StockBrush(WHITE_BRUSH));
-  dc.Rectangle(0, 0, width, height);
+  dc.Rectangle(0, 0, outer.width(), outer.height());
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
   if (!Shown || !dc.IsValid()) return;
-  const QRect client(1, 1, Shown->ClientWidth(), Shown->ClientHeight());
-  InClient(dc, client, [this](TDC& inside) { Shown->Paint(inside); });
+  // The grid in screen pixels, so that its dots stay dots at any zoom.
+  const double scale = Scale();
+  InClient(dc, QRect(1, 1, outer.width() - 2, outer.height() - 2), [&](TDC& inside) { Shown->Paint(inside, scale); });
+  // The objects and their frames in label pixels, scaled.
+  QPainter& painter = *dc.Painter();
+  painter.save();
+  painter.translate(1, 1);
+  painter.scale(scale, scale);
+  const QRect client(0, 0, Shown->ClientWidth(), Shown->ClientHeight());
   // Each object on a context of its own, clipped to its area; then the frames over them all.
   for (TWindowsObject* window : Shown->StackingOrder())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(window)) PaintObject(*dc.Painter(), *obj, client);
-  InClient(dc, client, [this](TDC& inside) {
-    for (TWindowsObject* window : Shown->StackingOrder())
-      if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(inside, *obj);
-  });
+    if (auto* obj = dynamic_cast<TLabObjWindow*>(window)) PaintObject(painter, *obj, client);
+  {
+    TDC scaled(&painter);
+    InClient(scaled, client, [this](TDC& inside) {
+      for (TWindowsObject* window : Shown->StackingOrder())
+        if (auto* obj = dynamic_cast<TLabObjWindow*>(window); obj && obj->FrameShown) PaintFrame(inside, *obj);
+    });
+  }
+  painter.restore();
+  if (Banding) PaintBand(painter, ScreenRect(Band()).translated(1, 1));
+}
+
+void TPasteView::PaintBand(QPainter& painter, const QRect& band) const {
+  painter.save();
+  painter.setPen(QPen(Qt::black, 0, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(band.adjusted(0, 0, -1, -1));
+  painter.restore();
 }
 
 void TPasteView::PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const {
@@ -170,21 +227,30 @@ TLabObjWindow* TPasteView::ObjectAt(QPoint p) const {
 
 void TPasteView::mousePressEvent(QMouseEvent* event) {
   if (!Shown) return;
+  Banding.reset();
   const QPoint p = ToCanvas(event->position().toPoint());
   TLabObjWindow* obj = ObjectAt(p);
   if (event->button() == Qt::RightButton) {
+    // The pop-up menu's command is done by the time the menu has closed.
     if (obj) obj->RightButtonDown(event->globalPosition().toPoint());
+    if (Shown) Shown->Checkpoint();
     return;
   }
   if (event->button() != Qt::LeftButton) return;
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
   if (!obj) {
-    Shown->Select(nullptr);
+    if (!shift) Shown->Select(nullptr);
+    Banding = std::make_unique<TBand>(TBand{p, p, shift});
+    return;
+  }
+  if (shift) {
+    Shown->ToggleSelected(obj);
     return;
   }
   const int hit = obj->HitTest(p);
   const std::weak_ptr<void> alive = obj->LifeToken();
   obj->LeftButtonDown();
-  if (!alive.expired() && hit != HTCLIENT) StartTracking(*obj, hit, p);
+  if (!alive.expired() && hit != HTCLIENT) StartTracking(*obj, hit, event->position().toPoint());
 }
 
 void TPasteView::StartTracking(TLabObjWindow& obj, int hit, QPoint p) {
@@ -194,20 +260,26 @@ void TPasteView::StartTracking(TLabObjWindow& obj, int hit, QPoint p) {
   Tracking->Hit = hit;
   Tracking->Start = p;
   Tracking->StartRect = obj.OuterRect();  // with the frame the press has just shown
+  if (hit != HTCAPTION || !Shown->IsSelected(&obj)) return;
+  for (TLabObjWindow* member : Shown->Selection())
+    if (member != &obj && !member->Locked) Tracking->Group.push_back({member, member->LifeToken(), member->OuterRect()});
 }
 
-void TPasteView::Track(QPoint p) {
+void TPasteView::Track(QPoint widgetPoint) {
   if (Tracking->Alive.expired()) {
     Tracking.reset();
     return;
   }
   TLabObjWindow& obj = *Tracking->Obj;
-  const QPoint delta = p - Tracking->Start;
+  // How far the pointer went, in label pixels: 20 screen pixels at 200 % are 10.
+  const QPoint delta = (QPointF(widgetPoint - Tracking->Start) / Scale()).toPoint();
+  Tracking->Moved = Tracking->Moved || !delta.isNull();
   const QRect start = Tracking->StartRect;
   int left = start.left(), top = start.top();
   int right = left + start.width(), bottom = top + start.height();
   const int hit = Tracking->Hit;
   if (hit == HTCAPTION) {
+    MoveTracked(delta);
     left += delta.x(), right += delta.x(), top += delta.y(), bottom += delta.y();
   } else {
     const QSize least = obj.MinTrackSize();
@@ -217,6 +289,25 @@ void TPasteView::Track(QPoint p) {
   obj.MoveWindow(Coordinate(left), Coordinate(top), Coordinate(right - left), Coordinate(bottom - top));
 }
 
+void TPasteView::MoveTracked(QPoint delta) {
+  for (const TTracking::TMember& member : Tracking->Group) {
+    if (member.Alive.expired()) continue;
+    const QRect to = member.StartRect.translated(delta);
+    member.Obj->MoveWindow(Coordinate(to.x()), Coordinate(to.y()), Coordinate(to.width()), Coordinate(to.height()));
+  }
+}
+
+QRect TPasteView::Band() const { return Banding ? QRect(Banding->From, Banding->To).normalized() : QRect(); }
+
+void TPasteView::EndBand() {
+  const QRect band = Band();
+  const bool adds = Banding->Adds;
+  Banding.reset();
+  update();
+  // A click without a drag has cleared the selection already.
+  if (Shown && band.width() > 1 && band.height() > 1) Shown->SelectWithin(band, adds);
+}
+
 void TPasteView::UpdateCursor(QPoint p) {
   const TLabObjWindow* obj = ObjectAt(p);
   setCursor(CursorFor(obj ? obj->HitTest(p) : HTNOWHERE));
@@ -224,19 +315,33 @@ void TPasteView::UpdateCursor(QPoint p) {
 
 void TPasteView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = ToCanvas(event->position().toPoint());
-  if (Tracking && (event->buttons() & Qt::LeftButton))
-    Track(p);
-  else
+  if (Banding && (event->buttons() & Qt::LeftButton)) {
+    Banding->To = p;
+    update();
+  } else if (Tracking && (event->buttons() & Qt::LeftButton)) {
+    Track(event->position().toPoint());
+  } else {
     UpdateCursor(p);
+  }
 }
 
 void TPasteView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && Banding) {
+    Banding->To = ToCanvas(event->position().toPoint());
+    return EndBand();
+  }
   if (event->button() != Qt::LeftButton || !Tracking) return;
-  if (event->buttons() == Qt::NoButton) Track(ToCanvas(event->position().toPoint()));
-  Tracking.reset();
+  if (event->buttons() == Qt::NoButton) Track(event->position().toPoint());
+  // A click that moved nothing on one of several selected objects chooses it alone.
+  const std::unique_ptr<TTracking> tracked = std::move(Tracking);
+  if (tracked && Shown && !tracked->Moved && !tracked->Alive.expired() && Shown->Selection().size() > 1)
+    Shown->Select(tracked->Obj);
+  // One drag, one step for Undo.
+  if (Shown) Shown->Checkpoint();
 }
 
 void TPasteView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!Shown || event->button() != Qt::LeftButton) return;
   if (TLabObjWindow* obj = ObjectAt(ToCanvas(event->position().toPoint()))) obj->EditAction();
+  if (Shown) Shown->Checkpoint();
 }

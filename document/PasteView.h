@@ -1,10 +1,14 @@
 #pragma once
 // The canvas on screen: a white widget with a one-pixel border at the canvas's Attr rectangle.
 // It paints the grid, then the objects bottom to top, each clipped to its outer rectangle with
-// its area's top-left corner as origin, then the selection frame; and it does the window
+// its area's top-left corner as origin, then the selection frames; and it does the window
 // tracking of the old system: a press selects (and brings to the front) the object under the
 // pointer, dragging its area moves it (unless locked), dragging its frame sizes it, live,
 // through MoveWindow; the right button opens its pop-up menu; a double click its edit action.
+//
+// Several objects: Shift and a click adds an object to the selection or takes it out; a drag on
+// empty canvas draws a band that selects the objects lying wholly within it (with Shift, in
+// addition to those selected); dragging one of several selected objects moves them all.
 
 #include <QPoint>
 #include <QRect>
@@ -32,8 +36,13 @@ public:
   // Everything the widget paints, on any device context whose origin is the widget's corner.
   void PaintCanvas(TDC& dc) const;
 
-  // The canvas's client coordinates of a widget point (inside the border).
-  static QPoint ToCanvas(QPoint widgetPoint) { return widgetPoint - QPoint(1, 1); }
+  // The label window's zoom; 1 without one.
+  double Scale() const;
+  // The canvas's client coordinates (label pixels, inside the border) of a widget point, and back.
+  QPoint ToCanvas(QPoint widgetPoint) const;
+  QPoint FromCanvas(QPoint canvasPoint) const;
+  // A rectangle of the drawing area in screen pixels, from the drawing area's corner.
+  QRect ScreenRect(const QRect& canvasRect) const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,15 +51,24 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+  // The band being drawn, in the canvas's client coordinates; empty when none is.
+  QRect Band() const;
+
 private:
   struct TTracking;
+  struct TBand;
   void PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const;
   void PaintFrame(TDC& dc, const TLabObjWindow& obj) const;
-  void StartTracking(TLabObjWindow& obj, int hit, QPoint canvasPoint);
-  void Track(QPoint canvasPoint);
+  void PaintBand(QPainter& painter, const QRect& band) const;
+  // Start and Track take widget points: a drag moves by the pointer's way at the zoom.
+  void StartTracking(TLabObjWindow& obj, int hit, QPoint widgetPoint);
+  void Track(QPoint widgetPoint);
+  void MoveTracked(QPoint delta);
+  void EndBand();
   void UpdateCursor(QPoint canvasPoint);
   TLabObjWindow* ObjectAt(QPoint canvasPoint) const;
 
   TPasteWindow* Shown = nullptr;
   std::unique_ptr<TTracking> Tracking;
+  std::unique_ptr<TBand> Banding;
 };

@@ -16,19 +16,12 @@
 #include "stream/GlobalStream.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 int16_t ToPixels(int tenths, int pixelsPerInch) {
   return int16_t(std::clamp(MulDiv(tenths, pixelsPerInch, 254), 0, 32767));
-}
-
-// The children that are label objects, with the means to tell whether each is still there.
-std::vector<std::pair<TLabObjWindow*, std::weak_ptr<void>>> Objects(const TWindowsObject& canvas) {
-  std::vector<std::pair<TLabObjWindow*, std::weak_ptr<void>>> objects;
-  for (const auto& child : canvas.Children())
-    if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) objects.emplace_back(obj, obj->LifeToken());
-  return objects;
 }
 
 }  // namespace
@@ -69,6 +62,7 @@ TPasteWindow::~TPasteWindow() {
   if (TPasteView* view = std::exchange(View, nullptr)) view->SetCanvas(nullptr);
   // The objects go while the canvas is still whole: they look at its selection as they go.
   Selected = nullptr;
+  SelectedObjects.clear();
   while (TWindowsObject* child = ChildAt(ChildCount() - 1))
     if (!RemoveChild(child) && IndexOfChild(child) >= 0) break;
 }
@@ -101,13 +95,17 @@ void TPasteWindow::WMMove() { SyncView(); }
 void TPasteWindow::WMSize() { SyncView(); }
 
 void TPasteWindow::Invalidate() {
-  // A child whose window goes asks its parent to repaint. When it is the selected object (its
-  // creation cancelled, a close request), the selection goes with it as Select(none) would take it.
-  if (Selected && !Selected->HasWindow()) ForgetSelected();
+  // A child whose window goes asks its parent to repaint. When it is a selected object (its
+  // creation cancelled, a close request), it leaves the selection as deselecting it would.
+  ForgetWindowless();
   if (View) View->update();
 }
 
-void TPasteWindow::Paint(TDC& dc) {
+QPoint TPasteWindow::OwnerPoint(QPoint canvasPoint) const {
+  return View ? View->FromCanvas(canvasPoint) : TObjectHost::OwnerPoint(canvasPoint);
+}
+
+void TPasteWindow::Paint(TDC& dc, double scale) {
   if (!LabelWindow || !LabelWindow->ShowGrid) return;
   const TGridSettings& grid = LabelWindow->Grid;
   double horz = 0, vert = 0;
@@ -124,7 +122,7 @@ void TPasteWindow::Paint(TDC& dc) {
     int x = 0;
     do {
       x = columns.Next().Pixel;
-      dc.SetPixel(x, y, RGB(0, 0, 0));
+      dc.SetPixel(int(std::lround(x * scale)), int(std::lround(y * scale)), RGB(0, 0, 0));
     } while (x <= right);
     y = rows.Next().Pixel;
   } while (y <= bottom);
@@ -145,16 +143,14 @@ void TPasteWindow::Reposition() {
   SetLabelSize();
   // Without a label type the old name stays: the label still says what it was made for.
   if (LabelWindow && LabelWindow->LabelType) LabelTypeName = LabelWindow->LabelType->Name;
-  const QSize client = LabelWindow ? LabelWindow->ClientSize() : QSize();
-  const bool rulers = LabelWindow && LabelWindow->ShowRulers;
-  const int d = rulers ? 15 : -5;
-  const int least = rulers ? 25 : 5;
-  const int x = std::max((client.width() - PixelWidth + d) / 2, least);
-  const int y = std::max((client.height() - PixelHeight + d) / 2, least);
-  MoveWindow(int16_t(x), int16_t(y), PixelWidth, PixelHeight);
+  // The window's place is the one it has at 100 %, whatever the zoom: a label file records it.
+  const QSize size(PixelWidth, PixelHeight);
+  const QSize client = LabelWindow ? LabelWindow->ClientSizeFor(size) : QSize();
+  const QPoint at = TLabWindow::CentredPlace(size, client, LabelWindow && LabelWindow->ShowRulers);
+  MoveWindow(int16_t(at.x()), int16_t(at.y()), PixelWidth, PixelHeight);
   Invalidate();
   SyncView();
-  if (LabelWindow) LabelWindow->PlaceRulers(x, y);
+  if (LabelWindow) LabelWindow->PlaceRulers();
 }
 
 void TPasteWindow::SyncView() {
@@ -170,10 +166,6 @@ void TPasteWindow::CentreObject(TLabObjWindow* obj) {
   if (!alive.expired()) obj->Command(cmCentreVertically);
 }
 
-void TPasteWindow::ForgetObject(TLabObjWindow* obj) {
-  if (Selected == obj) Selected = nullptr;
-}
-
 const TGridSettings* TPasteWindow::SnapGrid() const {
   return LabelWindow && LabelWindow->Snapping ? &LabelWindow->Grid : nullptr;
 }
@@ -185,16 +177,16 @@ void TPasteWindow::SetModified() {
 }
 
 void TPasteWindow::RemoveAllObjects() {
-  for (auto& [obj, alive] : Objects(*this))
+  for (auto& [obj, alive] : ObjectsGuarded())
     if (!alive.expired()) obj->CloseWindow();
 }
 
 void TPasteWindow::LockAll() {
-  for (auto& [obj, alive] : Objects(*this)) obj->Locked = true;
+  for (auto& [obj, alive] : ObjectsGuarded()) obj->Locked = true;
 }
 
 void TPasteWindow::UnlockAll() {
-  for (auto& [obj, alive] : Objects(*this)) obj->Locked = false;
+  for (auto& [obj, alive] : ObjectsGuarded()) obj->Locked = false;
 }
 
 void TPasteWindow::AddObject(TLabObjWindow* obj) {
@@ -216,10 +208,11 @@ bool TPasteWindow::AddKind(int command) {
 }
 
 void TPasteWindow::DeleteSelected() {
-  TLabObjWindow* doomed = Selected;
-  if (!doomed) return;
+  const TGuarded doomed = GuardedSelection();
+  if (doomed.empty()) return;
   Select(nullptr);
-  doomed->CloseWindow();
+  for (const auto& [obj, alive] : doomed)
+    if (!alive.expired()) obj->CloseWindow();
   SetModified();
 }
 
@@ -227,55 +220,36 @@ void TPasteWindow::EditSelected() {
   if (Selected) Selected->PropertiesMenu();
 }
 
-void TPasteWindow::DeselectAll() {
-  for (auto& [obj, alive] : Objects(*this))
-    if (!alive.expired()) obj->ShowFrame(false);
-  Select(nullptr);
-  ShowSelection(false);
-  FrameServices()->SetStatusText(QString());
-  InvalidateRulers();
-}
+// ---- the label's state, for Undo and Redo
 
-// ---- selection
-
-void TPasteWindow::Select(TLabObjWindow* obj) {
-  if (obj != Selected) {
-    if (Selected) {
-      Selected->ShowFrame(false);
-      FrameServices()->SetStatusText(QString());
-      ShowSelection(false);
+QByteArray TPasteWindow::StateRecord() {
+  // What the selection frames and the window's place in the label window add is no part of the
+  // label: both are taken away for the moment of writing.
+  std::vector<TLabObjWindow*> framed;
+  for (auto& [obj, alive] : ObjectsGuarded())
+    if (obj->FrameShown) {
+      obj->ShowFrame(false);
+      framed.push_back(obj);
     }
-    Selected = obj;
-    if (LabelWindow) {
-      if (obj)
-        LabelWindow->TakeUndoSnapshot();
-      else
-        LabelWindow->DiscardUndoSnapshot();
-    }
-    if (obj) {
-      obj->ShowFrame(true);
-      FrameServices()->SetStatusText(obj->Description);
-    }
-  }
-  if (obj) ShowSelection(true);
-  InvalidateRulers();
+  const int16_t x = std::exchange(Attr.X, int16_t(0));
+  const int16_t y = std::exchange(Attr.Y, int16_t(0));
+  TGlobalStream s(4096, GHND, true);
+  s.Put(this);
+  s.Truncate();
+  Attr.X = x;
+  Attr.Y = y;
+  for (TLabObjWindow* obj : framed) obj->ShowFrame(true);
+  return s.Status == stOk ? s.TakeBlock() : QByteArray();
 }
 
-void TPasteWindow::ForgetSelected() {
-  Selected = nullptr;
-  FrameServices()->SetStatusText(QString());
-  ShowSelection(false);
-  if (LabelWindow) LabelWindow->DiscardUndoSnapshot();
-  InvalidateRulers();
+bool TPasteWindow::ClosePending() const {
+  for (const auto& child : Children())
+    if (child->ClosePending()) return true;
+  return false;
 }
 
-void TPasteWindow::ShowSelection(bool enable) {
-  FrameServices()->EnableButton(cmModifyProperties, enable);
-  FrameServices()->EnableButton(cmDeleteObject, enable);
-}
-
-void TPasteWindow::InvalidateRulers() {
-  if (LabelWindow) LabelWindow->InvalidateRulers();
+void TPasteWindow::Checkpoint() {
+  if (LabelWindow) LabelWindow->Checkpoint();
 }
 
 // ---- clipboard
@@ -283,7 +257,9 @@ void TPasteWindow::InvalidateRulers() {
 bool TPasteWindow::CopySelected() {
   if (!Selected || !OpenClipboard(ViewWidget())) return false;
   TGlobalStream s(64000, GHND, false);
-  s.Put(Selected);
+  // One object: its record alone, as ever. Several: their records one after another, bottom to
+  // top, so that a reader of one record finds the first and a paste keeps their stacking.
+  for (TLabObjWindow* obj : SelectionInStackingOrder()) s.Put(obj);
   s.Truncate();
   const bool written = s.Status == stOk;
   if (written) {
@@ -299,27 +275,57 @@ void TPasteWindow::CutSelected() {
 }
 
 std::unique_ptr<TLabObjWindow> TPasteWindow::ReadClipboardObject() {
+  std::vector<std::unique_ptr<TLabObjWindow>> objects = ReadClipboardObjects(1);
+  return objects.empty() ? nullptr : std::move(objects.front());
+}
+
+std::vector<std::unique_ptr<TLabObjWindow>> TPasteWindow::ReadClipboardObjects(size_t limit) {
+  std::vector<std::unique_ptr<TLabObjWindow>> objects;
   const unsigned format = LabelClipboardFormat();
-  if (!IsClipboardFormatAvailable(format) || !OpenClipboard(ViewWidget())) return nullptr;
+  if (!IsClipboardFormatAvailable(format) || !OpenClipboard(ViewWidget())) return objects;
   const QByteArray block = GetClipboardData(format);
   CloseClipboard();
   TGlobalStream s(block, GHND, false);
-  auto obj = s.GetAs<TLabObjWindow>();
-  // Data that yields no whole object counts as no data.
-  if (!obj || s.Status != stOk) return nullptr;
-  obj->Parent = this;
-  return obj;
+  while (objects.size() < limit && s.GetPos() < s.GetSize()) {
+    auto obj = s.GetAs<TLabObjWindow>();
+    // Data that yields no whole object counts as no data.
+    if (!obj || s.Status != stOk) break;
+    obj->Parent = this;
+    objects.push_back(std::move(obj));
+  }
+  return objects;
 }
 
 void TPasteWindow::Paste(bool keepPosition) {
-  std::unique_ptr<TLabObjWindow> pasted = ReadClipboardObject();
-  if (!pasted) return;
-  TLabObjWindow* obj = pasted.get();
+  std::vector<std::unique_ptr<TLabObjWindow>> pasted = ReadClipboardObjects();
+  if (pasted.size() > 1) return PasteSeveral(std::move(pasted), keepPosition);
+  if (pasted.empty()) return;
+  TLabObjWindow* obj = pasted.front().get();
   const std::weak_ptr<void> alive = obj->LifeToken();
-  AddChild(std::move(pasted));
+  AddChild(std::move(pasted.front()));
   if (!obj->MakeWindow() || alive.expired()) return;
   Select(obj);
   if (!keepPosition && !alive.expired()) CentreObject(obj);
+  SetModified();
+}
+
+// The objects keep their places among themselves: unless keepPosition, together they are centred.
+void TPasteWindow::PasteSeveral(std::vector<std::unique_ptr<TLabObjWindow>> pasted, bool keepPosition) {
+  Select(nullptr);
+  TGuarded added;
+  for (std::unique_ptr<TLabObjWindow>& object : pasted) {
+    TLabObjWindow* obj = object.get();
+    const std::weak_ptr<void> alive = obj->LifeToken();
+    AddChild(std::move(object));
+    if (obj->MakeWindow() && !alive.expired()) added.emplace_back(obj, alive);
+  }
+  for (const auto& [obj, alive] : added)
+    if (!alive.expired()) AddToSelection(obj);
+  if (Selected && !keepPosition) {
+    const QRect bounds = SelectionBounds();
+    MoveSelection(ClientWidth() / 2 - bounds.width() / 2 - bounds.left(),
+                  ClientHeight() / 2 - bounds.height() / 2 - bounds.top(), true);
+  }
   SetModified();
 }
 
@@ -328,9 +334,14 @@ void TPasteWindow::Paste(bool keepPosition) {
 void TPasteWindow::PlaceAgainstClipboard(const TPlaceRule& place) {
   if (!Selected) return;
   const std::unique_ptr<TLabObjWindow> copied = ReadClipboardObject();
-  if (!copied || !Selected) return;
-  const QRect to = place(copied->Attr, Selected->Attr);
-  Selected->MoveWindow(int16_t(to.x()), int16_t(to.y()), int16_t(to.width()), int16_t(to.height()));
+  if (!copied) return;
+  for (const auto& [obj, alive] : GuardedSelection()) {
+    if (alive.expired()) continue;
+    const QRect to = place(copied->Attr, obj->Attr);
+    obj->MoveWindow(int16_t(to.x()), int16_t(to.y()), int16_t(to.width()), int16_t(to.height()));
+    // Lined up with an object copied from far off, it would be out of sight.
+    if (!alive.expired()) obj->KeepInLabel();
+  }
 }
 
 void TPasteWindow::PasteAlignLeft() {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 class TDC;
@@ -36,7 +38,12 @@ public:
   ~TPasteWindow() override;
   void Store(TStream& s) override;
 
-  TLabObjWindow* Selected = nullptr;  // never saved
+  // The selection: every selected object shows its frame. Selected is the one chosen last (the
+  // one whose kind the status line names and whose menu Modify Properties opens), none when
+  // nothing is selected. Never saved.
+  TLabObjWindow* Selected = nullptr;
+  const std::vector<TLabObjWindow*>& Selection() const { return SelectedObjects; }
+  bool IsSelected(const TLabObjWindow* obj) const;
   int16_t PixelWidth = 500;           // the label on screen, outer size including the border
   int16_t PixelHeight = 250;
   QString LabelTypeName;              // the label type it was designed for
@@ -59,17 +66,21 @@ public:
   void WMMove() override;
   void WMSize() override;
   void Invalidate() override;
-  // The grid dots, in client coordinates, when the label window shows the grid.
-  virtual void Paint(TDC& dc);
+  // The grid dots, in client coordinates, when the label window shows the grid; at a zoom of
+  // scale the dots lie that much further apart, each still one pixel.
+  virtual void Paint(TDC& dc, double scale = 1.0);
 
   // ---- what its objects ask of it
   TWindowsObject* HostWindow() override { return this; }
   bool InLabelWindow() const override { return LabelWindow != nullptr; }
-  void SelectObject(TLabObjWindow* obj) override { Select(obj); }
+  // A press on the object: it alone is selected, unless it is one of several selected already.
+  void SelectObject(TLabObjWindow* obj) override;
+  void RunPopupCommand(TLabObjWindow* obj, int id) override;
   void ForgetObject(TLabObjWindow* obj) override;
   QSize LabelClientSize() const override { return QSize(ClientWidth(), ClientHeight()); }
   QSize LabelOuterSize() const override { return QSize(Attr.W, Attr.H); }
   QWidget* OwnerWidget() const override { return ViewWidget(); }
+  QPoint OwnerPoint(QPoint canvasPoint) const override;
   const TGridSettings* SnapGrid() const override;
   void ObjectMoved() override { InvalidateRulers(); }
   TImportSettings& ImportSettings() override { return Import; }
@@ -103,24 +114,61 @@ public:
   // Clipboard data of another program, embedded (or linked) by the first kind that takes it.
   void PasteForeign(bool link);
 
-  // Obj is a child or none: the frame moves to it, the undo snapshot is taken (or dropped).
+  // Obj is a child or none: it alone is selected, every other frame goes.
   void Select(TLabObjWindow* obj);
+  // Shift and a click: the object joins the selection, or leaves it when it was in it.
+  void ToggleSelected(TLabObjWindow* obj);
+  void AddToSelection(TLabObjWindow* obj);
+  // Every object, the top-most chosen last.
+  void SelectAll();
+  // The objects whose area lies wholly within the rectangle (client coordinates), in addition to
+  // those selected already when add.
+  void SelectWithin(const QRect& band, bool add);
+  // The selected objects bottom to top.
+  std::vector<TLabObjWindow*> SelectionInStackingOrder() const;
+  // The smallest rectangle holding the selected objects' areas; empty when none is selected.
+  QRect SelectionBounds() const;
+  // Every selected object moves by (dx, dy), its size and stacking unchanged.
+  void MoveSelection(int dx, int dy, bool lockedToo);
+
+  // The label as a record that depends on nothing but the label: no selection frames, the
+  // canvas at the origin of its label window. Empty when it cannot be written.
+  QByteArray StateRecord();
+  // An object has asked to go (its creation was cancelled) and is still here.
+  bool ClosePending() const;
+  // A change by the user is complete: the label window notes it for Undo.
+  void Checkpoint();
   // A new windowless object whose parent reference is the canvas (not in the child list), or
-  // null when the clipboard holds no readable object record or cannot be opened.
+  // null when the clipboard holds no readable object record or cannot be opened. Several
+  // objects copied together lie on the clipboard as one record after another; this is the first.
   std::unique_ptr<TLabObjWindow> ReadClipboardObject();
+  // Every object on the clipboard, up to the first record that cannot be read.
+  std::vector<std::unique_ptr<TLabObjWindow>> ReadClipboardObjects(size_t limit = size_t(-1));
 
   // Adds a new object made by the kind's constructor: selected, centred, label modified.
   void AddObject(TLabObjWindow* obj);
   // Adds a new object of the kind whose add command this is; false when no kind has it.
   bool AddKind(int command);
 
+  // Objects with the means to tell whether each is still there.
+  using TGuarded = std::vector<std::pair<TLabObjWindow*, std::weak_ptr<void>>>;
+
 private:
+  // The label objects among the children, and the selected ones, with the means to tell whether
+  // each is still there.
+  TGuarded ObjectsGuarded() const;
+  TGuarded GuardedSelection() const;
   void InvalidateRulers();
-  // The selected object's window has gone: no selection, no undo snapshot, buttons and status cleared.
-  void ForgetSelected();
+  // Selected objects whose window has gone leave the selection.
+  void ForgetWindowless();
+  // The status line, the buttons of 305 and 306 and the rulers, for the selection as it is.
+  void ShowSelectionState();
   void SyncView();
   void ShowSelection(bool enable);
+  void PasteSeveral(std::vector<std::unique_ptr<TLabObjWindow>> pasted, bool keepPosition);
   // The clipboard object's stored rectangle, when there is a selection and a readable object.
   using TPlaceRule = std::function<QRect(const TWindowAttr& clipboard, const TWindowAttr& selected)>;
   void PlaceAgainstClipboard(const TPlaceRule& place);
+
+  std::vector<TLabObjWindow*> SelectedObjects;
 };

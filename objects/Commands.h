@@ -10,6 +10,7 @@ enum TCommand : int {
   cmSave = 103,
   cmSaveAs = 104,
   cmPrint = 105,
+  cmPrintPreview = 106,
   cmPrinterSetup = 107,
   cmExit = 108,
 
@@ -30,6 +31,7 @@ enum TCommand : int {
   cmUndo = 280,
   cmMark = 281,
   cmRevert = 282,
+  cmRedo = 283,
 
   // ---- Layout
   cmShowRulers = 240,
@@ -55,6 +57,7 @@ enum TCommand : int {
   cmAddCommonInput = 338,
   cmAddUniqueInput = 339,
   cmAddMetaFile = 370,
+  cmAddBarcode = 340,
   cmModifyProperties = 305,
   cmDeleteObject = 306,
   cmRightMouseHint = 307,  // "(Also Right Mouse Button)": always greyed
@@ -87,6 +90,10 @@ enum TCommand : int {
   cmSizeUp = 4012,
   cmSizeDown = 4013,
   cmDeselectAll = 4020,
+  cmSelectAll = 4021,
+  cmZoomIn = 4030,
+  cmZoomOut = 4031,
+  cmZoomActualSize = 4032,  // 100 %
 
   // ---- the objects' pop-up menus
   cmChangeText = 1001,  // also an input or import field's definition
@@ -96,6 +103,7 @@ enum TCommand : int {
   cmChangeFont = 1005,
   cmForeColor = 1006,
   cmBackColor = 1007,
+  cmBarcodeProperties = 1010,
   cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees
   cm90Degrees = 1102,
   cm180Degrees = 1103,

@@ -5,6 +5,7 @@
 #include "objects/ObjectMenus.h"
 #include "objects/TextStyle.h"
 #include "platform/ColorDialog.h"
+#include "platform/FontDialog.h"
 #include "platform/MulDiv.h"
 #include "platform/NextTick.h"
 #include "platform/ProgramFiles.h"
@@ -32,6 +33,13 @@ int SnappedPosition(int current, double frameUnits, double step, int pixelsPerIn
   if (last > current) return 0;
   for (int next = run.Next().Pixel; next <= current; next = run.Next().Pixel) last = next;
   return last;
+}
+
+// Commands 7001 to 7003, 7101 to 7103, 8001 to 8004 and 8101 to 8104.
+bool AlignsOrAutoSizes(int id) {
+  const auto in = [id](int first, int last) { return id >= first && id <= last; };
+  return in(cmAlignLeft, cmAlignRight) || in(cmAlignTop, cmAlignBottom) || in(cmAutoWidth, cmAutoWidth + 3) ||
+         in(cmAutoHeight, cmAutoHeight + 3);
 }
 
 }  // namespace
@@ -187,7 +195,7 @@ void TLabObjWindow::Refresh() {
 void TLabObjWindow::PropertiesMenu() {
   QPoint corner(Attr.X + Attr.W, Attr.Y + Attr.H);
   QWidget* owner = OwnerWidget();
-  if (owner) corner = owner->mapToGlobal(corner + QPoint(1, 1));
+  if (owner && Host) corner = owner->mapToGlobal(Host->OwnerPoint(corner));
   TrackPopupMenu(corner);
 }
 
@@ -224,6 +232,33 @@ bool TLabObjWindow::Command(int id) {
     return true;
   }
   return false;
+}
+
+bool TLabObjWindow::MovesOrSizes(int id) {
+  return AlignsOrAutoSizes(id) || (id >= cm0Degrees && id <= cm270Degrees) || id == cmOriginalSize ||
+         id == cmOriginalAspectRatio || id == cmServerSize || id == cmSizeFrameToText;
+}
+
+bool TLabObjWindow::ActsOnSelection(int id) {
+  return AlignsOrAutoSizes(id) || id == cmBringToFront || id == cmSendToBack || id == cmLockPosition;
+}
+
+void TLabObjWindow::PopupCommand(int id) {
+  const std::weak_ptr<void> alive = LifeToken();
+  Command(id);
+  if (!alive.expired() && MovesOrSizes(id)) KeepInLabel();
+}
+
+void TLabObjWindow::KeepInLabel() {
+  if (!Host) return;
+  const QRect label(QPoint(0, 0), Host->LabelClientSize());
+  const QRect area = Area();
+  const bool shows = area.left() < label.width() && area.left() + area.width() > 0 && area.top() < label.height() &&
+                     area.top() + area.height() > 0;
+  if (shows || label.isEmpty()) return;
+  const int x = std::max(0, std::min(area.left(), label.width() - area.width()));
+  const int y = std::max(0, std::min(area.top(), label.height() - area.height()));
+  MoveWindow(int16_t(Attr.X + x - area.left()), int16_t(Attr.Y + y - area.top()), Attr.W, Attr.H);
 }
 
 void TLabObjWindow::ChooseObjectColor(bool fore) {
@@ -285,6 +320,18 @@ void TLabObjWindow::RightButtonDown(const QPoint& globalPos) {
 
 QWidget* TLabObjWindow::OwnerWidget() const { return Host ? Host->OwnerWidget() : nullptr; }
 
+TLabObjWindow::TFontChoice TLabObjWindow::ChooseObjectFont(TLogFont& font, TColorRef& color) {
+  TLogFont chosenFont = font;
+  TColorRef chosenColor = color;
+  const std::weak_ptr<void> alive = LifeToken();
+  const bool chosen = ChooseFont(OwnerWidget(), chosenFont, chosenColor, true);
+  if (alive.expired()) return TFontChoice::Gone;
+  if (!chosen) return TFontChoice::Cancelled;
+  font = chosenFont;
+  color = chosenColor;
+  return TFontChoice::Chosen;
+}
+
 void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   const TMenuResource* resource = FindObjectMenu(MenuId);
   if (!resource || resource->Items.empty() || !resource->Items.front().IsPopup()) return;
@@ -297,5 +344,9 @@ void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   const int command = MenuCommand(menu.exec(globalPos));
   if (alive.expired()) return;
   PopupMenu = nullptr;
-  if (command != 0 && command != cmPictureFileItem) Command(command);
+  if (command == 0 || command == cmPictureFileItem) return;
+  if (Host)
+    Host->RunPopupCommand(this, command);
+  else
+    PopupCommand(command);
 }

@@ -13,6 +13,7 @@
 #include "objects/Commands.h"
 #include "platform/ColorRef.h"
 #include "platform/GdiObjects.h"
+#include "platform/LogFont.h"
 #include "platform/WindowsObject.h"
 
 #include <QPoint>
@@ -122,6 +123,9 @@ public:
   virtual void PreparePrint(int top, int left);
   // Paper drawing; the DC is in MM_LOMETRIC (y up), so the kind negates PrintRect's y values.
   virtual void Print(TDC& dc) {}
+  // The object prints a field of the current import record: the print job opens the label's
+  // import file for it.
+  virtual bool ReadsImportData() const { return false; }
   // Input fields (print run): Add* append the field's name; Take* take the field's value from
   // the front of the list. Every other kind leaves the lists alone.
   virtual void AddCommonName(QStringList& names) {}
@@ -138,6 +142,18 @@ public:
   // ---- responses
   // The object's command map (its pop-up menu); false when the command is not the object's.
   virtual bool Command(int id);
+  // A command chosen from the pop-up menu: Command, then KeepInLabel after one that sizes,
+  // rotates or aligns the object.
+  void PopupCommand(int id);
+  // An object whose area lies wholly outside the label's drawing area is moved, as little as it
+  // takes, to lie inside it (at its left or top edge on an axis where it is larger), so that it
+  // is never lost from view. Nothing for an object that shows at least in part.
+  void KeepInLabel();
+  // The commands after which KeepInLabel runs.
+  static bool MovesOrSizes(int id);
+  // The pop-up commands that act on every selected object when several are: alignment,
+  // automatic size, stacking and the lock. The others (colours, fonts, texts) stay the object's.
+  static bool ActsOnSelection(int id);
   // Double click: the kind's edit action; none here.
   virtual void EditAction() {}
   // Left button pressed on the object (area or frame): to the front, then selected.
@@ -150,6 +166,10 @@ public:
 protected:
   // The menu at globalPos; the chosen command goes to Command.
   void TrackPopupMenu(const QPoint& globalPos);
+  // The font dialog owned by the object's window, starting from font and color, which take the
+  // user's choice on OK. Gone: the object went while the dialog was open.
+  enum class TFontChoice { Chosen, Cancelled, Gone };
+  TFontChoice ChooseObjectFont(TLogFont& font, TColorRef& color);
 
 private:
   void ChooseObjectColor(bool fore);

@@ -2,6 +2,7 @@
 // What a label object may ask of the canvas that holds it, and nothing more: the canvas
 // implements it, and object tests use a small one of their own.
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -29,12 +30,18 @@ public:
   virtual QSize LabelOuterSize() const = 0;
   // Owner of the objects' menus and dialogs; may be null.
   virtual QWidget* OwnerWidget() const = 0;
+  // A point of the drawing area in the owner widget's coordinates (the label may be zoomed).
+  virtual QPoint OwnerPoint(QPoint canvasPoint) const { return canvasPoint + QPoint(1, 1); }
   // The grid to snap to while snapping is on; null otherwise.
   virtual const TGridSettings* SnapGrid() const = 0;
   // An object moved or changed size: the rulers show its place.
   virtual void ObjectMoved() = 0;
   // The label's import settings, shared by its import fields.
   virtual TImportSettings& ImportSettings() = 0;
-  // The label's file, beside which files named in it are looked for; empty while untitled.
-  virtual QString LabelFileName() const { return QString(); }
+  // A command chosen from the object's pop-up menu. A host that selects several objects at once
+  // carries the commands that suit a group out on each of them; by default it is the object's.
+  virtual void RunPopupCommand(TLabObjWindow* obj, int id);
+  // The label file the objects were read from or saved to (pictures are looked for beside it);
+  // empty while the label is untitled.
+  virtual QString LabelFileName() const { return {}; }
 };

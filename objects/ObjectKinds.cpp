@@ -1,10 +1,16 @@
 #include "objects/ObjectKinds.h"
 
+#include "objects/BarcodeObject.h"
+#include "objects/BitmapObject.h"
 #include "objects/CircleObject.h"
+#include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
+#include "objects/CommonInputObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
+#include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
+#include "objects/MetaFileObject.h"
 #include "objects/OleObject.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
@@ -12,6 +18,7 @@
 #include "objects/SquareObject.h"
 #include "objects/TextObject.h"
 #include "objects/TimeObject.h"
+#include "objects/UniqueInputObject.h"
 #include "stream/StreamRegistry.h"
 
 #include <algorithm>
@@ -36,13 +43,9 @@ TObjectKind Kind(const char* typeName, int addCommand, const char* buttonText, T
   return kind;
 }
 
-// A kind whose type is not built yet: its command and button are there and do nothing.
-TObjectKind Planned(uint16_t streamId, const char* typeName, int addCommand, const char* buttonText) {
-  TObjectKind kind;
-  kind.StreamId = streamId;
-  kind.TypeName = typeName;
-  kind.AddCommand = addCommand;
-  kind.ButtonText = buttonText;
+// A kind that came after the Objects menu was laid out: its item goes after the others.
+TObjectKind WithMenuItem(TObjectKind kind, const char* menuText) {
+  kind.MenuText = menuText;
   return kind;
 }
 
@@ -56,17 +59,22 @@ TObjectKind OleKind() {
 }
 
 constexpr TKindTraits TextStyle{.HasTextStyle = true};
+constexpr TKindTraits InputField{.HasTextStyle = true, .TakesInput = true};
+// The keyboard does not size a bitmap: it shows its picture at the size the user gave it.
+constexpr TKindTraits PictureSize{.KeepsPictureSize = true};
 
 std::vector<TObjectKind> MakeKinds() {
   return {
       Kind<TLabObjWindow>("TLabObjWindow", 0, nullptr),
       Kind<TTextObject>("TTextObject", cmAddText, "Add Text", TextStyle),
-      Planned(2004, "TBitmapObject", cmAddBitmap, "Add Bitmap"),
+      Kind<TBitmapObject>("TBitmapObject", cmAddBitmap, "Add Bitmap", PictureSize),
       OleKind(),
-      Planned(2016, "TMetaFileObject", cmAddMetaFile, "Add Metafile"),
-      Planned(2017, "TImportObject", cmAddImport, "Add Import Field"),
-      Planned(2008, "TCommonInputObject", cmAddCommonInput, "Add Common Input Field"),
-      Planned(2009, "TUniqueInputObject", cmAddUniqueInput, nullptr),
+      Kind<TMetaFileObject>("TMetaFileObject", cmAddMetaFile, "Add Metafile"),
+      Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
+      Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
+      // The old menu had no item for it: a user could not add one.
+      WithMenuItem(Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
+                   "&Unique Input Field"),
       Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
       Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
       Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),
@@ -75,7 +83,9 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, "Add Rounded Rectangle"),
       Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
       Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
-      Planned(2007, "TClipTextObject", cmAddClipText, "Add Clipboard Text"),
+      Kind<TClipTextObject>("TClipTextObject", cmAddClipText, "Add Clipboard Text", TextStyle),
+      WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}),
+                   "Ba&rcode"),
   };
 }
 

@@ -76,6 +76,12 @@ TItems Ole() {
                Alignment(), AutoSize(), Stacking()});
 }
 
+TItems Barcode() {
+  return Join({{MenuItem("Barcode Properties", 1010), MenuSeparator(), MenuItem("Change Font", 1005),
+                MenuItem("Bar Color", 1006), MenuItem("Background Color", 1007)},
+               Common()});
+}
+
 TMenuResource Resource(int id, TItems items) { return TMenuResource{id, {Popup("Pop-up", std::move(items))}}; }
 
 const std::map<int, TMenuResource>& Menus() {
@@ -94,6 +100,7 @@ const std::map<int, TMenuResource>& Menus() {
     add(110, TextKind("Change Unique Field Identifier", 1001, true));
     add(111, Shape());
     add(112, Ole());
+    add(113, Barcode());
     return m;
   }();
   return menus;

@@ -1,5 +1,6 @@
 #pragma once
-// The pop-up menus of the label objects, 101 to 112, each one pop-up holding the kind's items.
+// The pop-up menus of the label objects, 101 to 113 (113: the barcode), each one pop-up holding
+// the kind's items.
 
 #include "platform/MenuResource.h"
 

@@ -5,15 +5,6 @@
 
 #include <cstring>
 
-namespace {
-
-template <size_t N>
-QString FieldText(const char (&field)[N]) {
-  return FromCp1252(QByteArray(field, int(strnlen(field, N))));
-}
-
-}  // namespace
-
 QString SerialDigitsText(const TSerialFormat& format) { return FieldText(format.Digits); }
 QString SerialNumberText(const TSerialFormat& format) { return FieldText(format.Number); }
 

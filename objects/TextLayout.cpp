@@ -165,13 +165,15 @@ void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaP
   font.lfEscapement = int16_t(-look.Orientation);  // y points up: the same turn on paper as on screen
   SelectLook(dc, look, font);
   const unsigned flags = LayoutFlags(look.Format, look.Orientation);
-  const TTextExtent extent = MeasureText(dc, look.Text, flags);
+  // Only the number of lines decides how the text is laid out: measuring it would cost another
+  // shaping of every label's text.
+  const int lineCount = int(TextLines(look.Text).size());
   dc.FillRect(TRect{page.Left, -page.Top, page.Right, -page.Bottom}, CreateSolidBrush(look.BackColor));
-  if (look.Orientation == 0 && extent.N < 2) {
+  if (look.Orientation == 0 && lineCount < 2) {
     TRect rect{page.Left, -page.Top, page.Right, -page.Bottom};
     dc.DrawText(look.Text, rect, flags | DT_NOCLIP | DT_NOPREFIX);
   } else if (look.Orientation == 0) {
-    PrintLines(dc, look, page, extent.N, lines);
+    PrintLines(dc, look, page, lineCount, lines);
   } else {
     const QString line = FirstLine(look.Text);
     const int areaHeight = MulDiv(areaPixelHeight, 254, ScreenPixelsY);

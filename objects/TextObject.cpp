@@ -3,7 +3,6 @@
 #include "dialogs/TextDialog.h"
 #include "objects/TextStyle.h"
 #include "platform/DC.h"
-#include "platform/FontDialog.h"
 #include "platform/MessageBox.h"
 
 TTextObject::TTextObject(TObjectHost* host)
@@ -109,14 +108,9 @@ void TTextObject::SetOrientation(int16_t orientation) {
 }
 
 void TTextObject::ChangeFont() {
-  TLogFont font = Font;
-  TColorRef color = ForeColor;
-  const std::weak_ptr<void> alive = LifeToken();
-  const bool chosen = ChooseFont(OwnerWidget(), font, color, true);
-  if (alive.expired()) return;
-  if (chosen) {
-    Font = font;
-    ForeColor = color;
+  const TFontChoice choice = ChooseObjectFont(Font, ForeColor);
+  if (choice == TFontChoice::Gone) return;
+  if (choice == TFontChoice::Chosen) {
     DefaultFont = Font;
     Font.lfEscapement = Orientation;
     DefaultForeColor = ForeColor;

@@ -1,5 +1,6 @@
 #include "platform/BarcodeSymbol.h"
 
+#include <QRegularExpression>
 #include <zint.h>
 
 #include <memory>
@@ -45,12 +46,25 @@ int WithCheckDigit(TSymbology symbology, const QString& data, int zint) {
   return zint == BARCODE_EANX ? BARCODE_EANX_CHK : zint == BARCODE_UPCA ? BARCODE_UPCA_CHK : BARCODE_UPCE_CHK;
 }
 
-void TakeShapes(const zint_vector& vector, TBarcodeSymbol& symbol) {
+// zint's reason without its "Error 284: " in front, which tells a user nothing.
+QString Reason(const char* errtxt) {
+  static const QRegularExpression number("^(Error|Warning) \\d+: ");
+  return QString::fromUtf8(errtxt).remove(number);
+}
+
+Qt::Alignment TextAlignment(int halign) {
+  return halign == 1 ? Qt::AlignLeft : halign == 2 ? Qt::AlignRight : Qt::AlignHCenter;
+}
+
+void TakeShapes(const zint_symbol& zint, const zint_vector& vector, TBarcodeSymbol& symbol) {
   symbol.Size = QSizeF(vector.width, vector.height);
+  // zint's vectors give each module two units at scale 1.
+  symbol.Module = 2.0 * (zint.scale > 0 ? zint.scale : 1.0);
   for (const zint_vector_rect* r = vector.rectangles; r; r = r->next)
     if (r->colour <= 0 || r->colour == 7) symbol.Bars.emplace_back(r->x, r->y, r->width, r->height);
   for (const zint_vector_string* s = vector.strings; s; s = s->next)
-    symbol.Texts.push_back({QPointF(s->x, s->y), s->fsize, QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length)});
+    symbol.Texts.push_back({QPointF(s->x, s->y), s->fsize,
+                            QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length), TextAlignment(s->halign)});
 }
 
 }  // namespace
@@ -78,14 +92,14 @@ TBarcodeSymbol EncodeBarcode(const TBarcodeRequest& request) {
   const QByteArray data = request.Data.toUtf8();
   const int status = ZBarcode_Encode(zint.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
   if (status >= ZINT_ERROR) {
-    result.Error = QString::fromUtf8(zint->errtxt);
+    result.Error = Reason(zint->errtxt);
     return result;
   }
   if (ZBarcode_Buffer_Vector(zint.get(), 0) >= ZINT_ERROR || !zint->vector) {
-    result.Error = QString::fromUtf8(zint->errtxt);
+    result.Error = Reason(zint->errtxt);
     return result;
   }
-  TakeShapes(*zint->vector, result);
+  TakeShapes(*zint, *zint->vector, result);
   result.Ok = !result.Bars.empty();
   return result;
 }

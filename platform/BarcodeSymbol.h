@@ -1,9 +1,11 @@
 #pragma once
 // A barcode or 2-D code as shapes to draw: the bars and modules as rectangles and the
-// human-readable text as strings, in units of the code's narrowest module (the X dimension),
-// quiet zones included. Made by the zint encoder; drawn by whoever holds a device context.
+// human-readable text as strings, in the encoder's units (Module of them make the narrowest
+// module, the X dimension), quiet zones included. Made by the zint encoder; drawn by whoever holds
+// a device context.
 
 #include <QRectF>
+#include <Qt>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -31,15 +33,17 @@ QString SymbologyName(TSymbology symbology);
 bool IsLinear(TSymbology symbology);
 
 struct TBarcodeText {
-  QPointF Centre;  // the baseline's centre
+  QPointF Centre;  // the baseline's centre (its left or right end when aligned so)
   double Size = 0;  // the font's height
   QString Text;
+  Qt::Alignment Align = Qt::AlignHCenter;  // how Centre holds the text: centred, or its left or right end
 };
 
 struct TBarcodeSymbol {
   bool Ok = false;
   QString Error;  // the encoder's own reason when the data cannot be encoded
   QSizeF Size;    // the whole symbol, quiet zones and text included
+  double Module = 0;  // the narrowest module's width in the units of Size
   std::vector<QRectF> Bars;
   std::vector<TBarcodeText> Texts;
 };

@@ -216,7 +216,10 @@ private:
   QPaintDevice* MeasuringDevice() const;
   QFont DeviceFont() const;
   double DeviceAngle() const;
-  double DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const;
+  // width: the line's advance when the caller has measured it already; -1: measured here when the
+  // alignment, an opaque background or the caller (needWidth) needs it. Returns the width used.
+  double DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, double width = -1,
+                 bool needWidth = false) const;
   std::vector<TTextLine> BreakLines(const QString& text, unsigned format, int width, const QFont& font) const;
 
   TDeviceInfo Info;

@@ -78,11 +78,15 @@ double TDC::DeviceAngle() const {
 
 // One line of text from its reference point in device pixels, in the text's own (rotated) frame.
 // Returns its width in device pixels.
-double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font) const {
+double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, double width,
+                    bool needWidth) const {
   const QFontMetricsF m(font, MeasuringDevice());
   const TDeviceMetrics metrics = MetricsOf(m);
-  double width = Advance(m, line.Text);
-  if (!line.Advances.empty()) width = std::accumulate(line.Advances.begin(), line.Advances.end(), 0.0);
+  if (width < 0 && !line.Advances.empty()) width = std::accumulate(line.Advances.begin(), line.Advances.end(), 0.0);
+  // Left-aligned text on a transparent background needs no width: shaping is what printing text
+  // costs most.
+  if (width < 0 && (needWidth || (align & TA_RIGHT) || State.BkMode == OPAQUE)) width = Advance(m, line.Text);
+  if (width < 0) width = 0;
   double x = 0;
   if ((align & TA_CENTER) == TA_CENTER) x = -std::floor(width / 2);
   else if (align & TA_RIGHT) x = -width;
@@ -147,7 +151,7 @@ void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const 
   }
   TTextLine line{text, -1, {}};
   for (const int d : distances) line.Advances.push_back(d * BaselineScale());
-  const double width = DrawRun(QPointF(LPtoDP(at)), line, State.TextAlign, DeviceFont());
+  const double width = DrawRun(QPointF(LPtoDP(at)), line, State.TextAlign, DeviceFont(), -1, updateCp);
   if (rect && (options & ETO_CLIPPED)) ApplyClip();
   if (updateCp) State.Position.rx() += GdiRound(width / BaselineScale());
 }
@@ -204,12 +208,13 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
   int y = box.top();
   if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y += (box.height() - lineHeight) / 2;
   else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y += box.height() - lineHeight;
+  const bool aligned = format & (DT_CENTER | DT_RIGHT);
   for (const TTextLine& line : lines) {
-    const int width = Advance(m, line.Text);
+    const int width = aligned || State.BkMode == OPAQUE ? Advance(m, line.Text) : -1;
     int x = box.left();
     if (format & DT_CENTER) x += (box.width() - width) / 2;
     else if (format & DT_RIGHT) x += box.width() - width;
-    DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font);
+    DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font, width);
     y += lineHeight;
   }
   if (!(format & DT_NOCLIP)) ApplyClip();

@@ -5,9 +5,18 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 #include <vector>
 
 namespace {
+
+bool BatchMode = false;
+
+int AnswerOnStandardError(const QString& text, const QString& caption, unsigned flags) {
+  std::fprintf(stderr, "tagwright: %s: %s\n", qPrintable(caption), qPrintable(text));
+  const int answer = MessageBoxButton(flags, int((flags & MB_DEFMASK) >> 8));
+  return answer ? answer : MessageBoxButton(flags, 0);
+}
 
 std::vector<int> Buttons(unsigned flags) {
   switch (flags & MB_TYPEMASK) {
@@ -97,6 +106,11 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
   request.Text = text;
   request.Flags = flags;
   if (TModalDriver* driver = TModalDriver::Current()) return driver->AnswerMessageBox(request);
+  if (BatchMode) return AnswerOnStandardError(text, caption, flags);
   if (ReportUndriven(request)) return MessageBoxEscapeAnswer(flags);
   return RunQtBox(owner, text, caption, flags);
 }
+
+void SetMessageBoxBatchMode(bool on) { BatchMode = on; }
+
+bool MessageBoxBatchMode() { return BatchMode; }

@@ -44,6 +44,11 @@ constexpr int IDNO = 7;
 // The id of the button the user chose.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
 
+// Batch work (the command-line print) has nobody to answer a box: while on, every box is written
+// to standard error as "tagwright: CAPTION: TEXT" and answered with its default button.
+void SetMessageBoxBatchMode(bool on);
+bool MessageBoxBatchMode();
+
 // The box's buttons, in the order shown, and what Esc or closing the box answers (the old
 // system's rule: Cancel where there is one, OK for a lone OK, No for Yes/No, Abort for
 // Abort/Retry/Ignore).

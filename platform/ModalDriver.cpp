@@ -254,7 +254,7 @@ bool TModalDriver::AnswerFile(const TModalRecord& request, QString& name) {
   const size_t index = Record(request);
   const std::unique_ptr<TAnswer> answer = Take(request);
   if (!answer || answer->Kind != TAnswer::TKind::File) return false;
-  const QString chosen = CompleteFileName(answer->FileName, request.DefaultExt);
+  const QString chosen = CompleteFileName(answer->FileName, request.DefaultExt, request.Folder);
   // What the real dialog would not let the user confirm.
   if (request.Kind == TModalKind::OpenFile && !QFileInfo(chosen).isFile()) {
     Problem(QString("%1 does not exist, so the %2 cannot confirm it").arg(chosen, request.Describe()));

@@ -40,8 +40,10 @@ struct TModalRecord {
   unsigned Flags = 0;  // the message box's MB_ flags; the beep's type
   QString TemplateName;
   QString FileName;  // the file dialog's initial name
+  QString Folder;    // the folder it starts in; a relative name typed is taken there
   QString FilterName;
   QString FilterPattern;
+  QStringList Filters;  // the file dialog's whole list of file types, as the dialog shows them
   QString DefaultExt;
   TColorRef Color = 0;  // the colour and font dialogs' initial values
   TLogFont Font;

@@ -223,10 +223,13 @@ void TWindowsObject::PostCloseRequest() {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return;
   const std::weak_ptr<void> token = LifeToken();
+  CloseRequestPosted = true;
   QMetaObject::invokeMethod(
       app,
       [this, token] {
-        if (!token.expired()) CloseRequested();
+        if (token.expired()) return;
+        CloseRequestPosted = false;
+        CloseRequested();
       },
       Qt::QueuedConnection);
 }

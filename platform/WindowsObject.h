@@ -77,6 +77,8 @@ public:
   // The "remove me" request: delivered later from the event loop, then the object is removed from
   // its parent and destroyed. Dropped if the object is gone by then.
   void PostCloseRequest();
+  // A close request is on its way: the object is as good as gone.
+  bool ClosePending() const { return CloseRequestPosted; }
 
   // Child windows bottom to top.
   const std::vector<TWindowsObject*>& StackingOrder() const { return Stacking; }
@@ -108,6 +110,7 @@ private:
 
   std::shared_ptr<char> Alive = std::make_shared<char>();
   bool WindowExists = false;
+  bool CloseRequestPosted = false;
   std::vector<std::unique_ptr<TWindowsObject>> ChildList;
   std::vector<TWindowsObject*> Stacking;
 };

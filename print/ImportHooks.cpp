@@ -1,13 +1,8 @@
 #include "print/ImportHooks.h"
 
-#include "platform/WindowsObject.h"
-#include "stream/StreamRegistry.h"
-
-#include <typeindex>
+#include "objects/LabObjWindow.h"
 
 namespace {
-
-constexpr uint16_t ImportObjectId = 2017;
 
 TImportHooks*& Installed() {
   static TImportHooks* hooks = nullptr;
@@ -23,9 +18,7 @@ TImportHooks* ImportHooks() { return Installed(); }
 void SetImportHooks(TImportHooks* hooks) { Installed() = hooks; }
 
 bool HasImportField(const TWindowsObject& canvas) {
-  for (const auto& child : canvas.Children()) {
-    const TStreamRec* rec = FindStreamRec(std::type_index(typeid(*child)));
-    if (rec && rec->Id == ImportObjectId) return true;
-  }
+  for (const auto& child : canvas.Children())
+    if (const auto* obj = dynamic_cast<const TLabObjWindow*>(child.get()); obj && obj->ReadsImportData()) return true;
   return false;
 }

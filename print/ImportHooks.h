@@ -13,7 +13,8 @@ class TWindowsObject;
 class TImportHooks {
 public:
   virtual ~TImportHooks() = default;
-  // The canvas holds at least one import field (stream type 2017).
+  // The canvas holds at least one import field or another object that prints
+  // from the current record (a barcode of an import field).
   virtual bool HasImport(const TWindowsObject& canvas) const;
   // Opens the data file as the settings say; false when it cannot (the reader has told the
   // user, owner owning its message, where there is something to tell).
@@ -27,5 +28,5 @@ public:
 TImportHooks* ImportHooks();
 void SetImportHooks(TImportHooks* hooks);
 
-// A child of the canvas is of the import field's kind.
+// A child of the canvas is of the import field's kind or reads the import record.
 bool HasImportField(const TWindowsObject& canvas);

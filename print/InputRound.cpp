@@ -1,7 +1,10 @@
 #include "print/InputRound.h"
 
+#include "objects/ObjectKinds.h"
 #include "platform/MessageBox.h"
 #include "print/CanvasObjects.h"
+#include "print/CommonInputDialog.h"
+#include "print/UniqueInputDialog.h"
 
 namespace {
 
@@ -21,14 +24,22 @@ void FitBuffer(QStringList& names) {
   }
 }
 
+// Kinds that take no input are not asked (an object of a kind outside the table is).
+void ForEachInputObject(const TWindowsObject& canvas, const std::function<void(TLabObjWindow&)>& each) {
+  ForEachLabelObject(canvas, [&](TLabObjWindow& obj) {
+    const TObjectKind* kind = FindKind(obj);
+    if (!kind || kind->Traits.TakesInput) each(obj);
+  });
+}
+
 bool InputRound(const TWindowsObject& canvas, TNames addName, TNames takeValue, const TAsk& ask) {
   QStringList buffer;
-  ForEachLabelObject(canvas, [&](TLabObjWindow& obj) { (obj.*addName)(buffer); });
+  ForEachInputObject(canvas, [&](TLabObjWindow& obj) { (obj.*addName)(buffer); });
   FitBuffer(buffer);
   if (buffer.isEmpty() || buffer.first().isEmpty()) return true;
   const bool confirmed = ask && ask(buffer) == IDOK;
   if (!confirmed) buffer.clear();
-  ForEachLabelObject(canvas, [&](TLabObjWindow& obj) { (obj.*takeValue)(buffer); });
+  ForEachInputObject(canvas, [&](TLabObjWindow& obj) { (obj.*takeValue)(buffer); });
   return confirmed || !ask;
 }
 
@@ -37,6 +48,11 @@ bool InputRound(const TWindowsObject& canvas, TNames addName, TNames takeValue, 
 TInputDialogs& InputDialogs() {
   static TInputDialogs dialogs;
   return dialogs;
+}
+
+void InstallInputDialogs() {
+  InputDialogs().Common = ExecCommonInputDialog;
+  InputDialogs().Unique = ExecUniqueInputDialog;
 }
 
 bool CommonInputRound(const TWindowsObject& canvas, const TInputDialogs& dialogs, QWidget* parent) {

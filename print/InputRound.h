@@ -19,6 +19,8 @@ struct TInputDialogs {
   std::function<int(QWidget* parent, QStringList& buffer, int labelNumber, int pageNumber)> Unique;
 };
 TInputDialogs& InputDialogs();
+// The program's own: "COMMONI" and "UNIQUEI".
+void InstallInputDialogs();
 
 // Once per run and once per printed label. Without a name (or when the first name is empty) no
 // dialog runs and the fields keep their values. False when the dialog was cancelled: every field

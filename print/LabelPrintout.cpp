@@ -1,6 +1,7 @@
 #include "print/LabelPrintout.h"
 
 #include "objects/LabObjWindow.h"
+#include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
 #include "platform/DC.h"
 #include "print/ImportHooks.h"
@@ -93,6 +94,7 @@ bool TLabelPrintout::StartPosition() {
 }
 
 void TLabelPrintout::DrawPosition(int position, TDC& dc) {
+  NextLabelPosition();
   if (!UniqueInputRound(Canvas, Services.Input, DialogParent(), LabelNumber, int(PageNumber))) PrintCancelled = true;
   dc.SetMapMode(MM_LOMETRIC);
   const TLabelOrigin origin = Layout.Origin(position, OffsetX, OffsetY);

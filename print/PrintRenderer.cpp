@@ -1,5 +1,6 @@
 #include "print/PrintRenderer.h"
 
+#include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
 #include "platform/MainWindow.h"
 #include "print/CanvasObjects.h"
@@ -47,6 +48,7 @@ TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& option
 TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   Error.clear();
   PageCount = LabelCount = 0;
+  BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
   TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
@@ -79,6 +81,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   }
   if (progress) progress->Hide();
   LabelCount = printout.LabelsDrawn();
+  ErrorLabelCount = LabelErrorCount();
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;
   if (outcome == TPrintOutcome::Failed) Error = target.ErrorText();
   if (outcome != TPrintOutcome::Printed) target.AbortDocument();
@@ -88,7 +91,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
 
 void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcome) {
   if (printout.CanvasGone()) return;
-  const bool printed = outcome == TPrintOutcome::Printed;
+  const bool printed = outcome == TPrintOutcome::Printed && !Job.Preview;
   bool changed = false;
   ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
   if (changed && printed && Job.MarkModified) Job.MarkModified();

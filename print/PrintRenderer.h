@@ -27,6 +27,7 @@ struct TPrintJob {
   TImportSettings Import;
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
+  bool Preview = false;                // a preview: the objects end the run as they began it
 };
 
 enum class TPrintOutcome {
@@ -46,6 +47,8 @@ public:
   const QString& ErrorText() const { return Error; }
   int PagesDrawn() const { return PageCount; }  // copies not counted
   int LabelsDrawn() const { return LabelCount; }
+  // Printed labels that carry an error box in place of a code their data could not make.
+  int LabelsWithErrors() const { return ErrorLabelCount; }
 
 private:
   TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout);
@@ -58,4 +61,5 @@ private:
   QString Error;
   int PageCount = 0;
   int LabelCount = 0;
+  int ErrorLabelCount = 0;
 };

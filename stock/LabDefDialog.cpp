@@ -3,6 +3,8 @@
 #include "dialogs/DecimalEdit.h"
 #include "dialogs/DefaultEdit.h"
 #include "dialogs/RequiredValidator.h"
+#include "platform/Beep.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramFiles.h"
 #include "platform/Validator.h"
 #include "stock/LabTemplate.h"
@@ -74,11 +76,28 @@ bool TLabDefDialog::CanClose() {
   for (TDecimalEdit* edit : MeasurementEdits) {
     double held = 0;
     if (!edit->IsWindowEnabled() || NearestReal48(RealOf(edit->GetText()), held)) continue;
-    edit->SetFocus();
-    if (TValidator* validator = edit->GetValidator()) validator->Error();
-    return false;
+    return Refuse(edit, [edit] {
+      if (TValidator* validator = edit->GetValidator()) validator->Error();
+    });
+  }
+  // A label of no width or height has no room for anything and cannot be laid out on a sheet.
+  const char* const sizeNames[2] = {"Label Width", "Label Height"};
+  for (int i = 0; i < 2; ++i) {
+    TDecimalEdit* edit = MeasurementEdits[size_t(i)];
+    if (!edit->IsWindowEnabled() || RealOf(edit->GetText()) > 0) continue;
+    return Refuse(edit, [name = sizeNames[i]] {
+      MessageBeep(MB_ICONEXCLAMATION);
+      MessageBox(nullptr, QString("%1 must be greater than 0.").arg(name), "Error", MB_ICONEXCLAMATION | MB_OK);
+    });
   }
   return true;
+}
+
+// The dialog stays open with the focus on the edit at fault, and the user is told why.
+bool TLabDefDialog::Refuse(TDecimalEdit* edit, const std::function<void()>& tell) {
+  edit->SetFocus();
+  tell();
+  return false;
 }
 
 void TLabDefDialog::Ok() {

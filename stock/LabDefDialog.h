@@ -7,6 +7,7 @@
 #include "dialogs/CentredDialog.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TDefaultEdit;
@@ -21,7 +22,8 @@ public:
 
   void SetupWindow() override;
   void OnCommand(int id, int notifyCode) override;
-  // The controls' checks, then every enabled measurement must fit the stored format.
+  // The controls' checks, then every enabled measurement must fit the stored format, and the
+  // label's width and height must be more than 0.
   bool CanClose() override;
   // Define: append the definition shown and write the definition file.
   void Ok() override;
@@ -56,4 +58,5 @@ private:
   void ChooseFromCatalogue();
   void ShowType(const TLabelType& type);
   void SwitchUnits();
+  static bool Refuse(TDecimalEdit* edit, const std::function<void()>& tell);
 };

@@ -4,7 +4,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 
 QString FromCp1252(const QByteArray& bytes);
 // A character that Windows-1252 cannot hold becomes '?'.
 QByteArray ToCp1252(const QString& text);
+
+// A zero-terminated text field of a record (a dialog's transfer record, a style record): its text
+// up to the zero or the field's end; and text written into it, cut to leave room for the zero,
+// the rest of the field zeroed.
+template <size_t N>
+QString FieldText(const char (&field)[N]) {
+  return FromCp1252(QByteArray(field, int(strnlen(field, N))));
+}
+template <size_t N>
+void SetFieldText(char (&field)[N], const QString& text) {
+  const QByteArray bytes = ToCp1252(text).left(int(N) - 1);
+  std::memset(field, 0, N);
+  std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}

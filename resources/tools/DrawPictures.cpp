@@ -1,4 +1,4 @@
-// Draws the program's pictures into resources/images: the 22 speed bar buttons (48 x 24: normal
+// Draws the program's pictures into resources/images: the 23 speed bar buttons (48 x 24: normal
 // picture left, disabled right), the icons MAIN and CHILD and the workspace tile BACK1, all in
 // the 16 colours of a VGA screen. Built with the program but not run by it; after changing a picture:
 //
@@ -116,6 +116,14 @@ void PrintIcon(TPixels& p) {
   p.Fill(16, 12, 2, 1, Lime);
   Page(p, 7, 15, 10, 5);
   p.Line(9, 17, 14, 17, Gray);
+}
+
+// The page that Print would put out, under a magnifying glass.
+void PreviewIcon(TPixels& p) {
+  Page(p, 4, 3, 12, 16);
+  for (int row = 0; row < 3; ++row) p.Line(6, 6 + row * 3, 13, 6 + row * 3, Gray);
+  p.Oval(10, 10, 8, 8, Navy, Aqua, 2);
+  p.Line(17, 17, 20, 20, Navy, 2);
 }
 
 void TextIcon(TPixels& p) {
@@ -236,13 +244,26 @@ void DeleteIcon(TPixels& p) {
   p.Line(17, 6, 6, 17, Red, 3);
 }
 
+// Bars of one, two and three pixels on a white label, with a line of text under them.
+void BarcodeIcon(TPixels& p) {
+  p.Box(3, 5, 18, 15, Black, White);
+  const int widths[] = {1, 2, 1, 1, 3, 1, 2, 1, 1};
+  int x = 5;
+  for (int i = 0; i < 9; ++i) {
+    if (i % 2 == 0) p.Fill(x, 7, widths[i], 8, Black);
+    x += widths[i] + (i % 2 == 0 ? 0 : 1);
+  }
+  p.Line(7, 17, 16, 17, Navy);
+}
+
 const std::map<int, TIcon>& Icons() {
   static const std::map<int, TIcon> icons = {
       {101, NewIcon},      {102, OpenIcon},     {103, SaveIcon},       {280, UndoIcon},     {105, PrintIcon},
+      {106, PreviewIcon},
       {301, TextIcon},     {302, BitmapIcon},   {206, OleIcon},        {370, MetafileIcon}, {304, ImportIcon},
       {338, InputIcon},    {303, SerialIcon},   {308, DateIcon},       {309, TimeIcon},     {315, SquareIcon},
       {310, RectangleIcon}, {316, RoundRectIcon}, {311, CircleIcon},   {312, EllipseIcon},  {331, ClipTextIcon},
-      {305, PropertiesIcon}, {306, DeleteIcon}};
+      {305, PropertiesIcon}, {306, DeleteIcon}, {340, BarcodeIcon}};
   return icons;
 }
 
@@ -321,6 +342,30 @@ QImage MainIcon() {
   return icon;
 }
 
+// The program's icon for the desktop at any size: the tag of MAIN, drawn smoothly on a grid of
+// 32 units so that it keeps its shape from 16 to 256 pixels.
+QImage DesktopIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter q(&icon);
+  q.setRenderHint(QPainter::Antialiasing);
+  q.scale(size / 32.0, size / 32.0);
+  const double line = size < 32 ? 32.0 / size : 1.0;  // never thinner than a pixel
+  q.setPen(QPen(Maroon, 1.5 * line, Qt::SolidLine, Qt::RoundCap));
+  q.drawLine(QPointF(1.5, 3), QPointF(7, 14));
+  q.setPen(QPen(Black, line));
+  q.setBrush(Yellow);
+  q.drawPolygon(QPolygonF({{9, 5.5}, {30, 5.5}, {30, 26.5}, {9, 26.5}, {2.5, 16}}));
+  q.setBrush(White);
+  q.drawEllipse(QPointF(8, 16), 1.8, 1.8);
+  q.setPen(QPen(Navy, 2.2 * line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  q.drawLine(QPointF(12, 11), QPointF(17, 11));
+  q.drawLine(QPointF(14.5, 11), QPointF(14.5, 21.5));
+  q.setPen(QPen(Navy, 1.6 * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  q.drawPolyline(QPolygonF({{18.5, 11}, {20.5, 21.5}, {22.75, 15}, {25, 21.5}, {27, 11}}));
+  return icon;
+}
+
 QImage ChildIcon() {
   QImage icon(32, 32, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
@@ -383,5 +428,9 @@ int main(int argc, char** argv) {
   ok = Save(MainIcon(), dir, "MAIN.png") && ok;
   ok = Save(ChildIcon(), dir, "CHILD.png") && ok;
   ok = Save(Indexed(WorkspaceTile()), dir, "BACK1.png") && ok;
+  // The desktop's sizes, beside the images: installed, not built into the program.
+  QDir icons(dir.filePath("../icons"));
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    ok = Save(DesktopIcon(size), icons, QString("tagwright-%1.png").arg(size)) && ok;
   return ok ? 0 : 1;
 }

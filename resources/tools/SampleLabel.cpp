@@ -1,12 +1,16 @@
-// Writes the sample label that scripts/screenshot opens: a shipping label with a frame, text and
-// a few shapes, through the program's own record code. Run by scripts/screenshot.
+// Writes the sample label that scripts/screenshot opens and `make run` prints without a display:
+// a shipping label with a frame, text and a few shapes, through the program's own record code.
+// With --merge instead an address label for scripts/bench-batch-print: three import fields of a
+// delimited file and a serial number, on a 3 x 8 A4 stock.
 
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
 #include "objects/CircleObject.h"
 #include "objects/EllipseObject.h"
+#include "objects/ImportObject.h"
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
+#include "objects/SerialObject.h"
 #include "objects/TextLayout.h"
 #include "objects/TextObject.h"
 #include "objects/TextStyle.h"
@@ -47,17 +51,48 @@ void Text(TPasteWindow& canvas, QRect at, const QString& text, int height, bool 
   obj->BackColor = background;
 }
 
+bool Save(TPasteWindow& canvas, const char* fileName) {
+  TBufStream s(QString::fromLocal8Bit(fileName), stCreate, 512);
+  s.Put(&canvas);
+  s.Close();
+  if (s.Status == stOk) return true;
+  std::fprintf(stderr, "cannot write %s (status %d)\n", fileName, int(s.Status));
+  return false;
+}
+
+// Name, street and town from fields 1 to 3 of a comma-separated file, and a running number.
+int WriteMergeLabel(const char* fileName) {
+  TPasteWindow canvas(nullptr);
+  canvas.LabelTypeName = "A4 Address 3 x 8, 63.5 x 33.9 mm";
+  if (!FindLabelType(canvas.LabelTypeName)) {
+    std::fprintf(stderr, "the definition file has no \"%s\"\n", qPrintable(canvas.LabelTypeName));
+    return 1;
+  }
+  for (int16_t field = 1; field <= 3; ++field) {
+    auto* obj = new TImportObject(&canvas);
+    obj->IsNew = false;
+    obj->FieldNumber = field;
+    obj->Text = QStringLiteral("Import Field %1").arg(field);
+    Place(obj, 12, 10 + 28 * (field - 1), 210, 24);
+  }
+  auto* serial = new TSerialObject(&canvas);
+  Place(serial, 150, 96, 80, 22);
+  return Save(canvas, fileName) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: screenshot-sample DEFINITION-FILE LABEL-FILE\n");
+  const bool merge = argc == 4 && QByteArray(argv[3]) == "--merge";
+  if (argc != 3 && !merge) {
+    std::fprintf(stderr, "usage: tw_samplelabel DEFINITION-FILE LABEL-FILE [--merge]\n");
     return 2;
   }
   RegisterStreamTypes();
   RegisterPlatformStreamTypes();
   LoadLabelTypes(QString::fromLocal8Bit(argv[1]));
+  if (merge) return WriteMergeLabel(argv[2]);
   TPasteWindow canvas(nullptr);
   canvas.LabelTypeName = "A4 Shipping 2 x 4, 99.1 x 67.7 mm";
   if (!FindLabelType(canvas.LabelTypeName)) {
@@ -76,12 +111,5 @@ int main(int argc, char** argv) {
   Text(canvas, {240, 146, 104, 26}, "KEEP COOL", 17, true, RGB(128, 0, 0), TextCentred, RGB(255, 255, 200));
   Text(canvas, {240, 180, 104, 26}, "2 to 8 \u00b0C", 17, false, RGB(0, 0, 0), TextCentred, RGB(255, 255, 200));
   Text(canvas, {22, 206, 200, 24}, "orchardlane.example", 15, false, RGB(0, 0, 128));
-  TBufStream s(QString::fromLocal8Bit(argv[2]), stCreate, 512);
-  s.Put(&canvas);
-  s.Close();
-  if (s.Status != stOk) {
-    std::fprintf(stderr, "cannot write %s (status %d)\n", argv[2], int(s.Status));
-    return 1;
-  }
-  return 0;
+  return Save(canvas, argv[2]) ? 0 : 1;
 }

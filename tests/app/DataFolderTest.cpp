@@ -1,5 +1,6 @@
 #include "app/DataFolder.h"
 #include "platform/ProgramFiles.h"
+#include "support/EnvVar.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
@@ -7,28 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class TEnvVar {
-public:
-  TEnvVar(const char* name, const QString& value) : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull()) qunsetenv(name);
-    else qputenv(name, value.toLocal8Bit());
-  }
-  ~TEnvVar() {
-    if (Had) qputenv(Name, Old);
-    else qunsetenv(Name);
-  }
-
-private:
-  const char* Name;
-  QByteArray Old;
-  bool Had;
-};
-
-}  // namespace
 
 TEST(DataFolder, HomeVariableWins) {
   TTempFolder home, program;
@@ -46,7 +25,16 @@ TEST(DataFolder, WritableProgramFolderThenXdg) {
   EXPECT_EQ(ChooseDataFolder(program.Path("")), config.Path("tagwright/"));
 }
 
-TEST(DataFolder, FileNamesAreFixedAndXdgFolderIsSeededOnce) {
+namespace {
+
+QByteArray ShippedDefinitions() {
+  QFile shipped(":/TAGWRITE.LDF");
+  return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(DataFolder, FileNamesAreFixedInTheXdgFolder) {
   TTempFolder config;
   TEnvVar home("TAGWRITE_HOME", QString());
   TEnvVar xdg("XDG_CONFIG_HOME", config.Path(""));
@@ -55,12 +43,70 @@ TEST(DataFolder, FileNamesAreFixedAndXdgFolderIsSeededOnce) {
   EXPECT_EQ(files.DefFileName, config.Path("tagwright/TAGWRITE.LDF"));
   EXPECT_EQ(files.IniFileName, config.Path("tagwright/TAGWRITE.INI"));
   EXPECT_EQ(files.HelpFileName, config.Path("tagwright/TAGWRITE.HLP"));
-  ASSERT_TRUE(QFileInfo::exists(files.DefFileName));
-  QFile shipped(":/TAGWRITE.LDF");
-  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-  EXPECT_EQ(config.ReadAll("tagwright/TAGWRITE.LDF"), shipped.readAll());
+  EXPECT_EQ(config.ReadAll("tagwright/TAGWRITE.LDF"), ShippedDefinitions());
+}
 
-  QFile::remove(files.DefFileName);
+// Any data folder, however it was chosen, is seeded when it shows no sign of use.
+TEST(DataFolder, AFolderWithNeitherFileIsSeededAndOneInUseIsLeftAlone) {
+  ASSERT_FALSE(ShippedDefinitions().isEmpty());
+  struct TCase {
+    const char* What;
+    QByteArray Definitions;  // null: no file
+    QByteArray Settings;
+    const char* Under;       // the data folder inside the temporary one
+    QByteArray Expected;     // the definition file afterwards; null: none
+  };
+  const QByteArray own = "my own definitions";
+  const QByteArray settings = "[Defaults]\r\nNewLabel=A4\r\n";
+  const TCase cases[] = {
+      {"empty TAGWRITE_HOME", {}, {}, "", ShippedDefinitions()},
+      {"TAGWRITE_HOME not made yet", {}, {}, "new/home", ShippedDefinitions()},
+      {"settings file but no definitions", {}, settings, "", {}},
+      {"an empty settings file counts too", {}, "", "", {}},
+      {"own definitions, no settings", own, {}, "", own},
+      {"own definitions and settings", own, settings, "", own},
+  };
+  for (const TCase& c : cases) {
+    TTempFolder folder;
+    const QString home = folder.Path(c.Under);
+    if (!c.Definitions.isNull()) folder.WriteAll("TAGWRITE.LDF", c.Definitions);
+    if (!c.Settings.isNull()) folder.WriteAll("TAGWRITE.INI", c.Settings);
+    TEnvVar env("TAGWRITE_HOME", home);
+    SetUpProgramFiles(QString());
+    QFile def(ProgramFiles().DefFileName);
+    EXPECT_EQ(def.exists(), !c.Expected.isNull()) << c.What;
+    if (def.open(QIODevice::ReadOnly)) {
+      EXPECT_EQ(def.readAll(), c.Expected) << c.What;
+    }
+  }
+}
+
+TEST(DataFolder, AnXdgFolderWhoseDefinitionsWereRemovedAfterUseStaysWithout) {
+  TTempFolder config;
+  TEnvVar home("TAGWRITE_HOME", QString());
+  TEnvVar xdg("XDG_CONFIG_HOME", config.Path(""));
   SetUpProgramFiles(QString());
-  EXPECT_FALSE(QFileInfo::exists(files.DefFileName)) << "a user's removal is respected";
+  ASSERT_TRUE(QFileInfo::exists(ProgramFiles().DefFileName));
+  config.WriteAll("tagwright/TAGWRITE.INI", "[Defaults]\r\nMDIBackground=1\r\n");
+  QFile::remove(ProgramFiles().DefFileName);
+  SetUpProgramFiles(QString());
+  EXPECT_FALSE(QFileInfo::exists(ProgramFiles().DefFileName)) << "the user's removal is respected";
+}
+
+// An installed program seeds from the definition file installed beside it (which an
+// administrator may have changed), else from the one built in.
+TEST(DataFolder, TheInstalledDefinitionFileSeedsANewFolder) {
+  TTempFolder prefix;
+  QDir().mkpath(prefix.Path("bin"));
+  QDir().mkpath(prefix.Path("share/tagwright"));
+  prefix.WriteAll("share/tagwright/TAGWRITE.LDF", "the site's definitions");
+  TEnvVar env("TAGWRITE_HOME", prefix.Path("home"));
+  SetUpProgramFiles(prefix.Path("bin"));
+  EXPECT_EQ(prefix.ReadAll("home/TAGWRITE.LDF"), "the site's definitions");
+  // Not installed on this machine either.
+  TEnvVar dataHome("XDG_DATA_HOME", prefix.Path("none"));
+  TEnvVar dataDirs("XDG_DATA_DIRS", prefix.Path("none"));
+  TEnvVar other("TAGWRITE_HOME", prefix.Path("other"));
+  SetUpProgramFiles(prefix.Path("elsewhere"));
+  EXPECT_EQ(prefix.ReadAll("other/TAGWRITE.LDF"), ShippedDefinitions());
 }

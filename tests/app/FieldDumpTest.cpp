@@ -1,10 +1,11 @@
-// The date, time and serial-number fields from the program's side: the speed bar adds them, and
-// --dump shows their records field by field.
+// The date, time, serial-number and import fields from the program's side: the speed bar adds
+// them, and --dump shows their records field by field.
 #include "FrameFixture.h"
 
 #include "document/PasteWindow.h"
 #include "objects/TextObject.h"
 #include "platform/Clock.h"
+#include "platform/ModalDriver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,20 +17,24 @@ TEST_F(FrameTest, TheFieldButtonsAddTheirFieldsAndDumpShowsTheirRecords) {
   TFixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(21, 5, 30)));
   auto frame = Start();
   TLabWindow* window = frame->ActiveLabWindow();
+  TModalDriver driver;
+  driver.Dialog("DEFIMPORT").Retype(104, "2").Ok();
   const struct {
     int Command;
     const char* Named;
     const char* Shows;
   } buttons[] = {{303, "Serial Number Object", "00000001"},
                  {308, "Date Object", "05 03 2024"},
-                 {309, "Time Object", " 9:05:30 PM"}};
+                 {309, "Time Object", " 9:05:30 PM"},
+                 {304, "Import Object", "Import Field 2"}};
   for (const auto& b : buttons) {
     QTest::mouseClick(frame->SpeedBar()->Button(b.Command), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(window->Canvas->Selected) << b.Named;
     EXPECT_EQ(frame->StatusLine()->ShownText(), b.Named);
     EXPECT_EQ(static_cast<TTextObject*>(window->Canvas->Selected)->Text, b.Shows);
   }
-  EXPECT_EQ(window->Canvas->ChildCount(), 3);
+  EXPECT_EQ(window->Canvas->ChildCount(), 4);
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   ASSERT_TRUE(window->SaveToFile(Dir.Path("fields.twl")));
   CloseAll(*frame);
 
@@ -71,6 +76,7 @@ TEST_F(FrameTest, TheFieldButtonsAddTheirFieldsAndDumpShowsTheirRecords) {
                                                                   {":Colon", 1},
                                                                   {"AM/PM Legend", 1},
                                                                   {"Hours with Leading 0", 0}}));
+  EXPECT_EQ(records[2017]["TImportObject"].toObject(), (QJsonObject{{"version", 0}, {"FieldNumber", 2}}));
   // In the order of the record.
   EXPECT_LT(out.indexOf("\"Digits\""), out.indexOf("\"LeadingZeros\""));
   EXPECT_LT(out.indexOf("\"Day Month Year\""), out.indexOf("\"/Slash\""));

@@ -12,6 +12,7 @@
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -52,6 +53,8 @@ TEST_F(FrameTest, StartsWithOneUntitledLabelWindow) {
   EXPECT_EQ(SubWindowOf(frame->LabWindows()[0])->windowTitle(), "Untitled");
   EXPECT_EQ(frame->ActiveLabWindow(), frame->LabWindows()[0]);
   EXPECT_FALSE(frame->WorkspaceGraphics());
+  const QRect workspace(QPoint(0, 0), frame->Workspace()->viewport()->size());
+  EXPECT_TRUE(workspace.contains(SubWindowOf(frame->LabWindows()[0])->geometry()));
 }
 
 TEST_F(FrameTest, AnExistingFileOnTheCommandLineOpensCaptionedWithItsName) {
@@ -82,17 +85,19 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   const QStringList popups = {"&File", "&Edit", "&Layout", "&Objects", "La&bels", "&Window", "&Help"};
   for (int i = 0; i < MainPopupCount; ++i) EXPECT_EQ(frame->MenuPopup(i)->title(), popups[i]);
   QMenu& edit = *frame->MenuPopup(EditPopup);
-  EXPECT_EQ(MenuText(edit, 4), "&Cut\tShift+Del");
-  EXPECT_TRUE(At(edit, 4)->shortcut().isEmpty());  // shown, not bound
-  EXPECT_TRUE(At(edit, 3)->isSeparator());
-  EXPECT_EQ(At(edit, 11)->menu()->title(), "Paste &Alignment");
-  EXPECT_EQ(At(edit, 12)->menu()->actions().size(), 3);
+  EXPECT_EQ(MenuText(edit, 5), "&Cut\tCtrl+X");
+  EXPECT_TRUE(At(edit, 4)->isSeparator());
+  EXPECT_EQ(At(edit, 12)->menu()->title(), "Paste &Alignment");
+  EXPECT_EQ(At(edit, 13)->menu()->actions().size(), 3);
   QMenu& objects = Open(*frame, ObjectsPopup);
   EXPECT_EQ(At(objects, 4)->menu()->title(), "&Graphic");
   EXPECT_EQ(MenuCommand(At(*At(objects, 4)->menu(), 1)), 310);
-  EXPECT_EQ(MenuText(objects, 13), "(Also Right Mouse Button)");
-  EXPECT_FALSE(At(objects, 13)->isEnabled());
-  EXPECT_EQ(MenuText(objects, 15), "&Delete Object\tDel");
+  // The kinds that came later, after the clipboard text.
+  EXPECT_EQ(MenuText(objects, 11), "&Unique Input Field");
+  EXPECT_EQ(MenuText(objects, 12), "Ba&rcode");
+  EXPECT_EQ(MenuText(objects, 15), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 15)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 17), "&Delete Object\tDel");
 }
 
 TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
@@ -104,15 +109,15 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   EXPECT_EQ(frame->ActiveLabWindow(), nullptr);
 
   QMenu& file = Open(*frame, FilePopup);
-  for (int position : {2, 3, 5}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
-  for (int position : {0, 1, 6, 8}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
+  for (int position : {2, 3, 5, 6}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
+  for (int position : {0, 1, 7, 9}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
   QMenu& edit = Open(*frame, EditPopup);
-  for (int position : {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12}) EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15}) EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
   QMenu& layout = Open(*frame, LayoutPopup);
-  for (int position : {0, 1, 2, 4, 6, 7}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
   QMenu& objects = Open(*frame, ObjectsPopup);
-  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15})
+  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17})
     EXPECT_FALSE(At(objects, position)->isEnabled()) << position;
   QMenu& labels = Open(*frame, LabelsPopup);
   EXPECT_FALSE(At(labels, 0)->isEnabled());
@@ -298,6 +303,73 @@ TEST_F(FrameTest, TilingRestoresAMaximizedWindowAndLeavesTheIconRow) {
   EXPECT_EQ(a.height(), bottom - icon.height());
   EXPECT_EQ(a.width() + b.width(), frame->Workspace()->viewport()->width() / 2 * 2);
   EXPECT_TRUE(SubWindowOf(windows[0])->isMinimized());
+}
+
+TEST_F(FrameTest, EachNewWindowHasATitleOfItsOwnUntilSaved) {
+  auto frame = Start();
+  frame->Command(cmNew);
+  frame->Command(cmNew);
+  EXPECT_EQ(Titles(*frame), (QStringList{"Untitled", "Untitled 2", "Untitled 3"}));
+  SubWindowOf(frame->LabWindows()[1])->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frame->Command(cmNew);  // the name given up is free again
+  EXPECT_EQ(Titles(*frame), (QStringList{"Untitled", "Untitled 3", "Untitled 2"}));
+  TLabWindow* saved = frame->LabWindows()[0];
+  TModalDriver driver;
+  driver.FileName(Dir.Path("first.twl"));
+  saved->Command(cmSave);
+  EXPECT_EQ(SubWindowOf(saved)->windowTitle(), Dir.Path("first.twl"));
+  frame->Command(cmNew);
+  EXPECT_EQ(Titles(*frame).last(), "Untitled");
+  // The question before closing names the window as its title bar does.
+  TLabWindow* second = frame->LabWindows()[2];
+  second->Modified = true;
+  driver.MessageBox(IDCANCEL);
+  EXPECT_FALSE(second->CanClose());
+  EXPECT_EQ(driver.Asked(TModalKind::MessageBox).back().Caption, "Untitled 2");
+}
+
+TEST_F(FrameTest, NewWindowsCascadeInsideTheWorkspaceWhateverItsSize) {
+  for (const QSize frameSize : {QSize(1000, 720), QSize(520, 380), QSize(300, 240)}) {
+    auto frame = Start();
+    frame->resize(frameSize);
+    QCoreApplication::processEvents();
+    const QRect room(QPoint(0, 0), frame->Workspace()->viewport()->size());
+    QPoint previous;
+    for (int i = 0; i < 14; ++i) {
+      TLabWindow* window = i == 0 ? frame->LabWindows()[0] : frame->NewLabWindow();
+      if (i == 0) SubWindowOf(window)->setGeometry(QRect(QPoint(0, 0), room.size() / 2));
+      const QRect place = SubWindowOf(window)->geometry();
+      EXPECT_TRUE(room.contains(place)) << frameSize << " window " << i << " at " << place << " in " << room;
+      if (i > 0 && place.topLeft() != QPoint(0, 0)) {
+        const QPoint step = place.topLeft() - previous;
+        EXPECT_EQ(step.x(), step.y()) << i;
+        EXPECT_GT(step.x(), 0) << i;
+      }
+      previous = place.topLeft();
+    }
+  }
+}
+
+TEST_F(FrameTest, TheZoomBoxShowsAndSetsTheActiveWindowsZoom) {
+  auto frame = Start();
+  QComboBox* box = frame->StatusLine()->ZoomBox();
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->currentText(), "100 %");
+  TLabWindow* first = frame->ActiveLabWindow();
+  frame->Command(cmZoomIn);  // Ctrl++ comes this way
+  EXPECT_EQ(first->Zoom(), 150);
+  EXPECT_EQ(box->currentText(), "150 %");
+  frame->Command(cmNew);
+  EXPECT_EQ(box->currentText(), "100 %");  // each window has its own
+  box->setCurrentIndex(box->findText("400 %"));
+  emit box->activated(box->currentIndex());
+  EXPECT_EQ(frame->ActiveLabWindow()->Zoom(), 400);
+  EXPECT_EQ(first->Zoom(), 150);
+  frame->Workspace()->setActiveSubWindow(SubWindowOf(first));
+  EXPECT_EQ(box->currentText(), "150 %");
+  CloseAll(*frame);
+  EXPECT_FALSE(box->isEnabled());
 }
 
 // ---- closing

@@ -1,7 +1,9 @@
 // File, Print from the main window: the command reaches the active label window, the main window
-// takes no input while the job runs, and the label comes out on the printer chosen in the setup.
+// takes no input while the job runs, the label comes out on the printer chosen in the setup, the
+// program asks for its input fields, and a label with an import field is merged from its data file.
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
+#include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
 
 #include <QApplication>
@@ -42,6 +44,57 @@ TEST_F(FrameTest, PrintPutsTheActiveLabelOnThePrinterChosenInTheSetup) {
   info.start("pdfinfo", {pdf});
   ASSERT_TRUE(info.waitForFinished(60000));
   EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+TEST_F(FrameTest, ACommonInputFieldIsAskedWhenPrintingAndItsValuePrinted) {
+  auto frame = Start();
+  const QString pdf = Dir.Path("batch.pdf");
+  TModalDriver driver;
+  driver.PrinterSetup([&pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  });
+  frame->Command(107);
+  driver.Dialog("COMMNAME").Retype(101, "Batch").Ok();
+  QTest::mouseClick(frame->SpeedBar()->Button(338), Qt::LeftButton, {}, QPoint(5, 5));
+  QString row;
+  driver.Dialog("PRINTWHAT").Ok();
+  driver.Dialog("COMMONI").Do([&row](TDialog& d) { row = d.GetDlgItemText(201); }).Type(301, "B-2024-17").Ok();
+  frame->Command(105);
+
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  EXPECT_EQ(row, "Batch");
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains("B-2024-17")) << printed;
+  EXPECT_FALSE(printed.contains("Batch")) << printed;
+}
+
+TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds) {
+  auto frame = Start();
+  QByteArray list;
+  for (int i = 1; i <= 30; ++i) list += "Person " + QByteArray::number(i) + ",Leeds\n";
+  Dir.WriteAll("people.csv", list);
+  const QString pdf = Dir.Path("labels.pdf");
+  TModalDriver driver;
+  driver.Dialog("DEFIMPORT").Retype(101, Dir.Path("people.csv")).Retype(104, "1").Ok();
+  frame->Command(304);
+  driver.PrinterSetup([&pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  });
+  frame->Command(107);
+  driver.Dialog("PRINTWHAT").Press(107).Ok();
+  frame->Command(105);
+
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished(60000));
+  const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(shown.contains(QRegularExpression("Pages:\\s+2\\n"))) << shown;  // 21 and 9 on the 3 x 7 sheets of a new label
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ std::vector<int> EnabledButtons(TLabFrame& frame) {
 TEST_F(FrameTest, TheBarHasItsButtonsWhereTheRulePutsThem) {
   auto frame = Start();
   const std::vector<std::pair<int, int>> expected = {
-      {101, 2},   {102, 28},  {103, 54},  {280, 90},  {105, 126}, {301, 162}, {302, 188}, {206, 214},
-      {370, 240}, {304, 266}, {338, 292}, {303, 318}, {308, 344}, {309, 370}, {315, 396}, {310, 422},
-      {316, 448}, {311, 474}, {312, 500}, {331, 526}, {305, 562}, {306, 588}};
+      {101, 2},   {102, 28},  {103, 54},  {280, 90},  {105, 126}, {106, 152}, {301, 188}, {302, 214},
+      {206, 240}, {370, 266}, {304, 292}, {338, 318}, {303, 344}, {308, 370}, {309, 396}, {315, 422},
+      {310, 448}, {316, 474}, {311, 500}, {312, 526}, {331, 552}, {340, 578}, {305, 614}, {306, 640}};
   const std::vector<TSpeedButton*> buttons = frame->SpeedBar()->Buttons();
   ASSERT_EQ(buttons.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {

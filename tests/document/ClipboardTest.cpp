@@ -128,6 +128,24 @@ TEST_F(Clipboard, PasteAlignmentAndSizeFollowTheCopiedObject) {
   }
 }
 
+TEST_F(Clipboard, LinedUpWithAnObjectCopiedFarOffItStaysInSight) {
+  // The drawing area is 238 x 142; the selected object's area 22 x 62 in a frame of 4.
+  struct TCase {
+    int Command;
+    QPoint Area;
+  };
+  const TCase cases[] = {{220, {216, 10}}, {222, {9, 80}}, {223, {9, 80}}};
+  Placed({600, 400, 50, 20});  // copied from wholly outside the label
+  ASSERT_TRUE(Canvas().CopySelected());
+  Canvas().DeleteSelected();
+  for (const TCase& c : cases) {
+    TRectangleObject* obj = Placed({5, 6, 30, 70});
+    Window->Command(c.Command);
+    EXPECT_EQ(c.Area, obj->Area().topLeft()) << c.Command;
+    Canvas().RemoveAllObjects();
+  }
+}
+
 TEST_F(Clipboard, NothingSelectedNothingCopied) {
   PutOnClipboard("old");
   EXPECT_FALSE(Canvas().CopySelected());

@@ -1,14 +1,11 @@
 #pragma once
-// Small label object kinds that stand in for the field kinds the print run serves: a counter
-// that steps on as a serial number does (eight digits with leading zeros), and an input field
-// that gives its name to the input rounds and takes its value back. Header-only, for the print
-// tests and the print benchmark.
+// A small label object kind that stands in for a serial number field in the print tests: a
+// counter that steps on as a serial number does (eight digits with leading zeros), with a number
+// the tests can set and read directly. Header-only.
 
 #include "objects/ObjectHost.h"
 #include "objects/PrintFlags.h"
 #include "objects/TextObject.h"
-
-#include <QStringList>
 
 class TCountingField : public TTextObject {
 public:
@@ -35,28 +32,4 @@ public:
 private:
   void Show() { Text = QStringLiteral("%1").arg(Number, 8, 10, QLatin1Char('0')); }
   int Saved = 0;
-};
-
-class TAskedField : public TTextObject {
-public:
-  TAskedField(TObjectHost* host, const QString& name, bool unique) : TTextObject(host), Unique(unique) {
-    IsNew = false;
-    Text = name;
-  }
-  void AddCommonName(QStringList& names) override { AddName(names, false); }
-  void TakeCommonValue(QStringList& values) override { TakeValue(values, false); }
-  void AddUniqueName(QStringList& names) override { AddName(names, true); }
-  void TakeUniqueValue(QStringList& values) override { TakeValue(values, true); }
-  QString PrintedText() const override { return Value; }
-
-  bool Unique;
-  QString Value;
-
-private:
-  void AddName(QStringList& names, bool unique) const {
-    if (unique == Unique) names << Text;
-  }
-  void TakeValue(QStringList& values, bool unique) {
-    if (unique == Unique) Value = values.isEmpty() ? QString() : values.takeFirst();
-  }
 };

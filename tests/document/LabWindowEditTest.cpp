@@ -1,8 +1,7 @@
 // The label window's editing state: undo and mark around the canvas operations, a new text
 // object whose dialog is cancelled, the modified flag, the grid dialog, the label type, and what
 // the menus and the speed bar show.
-#include "document/LabWindowSpy.h"
-#include "document/LabelFixture.h"
+#include "document/EditFixture.h"
 #include "document/PasteView.h"
 #include "platform/MenuResource.h"
 #include "objects/RectangleObject.h"
@@ -21,23 +20,10 @@
 
 namespace {
 
-class LabWindowEdit : public TLabelFixture {
+class LabWindowEdit : public TEditFixture {
 protected:
-  void SetUp() override {
-    TLabelFixture::SetUp();
-    if (OpenClipboard()) {
-      EmptyClipboard();
-      CloseClipboard();
-    }
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
-    TLabelFixture::TearDown();
-  }
   std::vector<TModalRecord> Boxes() const { return Driver.Asked(TModalKind::MessageBox); }
 
-  TFrameSpyServices Frame;
-  TModalDriver Driver;
 };
 
 // The pop-ups of the main menu as the frame builds them: the window sets their states by command.
@@ -102,45 +88,55 @@ void SetGrid(TGridSettings& grid, const char* horz, const char* vert, bool inche
 
 // ---- undo, mark, modified
 
-TEST_F(LabWindowEdit, UndoRightAfterAddingKeepsTheNewObject) {
-  Add<TRectangleObject>();
+TEST_F(LabWindowEdit, UndoTakesBackOneAddAtATimeAndRedoBringsThemBack) {
   Window->Command(310);
-  ASSERT_TRUE(Window->UndoSnapshot);
+  Window->Command(310);
+  const QRect second = Child(1)->Area();
   EXPECT_TRUE(Frame.Enabled(280));
-  const QRect centred = Child(1)->Area();
   Window->Command(280);
-  ASSERT_EQ(2, Canvas().ChildCount());
-  // The selection's own snapshot was taken before the object was centred; the command's after.
-  EXPECT_EQ(centred, Child(1)->Area());
-  EXPECT_FALSE(Window->UndoSnapshot);
+  ASSERT_EQ(1, Canvas().ChildCount());
+  EXPECT_TRUE(Window->CanUndo() && Window->CanRedo());
+  Window->Command(280);
+  EXPECT_EQ(0, Canvas().ChildCount());
+  EXPECT_FALSE(Window->CanUndo());
   EXPECT_FALSE(Frame.Enabled(280));
+  EXPECT_FALSE(Window->Modified);  // back to the label the window started with
+  Window->Command(280);            // nothing left to undo
+  Window->Command(283);
+  Window->Command(283);
+  ASSERT_EQ(2, Canvas().ChildCount());
+  EXPECT_EQ(second, Child(1)->Area());
+  EXPECT_FALSE(Window->CanRedo());
   EXPECT_TRUE(Window->Modified);
 }
 
-TEST_F(LabWindowEdit, UndoReturnsTheObjectToWhereItWasWhenSelected) {
-  TLabObjWindow* obj = Add<TRectangleObject>();
+TEST_F(LabWindowEdit, EachKeyMoveIsAStepOfItsOwnAndSelectingIsNone) {
+  Window->Command(310);
+  TLabObjWindow* obj = Child(0);
   Window->Command(4020);
   Canvas().Select(obj);
-  const QRect selectedAt = obj->Area();
+  const QRect added = obj->Area();
   for (int i = 0; i < 5; ++i) Window->Command(4001);
   Window->Command(4013);
-  EXPECT_NE(selectedAt, obj->Area());
   Window->Command(280);
-  ASSERT_EQ(1, Canvas().ChildCount());
-  EXPECT_EQ(selectedAt, Child(0)->Area());
+  EXPECT_EQ(added.translated(5, 0), Child(0)->Area());
   EXPECT_EQ(nullptr, Canvas().Selected);
-  Window->Command(280);  // once only
-  EXPECT_EQ(selectedAt, Child(0)->Area());
+  for (int i = 0; i < 5; ++i) Window->Command(280);
+  EXPECT_EQ(added, Child(0)->Area());
+  Window->Command(280);  // the add, not the selection, is the step before
+  EXPECT_EQ(0, Canvas().ChildCount());
 }
 
-TEST_F(LabWindowEdit, DeletingTheSelectedObjectMakesUndoUnavailable) {
+TEST_F(LabWindowEdit, ADeletedObjectComesBackWithUndo) {
   Window->Command(310);
+  const QRect area = Child(0)->Area();
   Window->Command(306);
   EXPECT_EQ(0, Canvas().ChildCount());
-  EXPECT_FALSE(Window->UndoSnapshot);
-  EXPECT_FALSE(Frame.Enabled(280));
+  EXPECT_TRUE(Window->CanUndo());
   Window->Command(280);
-  EXPECT_EQ(0, Canvas().ChildCount());
+  ASSERT_EQ(1, Canvas().ChildCount());
+  EXPECT_EQ(area, Child(0)->Area());
+  EXPECT_FALSE(Child(0)->FrameShown);
 }
 
 TEST_F(LabWindowEdit, RestoringASnapshotWithObjectsCountsAsAChange) {
@@ -159,29 +155,33 @@ TEST_F(LabWindowEdit, RestoringASnapshotWithObjectsCountsAsAChange) {
 }
 
 TEST_F(LabWindowEdit, KindsNotBuiltYetAddNothingAndKeepTheUndoPoint) {
-  for (int command : {302, 370, 304, 338, 339, 331, 205}) {
+  // Paste Link with no file on the clipboard.
+  for (int command : {205}) {
     EXPECT_TRUE(Window->Command(command)) << command;
     EXPECT_EQ(0, Canvas().ChildCount()) << command;
-    EXPECT_FALSE(Window->UndoSnapshot) << command;
+    EXPECT_FALSE(Window->CanUndo()) << command;
   }
   EXPECT_FALSE(Window->Modified);
 }
 
 TEST_F(LabWindowEdit, ATextObjectWhoseDialogIsCancelledLeavesNothingBehind) {
-  Driver.Dialog("TEXT").Cancel();
-  Window->Command(301);
-  QCoreApplication::processEvents();  // the object's request to go
-  EXPECT_EQ(0, Canvas().ChildCount());
-  EXPECT_EQ(nullptr, Canvas().Selected);
-  EXPECT_FALSE(Window->UndoSnapshot);
-  EXPECT_FALSE(Frame.Enabled(280));
-  EXPECT_FALSE(Frame.Enabled(305));
-  EXPECT_FALSE(Frame.Enabled(306));
-  EXPECT_TRUE(Frame.Status.isEmpty());
-  Window->Command(280);
-  EXPECT_EQ(0, Canvas().ChildCount());
+  // A text and an import field, each cancelled in the dialog it opens when added.
+  for (const auto& [command, dialog] : {std::pair{301, "TEXT"}, std::pair{304, "DEFIMPORT"}}) {
+    Driver.Dialog(dialog).Cancel();
+    Window->Command(command);
+    QCoreApplication::processEvents();  // the object's request to go
+    EXPECT_EQ(0, Canvas().ChildCount()) << dialog;
+    EXPECT_EQ(nullptr, Canvas().Selected);
+    EXPECT_FALSE(Window->CanUndo());  // the object that never was is no step
+    EXPECT_FALSE(Frame.Enabled(280));
+    EXPECT_FALSE(Frame.Enabled(305));
+    EXPECT_FALSE(Frame.Enabled(306));
+    EXPECT_TRUE(Frame.Status.isEmpty());
+    Window->Command(280);
+    EXPECT_EQ(0, Canvas().ChildCount());
+  }
 
-  // Confirmed, it stays, selected, and Undo keeps it.
+  // Confirmed, it stays, selected, and is one step: Undo takes it back, Redo brings it with its text.
   Driver.Dialog("TEXT").Retype(101, "Name").Ok();
   Window->Command(301);
   QCoreApplication::processEvents();
@@ -189,6 +189,8 @@ TEST_F(LabWindowEdit, ATextObjectWhoseDialogIsCancelledLeavesNothingBehind) {
   EXPECT_EQ("Text Object", Frame.Status);
   EXPECT_TRUE(Frame.Enabled(305));
   Window->Command(280);
+  EXPECT_EQ(0, Canvas().ChildCount());
+  Window->Command(283);
   ASSERT_EQ(1, Canvas().ChildCount());
   EXPECT_EQ("Name", dynamic_cast<TTextObject*>(Child(0))->Text);
 }
@@ -326,9 +328,18 @@ TEST_F(LabWindowEdit, EditMenuFollowsUndoMarkSelectionAndClipboard) {
   ShowStates(*Window, *edit);
   EXPECT_EQ((std::vector<int>{0, 1, 2, 4, 5, 6, 8, 9, 11, 12}), Enabled(*edit));
 
+  // Deselecting is no change: the add can still be undone.
   Window->Command(cmDeselectAll);
   ShowStates(*Window, *edit);
-  EXPECT_EQ((std::vector<int>{1, 2, 6, 8, 9, 11, 12}), Enabled(*edit));
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 6, 8, 9, 11, 12}), Enabled(*edit));
+
+  // Undo and Redo say whether there is a step either way.
+  TCommandState steps;
+  Window->UpdateCommandStates(steps);
+  EXPECT_TRUE(steps.IsEnabled(cmUndo) && !steps.IsEnabled(cmRedo));
+  Window->Command(cmUndo);
+  Window->UpdateCommandStates(steps);
+  EXPECT_TRUE(!steps.IsEnabled(cmUndo) && steps.IsEnabled(cmRedo));
 
   // Commands that are not the window's keep their states.
   TCommandState state;

@@ -154,7 +154,7 @@ TEST_F(LabWindowFile, ALabelSavedAndOpenedAgainSavesTheSameBytes) {
   EXPECT_EQ(path, window->windowTitle());
   EXPECT_FALSE(window->Modified);
   EXPECT_TRUE(window->MarkSnapshot);
-  EXPECT_FALSE(window->UndoSnapshot);
+  EXPECT_FALSE(window->CanUndo());
   EXPECT_EQ(nullptr, window->Canvas->Selected);
   ASSERT_TRUE(window->SaveToFile(Folder.Path("again.twl")));
   EXPECT_EQ(Folder.ReadAll("label.twl"), Folder.ReadAll("again.twl"));
@@ -173,7 +173,7 @@ TEST_F(LabWindowFile, RevertReturnsToTheLoadedLabel) {
     window->Command(282);
     EXPECT_EQ(2, window->Canvas->ChildCount());
     EXPECT_EQ(loaded, Record(window->Canvas.get()));
-    EXPECT_FALSE(window->UndoSnapshot);
+    EXPECT_FALSE(window->Modified);  // the label is the file's again
   }
 }
 

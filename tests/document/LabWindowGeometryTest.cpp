@@ -129,7 +129,6 @@ TEST_F(LabWindowGeometry, APressBesideTheLabelDeselectsButNotOnARuler) {
   EXPECT_NE(nullptr, Canvas().Selected);
   QTest::mouseClick(Window->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
   EXPECT_EQ(nullptr, Canvas().Selected);
-  EXPECT_FALSE(Window->UndoSnapshot);
 }
 
 TEST_F(LabWindowGeometry, TheUnitsButtonSwitchesOnlyTheRulers) {

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -54,6 +55,7 @@ protected:
     RegisterStreamTypes();
     RegisterPlatformStreamTypes();
     ProgramFiles().IniFileName = QDir(qEnvironmentVariable("TAGWRITE_HOME")).filePath("TAGWRITE.INI");
+    QFile::remove(ProgramFiles().IniFileName);  // no label type chosen by an earlier test
     UseLabelTypes(AddressLabel(), WideLabel());
     Window = std::make_unique<TLabWindow>();
     Window->resize(400, 300);
@@ -71,11 +73,12 @@ protected:
     Window->LabelType = LabelTypeAt(1);
     Canvas().Reposition();
   }
-  // An object of kind T added as the Objects menu adds it: selected and centred.
+  // An object of kind T added as the Objects menu adds it: selected and centred, one step for Undo.
   template <class T>
   T* Add() {
     auto* obj = new T(&Canvas());
     Canvas().AddObject(obj);
+    Window->Checkpoint();
     return obj;
   }
   // The canvas saved and read back into the window, as a label file would be.

@@ -198,7 +198,6 @@ TEST_F(PasteView, APressOnTheEmptyLabelClearsTheSelection) {
   QTest::mouseClick(Window->View(), Qt::LeftButton, Qt::NoModifier, At({200, 120}));
   EXPECT_EQ(nullptr, Canvas().Selected);
   EXPECT_FALSE(obj->FrameShown);
-  EXPECT_FALSE(Window->UndoSnapshot);
 }
 
 TEST_F(PasteView, CursorsShowTheSizingEdges) {

@@ -169,51 +169,40 @@ TEST_F(PasteWindow, SelectionShowsTheFrameStatusAndButtons) {
   EXPECT_FALSE(first->FrameShown);
   EXPECT_TRUE(second->FrameShown);
   EXPECT_EQ(QStringLiteral("Circle"), frame.Status);
-  EXPECT_TRUE(frame.Buttons[305] && frame.Buttons[306] && frame.Buttons[280]);
+  EXPECT_TRUE(frame.Buttons[305] && frame.Buttons[306]);
 
   Canvas().Select(nullptr);
   EXPECT_FALSE(second->FrameShown);
   EXPECT_EQ(QString(), frame.Status);
-  EXPECT_FALSE(frame.Buttons[305] || frame.Buttons[306] || frame.Buttons[280]);
-  EXPECT_FALSE(Window->UndoSnapshot);
+  EXPECT_FALSE(frame.Buttons[305] || frame.Buttons[306]);
 }
 
-TEST_F(PasteWindow, UndoReturnsTheSelectedObjectToWhereItWasWhenSelected) {
+TEST_F(PasteWindow, SelectingIsNoStepForUndo) {
   Window->Command(310);
-  const QRect added = Child(0)->Area();
-  Canvas().Select(nullptr);
-  Child(0)->MoveWindow(10, 10, 50, 50);  // moved while nothing is selected
+  Window->Command(4020);
   Canvas().Select(Child(0));
-  const QRect selected = Child(0)->Area();
-  for (int i = 0; i < 5; ++i) Window->Command(4001);
-  Window->Command(4013);
-  EXPECT_EQ(selected.translated(5, 0).adjusted(0, 0, 0, 1), Child(0)->Area());
-
+  Window->Command(4020);
   Window->Command(280);
-  ASSERT_EQ(1, Canvas().ChildCount());
-  EXPECT_EQ(selected, Child(0)->Area());
-  EXPECT_NE(added, Child(0)->Area());
-  EXPECT_FALSE(Window->UndoSnapshot);  // Undo once; then it is gone
+  EXPECT_EQ(0, Canvas().ChildCount());
 }
 
-TEST_F(PasteWindow, UndoAfterAddingKeepsTheNewObject) {
+TEST_F(PasteWindow, UndoAfterAddingTakesBackOnlyTheLastObject) {
   Window->Command(315);
   Window->Command(311);
   Window->Command(280);
-  EXPECT_EQ(2, Canvas().ChildCount());
+  EXPECT_EQ(1, Canvas().ChildCount());
   EXPECT_EQ(nullptr, Canvas().Selected);
 }
 
-TEST_F(PasteWindow, DeletingTheSelectedObjectMakesUndoUnavailable) {
+TEST_F(PasteWindow, ANewChangeAfterUndoLeavesNothingToRedo) {
   Window->Command(310);
   Window->Command(316);
-  ASSERT_TRUE(Window->UndoSnapshot);
-  Window->Command(306);
-  EXPECT_EQ(1, Canvas().ChildCount());
-  EXPECT_EQ(nullptr, Canvas().Selected);
-  EXPECT_FALSE(Window->UndoSnapshot);
   Window->Command(280);
-  EXPECT_EQ(1, Canvas().ChildCount());
+  ASSERT_TRUE(Window->CanRedo());
+  Window->Command(315);
+  EXPECT_FALSE(Window->CanRedo());
+  Window->Command(283);
+  EXPECT_EQ(2, Canvas().ChildCount());  // the rectangle and the square; the rounded one is gone
 }
 
 TEST_F(PasteWindow, AddingSelectsCentresAndMarksModified) {

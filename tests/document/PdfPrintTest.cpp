@@ -8,26 +8,19 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "document/PrintFixture.h"
 #include "support/DiskFull.h"
+#include "support/PdfText.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-QString Tool(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForFinished(60000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The serial numbers of a page in reading order.
 QList<int> Serials(const QString& pdf, int page) {
-  const QString text = Tool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  const QString text = PdfPageText(pdf, page);
   QList<int> numbers;
   static const QRegularExpression serial("\\b\\d{8}\\b");
   for (auto it = serial.globalMatch(text); it.hasNext();) numbers << it.next().captured().toInt();
@@ -43,7 +36,7 @@ QList<int> Range(int first, int last) {
 // A page rendered at 254 pixels per inch: a pixel is a tenth of a millimetre.
 QImage Rendered(const QString& pdf, int page, const TTempFolder& dir) {
   const QString prefix = dir.Path(QStringLiteral("page%1").arg(page));
-  Tool("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
+  ToolOutput("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
                     pdf, prefix});
   return QImage(prefix + ".png").convertToFormat(QImage::Format_Grayscale8);
 }
@@ -94,7 +87,7 @@ protected:
     TPrinterTarget target(Printer.Printer());
     return Run(options, target);
   }
-  QString Info() const { return Tool("pdfinfo", {Pdf}); }
+  QString Info() const { return ToolOutput("pdfinfo", {Pdf}); }
 
   TTempFolder Dir;
   TLabPrinter Printer;

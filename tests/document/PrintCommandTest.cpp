@@ -5,7 +5,8 @@
 #include "objects/PrintFlags.h"
 #include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
-#include "print/ImportHooks.h"
+#include "objects/RectangleObject.h"
+#include "print/ImportReader.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 #include "print/PrintOptionsDialog.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "document/PrintFixture.h"
+#include "support/PdfText.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
@@ -31,41 +33,13 @@ TLabAbortDialog* VisibleAbortDialog() {
   return nullptr;
 }
 
-// A data file's reader that counts what the job asks of it.
-class TFakeReader : public TImportHooks {
-public:
-  bool HasImport(const TWindowsObject&) const override { return true; }
-  bool Open(const QString& fileName, const TImportSettings& settings, QWidget*) override {
-    Opened = fileName;
-    Separator = settings.Separator;
-    return OpenResult;
-  }
-  bool NextRecord() override { return ++Read <= 3; }
-  void Close() override { ++Closed; }
-
-  bool OpenResult = true;
-  QString Opened;
-  QString Separator;
-  int Read = 0;
-  int Closed = 0;
-};
-
-class PrintCommand : public TPrintFixture {
+class PrintCommand : public TPdfPrintFixture {
 protected:
   void SetUp() override {
-    TPrintFixture::SetUp();
-    Pdf = Dir.Path("labels.pdf");
-    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    Printer.Printer().setOutputFileName(Pdf);
-    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
-    SetLabelPrinter(&Printer);
+    TPdfPrintFixture::SetUp();
+    SetImportHooks(&Reader);
     Serial = Counter();
     Window->Modified = false;
-  }
-  void TearDown() override {
-    SetImportHooks(nullptr);
-    SetLabelPrinter(nullptr);
-    TPrintFixture::TearDown();
   }
   void Print(TModalDriver& driver) {
     Window->Command(105);
@@ -73,9 +47,15 @@ protected:
     EXPECT_EQ(driver.AnswersLeft(), 0u);
   }
 
-  TTempFolder Dir;
-  TLabPrinter Printer;
-  QString Pdf;
+  // The import fields' texts in the order the PDF's pages show them.
+  QStringList PrintedNames(const QRegularExpression& name) const {
+    QStringList names;
+    for (int page = 1; page <= 3; ++page)
+      for (auto it = name.globalMatch(PdfPageText(Pdf, page)); it.hasNext();) names << it.next().captured();
+    return names;
+  }
+
+  TImportReader Reader;
   TCountingField* Serial = nullptr;
 };
 
@@ -224,9 +204,8 @@ TEST_F(PrintCommand, WithoutALabelTypeTheUserIsToldHowToDefineOne) {
 // ---- the data file of a label with import fields
 
 TEST_F(PrintCommand, ALabelWithoutAFileNameAsksForItAndSkipsTheHeading) {
-  TFakeReader reader;
-  SetImportHooks(&reader);
-  Dir.WriteAll("stock.csv", "name\nA\nB\nC\n");
+  ImportField(1);
+  Dir.WriteAll("stock.csv", "Part;Bin\nAxle;3\nBolt;4\nCog;5\n");
   Canvas().Import.Separator = ";";
   Canvas().Import.IgnoreFirstRecord = 1;
   TModalDriver driver;
@@ -240,16 +219,13 @@ TEST_F(PrintCommand, ALabelWithoutAFileNameAsksForItAndSkipsTheHeading) {
   EXPECT_EQ(asked.FilterName, "All Files(*.*)");
   EXPECT_EQ(asked.FilterPattern, "*.*");
   EXPECT_EQ(asked.FileName, "*.*");
-  EXPECT_EQ(reader.Opened, Dir.Path("stock.csv"));
-  EXPECT_EQ(reader.Separator, ";");
-  EXPECT_EQ(reader.Read, 4);          // the heading, two records for labels, then the end
-  EXPECT_EQ(Serial->Number, 3);       // two labels printed
-  EXPECT_EQ(reader.Closed, 1);
+  EXPECT_EQ(PrintedNames(QRegularExpression("\\b(Part|Axle|Bolt|Cog)\\b")), (QStringList{"Axle", "Bolt", "Cog"}));
+  EXPECT_EQ(Serial->Number, 4);  // three labels printed
+  EXPECT_TRUE(Canvas().Import.FileName.isEmpty());  // asked again next time
 }
 
 TEST_F(PrintCommand, ADataFileThatIsNotThereIsToldAndNothingPrints) {
-  TFakeReader reader;
-  SetImportHooks(&reader);
+  ImportField(1);
   Canvas().Import.FileName = Dir.Path("missing.csv");
   TModalDriver driver;
   driver.Dialog("PRINTWHAT").Ok();
@@ -258,8 +234,43 @@ TEST_F(PrintCommand, ADataFileThatIsNotThereIsToldAndNothingPrints) {
   const TModalRecord message = driver.Asked(TModalKind::MessageBox).at(0);
   EXPECT_EQ(message.Text, "Cannot locate import file " + Dir.Path("missing.csv"));
   EXPECT_EQ(message.Caption, "Error");
-  EXPECT_TRUE(reader.Opened.isEmpty());
+  EXPECT_EQ(message.Flags, MB_ICONHAND);
+  EXPECT_EQ(message.Owner, Window.get());
   EXPECT_FALSE(QFile::exists(Pdf));
+}
+
+TEST_F(PrintCommand, AFileThatIsNoDbaseTableEndsTheJobWithoutAWord) {
+  ImportField(1);
+  Dir.WriteAll("list.csv", "Axle,3\n");
+  Canvas().Import.FileName = Dir.Path("list.csv");
+  Canvas().Import.Ascii = 0;
+  Canvas().Import.Dbase = 1;
+  TModalDriver driver;
+  driver.Dialog("PRINTWHAT").Ok();
+  Print(driver);
+  EXPECT_EQ(driver.Asked(TModalKind::MessageBox).size(), 0u);
+  EXPECT_FALSE(QFile::exists(Pdf));
+  EXPECT_EQ(Serial->Number, 1);
+}
+
+// An address list as a spreadsheet exports it today: UTF-8 with a heading line, 59 people.
+TEST_F(PrintCommand, AnAddressListMergedIntoAPdfPrintsEveryNameInOrder) {
+  ImportField(1, 10, 40);
+  ImportField(2, 10, 75);
+  Place(new TRectangleObject(&Canvas()), 150, 20, QSize(60, 40));
+  QStringList names{"Zoë Müller"};
+  for (int i = 2; i <= 59; ++i) names << QStringLiteral("Person %1").arg(i, 2, 10, QChar('0'));
+  QString csv = "Name,Town\n";
+  for (const QString& name : names) csv += "\"" + name + "\",Leeds\n";
+  Dir.WriteAll("people.csv", csv.toUtf8());
+  Canvas().Import.FileName = Dir.Path("people.csv");
+  Canvas().Import.IgnoreFirstRecord = 1;
+  TModalDriver driver;
+  driver.Dialog("PRINTWHAT").Press(107).Ok();
+  Print(driver);
+  EXPECT_TRUE(ToolOutput("pdfinfo", {Pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
+  EXPECT_EQ(PrintedNames(QRegularExpression("Zoë Müller|Person \\d\\d|Name")), names);
+  EXPECT_EQ(PdfPageText(Pdf, 3).count("Leeds"), 11);  // 24 + 24 + 11
 }
 
 }  // namespace

@@ -5,13 +5,21 @@
 // were drawn.
 
 #include "document/LabelFixture.h"
+#include "objects/CommonInputObject.h"
+#include "objects/UniqueInputObject.h"
+#include "objects/ImportObject.h"
 #include "platform/MulDiv.h"
+#include "print/ImportHooks.h"
+#include "print/LabPrinter.h"
 #include "print/PrintRenderer.h"
 #include "print/SheetLayout.h"
 
 #include "document/CountingField.h"
 #include "document/RecordingTarget.h"
+#include "support/TempFolder.h"
 
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 
 inline std::unique_ptr<TLabelType> Sheet24() {
@@ -65,6 +73,22 @@ protected:
     return obj;
   }
   TCountingField* Counter(int number = 1) { return Place(new TCountingField(&Canvas(), number)); }
+  // An input field of kind T as a label file holds it: named, asking nothing when placed.
+  template <class T>
+  T* InputField(const QString& name, int x = 10, int y = 10) {
+    auto* field = new T(&Canvas());
+    field->IsNew = false;
+    field->Text = name;
+    return Place(field, x, y);
+  }
+  // An import field of that number, as its dialog left it.
+  TImportObject* ImportField(int16_t number, int x = 10, int y = 90) {
+    auto* field = new TImportObject(&Canvas());
+    field->IsNew = false;
+    field->FieldNumber = number;
+    field->Text = QStringLiteral("Import Field %1").arg(number);
+    return Place(field, x, y, QSize(120, 30));
+  }
 
   TPrintJob MakeJob() {
     return TPrintJob{Canvas(), Type(), TImportSettings{}, [this] { ++MarkedModified; }, Window.get()};
@@ -93,11 +117,18 @@ protected:
   }
   // What a sheet shows of the counting field: "position:number ..." (the eight digits as a number).
   QString Counted(const std::vector<TDCCall>& sheet, const TLabObjWindow& field) const {
-    static const QRegularExpression number("^\\d{8}$");
+    static const QRegularExpression number("^(\\d{8})$");
+    return Shown(sheet, field, number);
+  }
+  // "position:number ..." for the texts a field drew that match pattern, the number being the
+  // pattern's first capture.
+  QString Shown(const std::vector<TDCCall>& sheet, const TLabObjWindow& field, const QRegularExpression& pattern) const {
     QStringList parts;
-    for (const TDCCall& call : sheet)
-      if (call.Op == "DrawText" && number.match(call.Text).hasMatch())
-        parts << QStringLiteral("%1:%2").arg(PositionAt(field, call.Args[0], -call.Args[1])).arg(call.Text.toInt());
+    for (const TDCCall& call : sheet) {
+      const QRegularExpressionMatch match = pattern.match(call.Text);
+      if (call.Op == "DrawText" && match.hasMatch())
+        parts << QStringLiteral("%1:%2").arg(PositionAt(field, call.Args[0], -call.Args[1])).arg(match.captured(1).toInt());
+    }
     return parts.join(' ');
   }
   // The positions whose guide marks a sheet shows: label outlines in the black pen and white brush.
@@ -117,4 +148,26 @@ protected:
 
   int MarkedModified = 0;
   QString LastError;
+};
+
+// The same, with the program's printer object installed and printing to a PDF file on A4.
+class TPdfPrintFixture : public TPrintFixture {
+protected:
+  void SetUp() override {
+    TPrintFixture::SetUp();
+    Pdf = Dir.Path("labels.pdf");
+    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer.Printer().setOutputFileName(Pdf);
+    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
+    SetLabelPrinter(&Printer);
+  }
+  void TearDown() override {
+    SetImportHooks(nullptr);
+    SetLabelPrinter(nullptr);
+    TPrintFixture::TearDown();
+  }
+
+  TTempFolder Dir;
+  TLabPrinter Printer;
+  QString Pdf;
 };

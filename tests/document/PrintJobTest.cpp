@@ -3,14 +3,16 @@
 // device fails.
 #include "objects/PrintFlags.h"
 #include "platform/MessageBox.h"
-#include "print/ImportHooks.h"
+#include "print/ImportReader.h"
 #include "print/PrintProgress.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "document/PrintFixture.h"
+#include "import/ImportFixture.h"
 #include "support/QtPrint.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -31,20 +33,6 @@ public:
   int Labels = 0;
   std::function<void(int labels)> BetweenLabels;
   bool UserAborted = false;
-};
-
-// An import file of a number of records, one per label.
-class TCountedRecords : public TImportHooks {
-public:
-  explicit TCountedRecords(int records) : Records(records) {}
-  bool HasImport(const TWindowsObject&) const override { return true; }
-  bool Open(const QString&, const TImportSettings&, QWidget*) override { return true; }
-  bool NextRecord() override { return ++Read <= Records; }
-  void Close() override { ++Closed; }
-
-  int Records;
-  int Read = 0;
-  int Closed = 0;
 };
 
 struct TJobCase {
@@ -89,7 +77,7 @@ class JobTable : public TPrintFixture, public ::testing::WithParamInterface<TJob
 TEST_P(JobTable, SheetsSerialsMarksAndDialogs) {
   const TJobCase& c = GetParam();
   TCountingField* serial = Counter(c.First);
-  Place(new TAskedField(&Canvas(), "Lot", true), 10, 60);
+  InputField<TUniqueInputObject>("Lot", 10, 60);
   TRecordingTarget target(c.DeviceCopies);
   TRecordingProgress progress;
   int asked = 0;
@@ -254,10 +242,10 @@ TEST_F(PrintJob, ALabelClosedWhileEventsGoThroughEndsTheJobSafely) {
 // ---- input rounds
 
 TEST_F(PrintJob, CommonFieldsAreAskedOnceInChildListOrderAndTakeTheirValues) {
-  auto* batch = Place(new TAskedField(&Canvas(), "Batch", false));
-  auto* lot = Place(new TAskedField(&Canvas(), "Lot", true), 10, 40);
-  auto* operatorField = Place(new TAskedField(&Canvas(), "Operator", false), 10, 70);
-  auto* dateCode = Place(new TAskedField(&Canvas(), "Date code", false), 10, 100);
+  auto* batch = InputField<TCommonInputObject>("Batch");
+  auto* lot = InputField<TUniqueInputObject>("Lot", 10, 40);
+  auto* operatorField = InputField<TCommonInputObject>("Operator", 10, 70);
+  auto* dateCode = InputField<TCommonInputObject>("Date code", 10, 100);
   batch->BringWindowToTop();  // stacking order does not matter, the child list does
   QStringList asked;
   TPrintServices services;
@@ -276,7 +264,7 @@ TEST_F(PrintJob, CommonFieldsAreAskedOnceInChildListOrderAndTakeTheirValues) {
 }
 
 TEST_F(PrintJob, TheNamesListHoldsWhatTheOldBufferHeld) {
-  for (int i = 0; i < 4; ++i) Place(new TAskedField(&Canvas(), QString(10000, QChar('a' + i)), false), 10, 10 + 30 * i);
+  for (int i = 0; i < 4; ++i) InputField<TCommonInputObject>(QString(10000, QChar('a' + i)), 10, 10 + 30 * i);
   qsizetype names = 0;
   TPrintServices services;
   services.Input.Common = [&names](QWidget*, QStringList& buffer) {
@@ -289,7 +277,7 @@ TEST_F(PrintJob, TheNamesListHoldsWhatTheOldBufferHeld) {
 }
 
 TEST_F(PrintJob, CancellingTheCommonFieldsPrintsNothingAtAll) {
-  auto* field = Place(new TAskedField(&Canvas(), "Batch", false));
+  auto* field = InputField<TCommonInputObject>("Batch");
   field->Value = "old";
   TCountingField* serial = Counter(3);
   TPrintServices services;
@@ -303,7 +291,7 @@ TEST_F(PrintJob, CancellingTheCommonFieldsPrintsNothingAtAll) {
 
 TEST_F(PrintJob, CancellingAUniqueFieldDrawsThatLabelEmptyAndEndsTheJob) {
   TCountingField* serial = Counter(1);
-  auto* lot = Place(new TAskedField(&Canvas(), "Lot", true), 10, 60);
+  auto* lot = InputField<TUniqueInputObject>("Lot", 10, 60);
   QStringList asked;
   TPrintServices services;
   services.Input.Unique = [&asked](QWidget*, QStringList& buffer, int label, int page) {
@@ -322,7 +310,7 @@ TEST_F(PrintJob, CancellingAUniqueFieldDrawsThatLabelEmptyAndEndsTheJob) {
 }
 
 TEST_F(PrintJob, TheUniqueDialogCountsLabelsNotCopies) {
-  Place(new TAskedField(&Canvas(), "Lot", true));
+  InputField<TUniqueInputObject>("Lot");
   QStringList asked;
   TPrintServices services;
   services.Input.Unique = [&asked](QWidget*, QStringList&, int label, int page) {
@@ -338,32 +326,63 @@ TEST_F(PrintJob, TheUniqueDialogCountsLabelsNotCopies) {
 
 struct TDataCase {
   const char* Name;
+  bool Dbase;
   TPrintOptions Options;
-  int Records;
-  QStringList Sheets;
+  int RecordCount;
+  QStringList Sheets;   // the serial's positions and numbers
+  QStringList Records;  // the record each position printed: "5:6" is record 6 at position 5
 };
 
 const TDataCase DataCases[] = {
-    {"until data ends with 10 records", Job("data", 1), 10, {Sequence(0, 9, 1)}},
-    {"until data ends with 24 records asks for an empty page 2", Job("data", 1), 24, {Sequence(0, 23, 1), ""}},
-    {"labels 30 with 10 records print on with empty fields", Job("labels", 30), 10,
-     {Sequence(0, 23, 1), Sequence(0, 5, 25)}},
+    {"until data ends with 10 records", false, Job("data", 1), 10, {Sequence(0, 9, 1)}, {Sequence(0, 9, 1)}},
+    {"until data ends with 24 records asks for an empty page 2", false, Job("data", 1), 24, {Sequence(0, 23, 1), ""},
+     {Sequence(0, 23, 1), ""}},
+    {"labels 30 with 10 records print on with empty fields", false, Job("labels", 30), 10,
+     {Sequence(0, 23, 1), Sequence(0, 5, 25)}, {Sequence(0, 9, 1), ""}},
+    {"the copies of a label share its record", false, Job("labels", 3, 0, 2), 10, {Sequence(0, 5, 1, 2)},
+     {Sequence(0, 5, 1, 2)}},
+    {"pages 2 with skip 20 and 10 records", false, Job("pages", 2, 20), 10, {Sequence(20, 23, 1), Sequence(0, 23, 5)},
+     {Sequence(20, 23, 1), Sequence(0, 5, 5)}},
+    {"a dBASE table until its data ends", true, Job("data", 1), 10, {Sequence(0, 9, 1)}, {Sequence(0, 9, 1)}},
 };
 
-class DataTable : public TPrintFixture, public ::testing::WithParamInterface<TDataCase> {};
+// Records "R1,Leeds", "R2,Leeds", ... as a delimited file or as a dBASE table.
+QByteArray DataFile(int records, bool dbase) {
+  QByteArray text;
+  std::vector<TDbfRecord> rows;
+  for (int i = 1; i <= records; ++i) {
+    text += "R" + QByteArray::number(i) + ",Leeds\n";
+    rows.push_back(TDbfRecord{{"R" + QByteArray::number(i), "Leeds"}});
+  }
+  return dbase ? DbfBytes({{"NAME", 'C', 10}, {"TOWN", 'C', 12}}, rows) : text;
+}
+
+class DataTable : public TPrintFixture, public ::testing::WithParamInterface<TDataCase> {
+protected:
+  TTempFolder Dir;
+};
 
 TEST_P(DataTable, OneRecordPerLabel) {
   const TDataCase& c = GetParam();
   TCountingField* serial = Counter();
-  TCountedRecords records(c.Records);
+  TImportObject* name = ImportField(1);
+  Dir.WriteAll("data", DataFile(c.RecordCount, c.Dbase));
+  Canvas().Import.Ascii = !c.Dbase;
+  Canvas().Import.Dbase = c.Dbase;
+  TImportReader reader;
+  ASSERT_TRUE(reader.Open(Dir.Path("data"), Canvas().Import, nullptr));
   TPrintServices services;
-  services.Import = &records;
+  services.Import = &reader;
   TRecordingTarget target;
   ASSERT_EQ(Run(c.Options, target, services, true), TPrintOutcome::Printed);
-  QStringList sheets;
-  for (const auto& sheet : target.Sheets) sheets << Counted(sheet, *serial);
+  static const QRegularExpression record("^R(\\d+)$");
+  QStringList sheets, records;
+  for (const auto& sheet : target.Sheets) {
+    sheets << Counted(sheet, *serial);
+    records << Shown(sheet, *name, record);
+  }
   EXPECT_EQ(sheets, c.Sheets);
-  EXPECT_EQ(records.Closed, 1);
+  EXPECT_EQ(records, c.Records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, DataTable, ::testing::ValuesIn(DataCases),

@@ -109,10 +109,11 @@ TEST_F(Ruler, RaisedStripWithoutABand) {
   EXPECT_EQ(Shadow, image.pixelColor(50, h - 1));
   EXPECT_EQ(Shadow, image.pixelColor(2, h - 1));
   EXPECT_EQ(Black, image.pixelColor(1, h - 1));  // the outline, where the light and shadow lines end
-  for (int x = 2; x < w - 2; ++x) EXPECT_EQ(Grey, image.pixelColor(x, 3)) << x;
+  for (int x = 2; x < 36; ++x) EXPECT_EQ(Grey, image.pixelColor(x, 3)) << x;  // before the first number
 }
 
 TEST_F(Ruler, TheBandFollowsTheSelectedObject) {
+  Window->MetricRulers = false;  // the inch numbers (at 98 and 194) lie clear of the points looked at
   TLabObjWindow* obj = Add<TRectangleObject>();
   const QRect area = obj->Area();  // canvas client coordinates, which the rulers share on their axes
   QImage horz = Painted(*Window->HorzRuler);

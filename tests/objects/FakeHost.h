@@ -7,6 +7,8 @@
 #include "objects/LabObjWindow.h"
 #include "objects/ObjectHost.h"
 #include "objects/ObjectKinds.h"
+#include "objects/TextObject.h"
+#include "objects/TextStyle.h"
 #include "platform/WindowsObject.h"
 
 #include <QWidget>
@@ -42,6 +44,13 @@ public:
   const TGridSettings* SnapGrid() const override { return Snapping ? &Grid : nullptr; }
   void ObjectMoved() override { ++Moves; }
   TImportSettings& ImportSettings() override { return Import; }
+  QString LabelFileName() const override { return FileName; }
+
+  // The label's outer size in pixels, its one-pixel border included, as the canvas has it.
+  void SetLabelSize(int w, int h) {
+    Attr.W = int16_t(w);
+    Attr.H = int16_t(h);
+  }
 
   TLabObjWindow* Selected = nullptr;
   bool Modified = false;
@@ -49,13 +58,18 @@ public:
   TGridSettings Grid;
   TImportSettings Import;
   int Moves = 0;
+  QString FileName;
   std::unique_ptr<QWidget> Owner = std::make_unique<QWidget>();
 };
 
 // Objects added to a fake host as the Objects menu adds them: made, set up and selected.
 class TObjectFixture : public ::testing::Test {
 protected:
-  void SetUp() override { RegisterObjectKinds(); }
+  // New text starts in the style a label window gives it when it is set up.
+  void SetUp() override {
+    RegisterObjectKinds();
+    ResetDefaultTextStyle();
+  }
 
   template <class T>
   T* Add() {
@@ -68,3 +82,13 @@ protected:
 
   TFakeHost Host;
 };
+
+// A text kind as a label file holds it, set up on the host: its text given, no dialog asked.
+template <class T>
+T* PlacedText(TFakeHost& host, const QString& text) {
+  auto* obj = new T(&host);
+  obj->IsNew = false;
+  obj->Text = text;
+  obj->MakeWindow();
+  return obj;
+}

@@ -2,6 +2,7 @@
 // its menu, printing with the print run's flags, and its record.
 #include "objects/DateObject.h"
 #include "objects/FakeHost.h"
+#include "objects/ObjectRecord.h"
 #include "objects/ObjectMenus.h"
 #include "objects/PrintFlags.h"
 #include "objects/SerialObject.h"
@@ -11,7 +12,6 @@
 #include "platform/DC.h"
 #include "platform/ModalDriver.h"
 #include "platform/RecordingDC.h"
-#include "stream/GlobalStream.h"
 
 #include <cstring>
 
@@ -19,19 +19,6 @@ namespace {
 
 const QDateTime March5(QDate(2024, 3, 5), QTime(21, 5, 30));
 const QDateTime March6(QDate(2024, 3, 6), QTime(7, 45, 10));
-
-QByteArray Record(TStreamable& object) {
-  TGlobalStream s(1024, GHND, true);
-  s.Put(&object);
-  s.Truncate();
-  return s.Block();
-}
-
-template <class T>
-std::unique_ptr<T> FromRecord(const QByteArray& bytes) {
-  TGlobalStream s(bytes, GHND, false);
-  return s.GetAs<T>();
-}
 
 std::vector<int> Commands(const std::vector<TMenuItem>& items) {
   std::vector<int> commands;

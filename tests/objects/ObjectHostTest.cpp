@@ -66,3 +66,35 @@ TEST_F(ObjectHost, TheTableOfKindsMakesEachAddableKindOnTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeepInLabel : public TObjectFixture {};
+
+}  // namespace
+
+// The label's drawing area is 240 x 144; a new rectangle's area is 92 x 92 inside a frame of 4.
+TEST_F(KeepInLabel, AnObjectSizedRotatedOrAlignedOutOfSightComesBack) {
+  struct TCase {
+    const char* What;
+    QPoint Outer;  // where the object's outer rectangle starts
+    int Command;
+    QPoint Area;   // where its area is afterwards
+  };
+  const TCase cases[] = {
+      {"below the label, aligned left", {60, 300}, cmAlignLeft, {0, 52}},
+      {"right of it, aligned to the top", {500, 10}, cmAlignTop, {148, 0}},
+      {"above and left of it, centred across", {-300, -300}, cmCentreHorizontally, {74, 0}},
+      {"far left, made the label's width", {-400, 20}, cmAutoWidth, {0, 24}},
+      {"below, made a quarter as high", {10, 900}, cmAutoHeight + 3, {14, 108}},
+      {"half in view stays where it is", {200, 100}, cmAlignTop, {204, 0}},
+      {"out of sight, but only brought to the front", {500, 10}, cmBringToFront, {504, 14}},
+  };
+  for (const TCase& c : cases) {
+    auto* obj = Add<TRectangleObject>();
+    obj->MoveWindow(int16_t(c.Outer.x()), int16_t(c.Outer.y()), 100, 100);
+    obj->PopupCommand(c.Command);
+    EXPECT_EQ(obj->Area().topLeft(), c.Area) << c.What;
+    obj->CloseWindow();
+  }
+}

@@ -75,6 +75,7 @@ TEST(BarcodeSymbol, DataTheSymbologyCannotHoldIsRefusedWithAReason) {
     const TBarcodeSymbol symbol = EncodeBarcode(request);
     EXPECT_FALSE(symbol.Ok) << request.Data.toStdString();
     EXPECT_FALSE(symbol.Error.isEmpty()) << request.Data.toStdString();
+    EXPECT_FALSE(symbol.Error.startsWith("Error ")) << symbol.Error.toStdString();  // the reason, not zint's number
     EXPECT_TRUE(symbol.Bars.empty());
   }
 }
@@ -88,7 +89,11 @@ TEST(BarcodeSymbol, LinearCodesKeepQuietZonesAndShowTextOnlyWhenAsked) {
   EXPECT_EQ("12345", shown.Texts.front().Text);
   double left = plain.Size.width();
   for (const QRectF& bar : plain.Bars) left = std::min(left, bar.left());
-  EXPECT_GE(left, 10);  // Code 128 asks for ten modules of quiet zone
+  EXPECT_GE(left / plain.Module, 10);  // Code 128 asks for ten modules of quiet zone
+  // EAN-13: 95 modules of bars, 11 and 7 of quiet zone.
+  const TBarcodeSymbol ean = EncodeBarcode({TSymbology::Ean13, "400638133393", false});
+  ASSERT_TRUE(ean.Ok);
+  EXPECT_DOUBLE_EQ(113, ean.Size.width() / ean.Module);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "platform/FileDialog.h"
 #include "platform/FontDialog.h"
 #include "platform/ModalDriver.h"
+#include "platform/ProgramFiles.h"
+#include "support/EnvVar.h"
+#include "support/QtPrint.h"
 #include "support/TempFolder.h"
 #include "support/UndrivenModal.h"
 
@@ -104,6 +107,118 @@ TEST(FileDialog, RealDialogGivesTheChosenPath) {
   QString unchanged = "*.twl";
   EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, unchanged, LabelFilter, "*.TWL", "twl", "Load Label"));
   EXPECT_EQ(unchanged, "*.twl");
+}
+
+namespace {
+
+// A home of its own and a settings file of its own, for where the file dialogs start.
+class FileDialogFolders : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Saved = ProgramFiles().IniFileName;
+    ProgramFiles().IniFileName = Dir.Path("TAGWRITE.INI");
+    QDir().mkpath(Home());
+  }
+  void TearDown() override { ProgramFiles().IniFileName = Saved; }
+  QString Home() const { return Dir.Path("home"); }
+  // Where the next dialog of the kind started, confirmed with name (or cancelled when null).
+  QString StartedIn(TFileDialogMode mode, const QString& ext, const QString& title, const QString& name = QString()) {
+    TModalDriver driver;
+    if (name.isNull())
+      driver.Cancel();
+    else
+      driver.FileName(name);
+    QString chosen;
+    FileDialog(nullptr, mode, chosen, "Files", ext.isEmpty() ? "*.*" : "*." + ext, ext, title);
+    Chosen = chosen;
+    return driver.Log().at(0).Folder;
+  }
+
+  TTempFolder Dir;
+  TEnvVar HomeVar{"HOME", Dir.Path("home")};
+  TEnvVar Xdg{"XDG_CONFIG_HOME", Dir.Path("home/.config")};
+  QString Saved;
+  QString Chosen;
+};
+
+}  // namespace
+
+TEST_F(FileDialogFolders, EachKindStartsWhereItWasLastUsedAndNeverInTheWorkingFolder) {
+  const QString labels = Dir.Path("labels"), pictures = Dir.Path("pictures 标签");
+  for (const QString& folder : {labels, pictures}) QDir().mkpath(folder);
+  const auto Save = TFileDialogMode::Save;
+  const auto Open = TFileDialogMode::Open;
+  ASSERT_NE(QDir::currentPath(), Home());
+  // The first time: home, or the documents folder once there is one.
+  EXPECT_EQ(StartedIn(Open, "twl", "Load Label"), Home());
+  QDir().mkpath(Home() + "/Documents");
+  EXPECT_EQ(StartedIn(Open, "twl", "Load Label"), Home() + "/Documents");
+  // A name typed without a folder is taken in the folder the dialog shows.
+  StartedIn(Save, "twl", "Save Label", "sheet");
+  EXPECT_EQ(Chosen, Home() + "/Documents/sheet.twl");
+  StartedIn(Save, "twl", "Save Label", labels + "/shop");
+  struct TCase {
+    TFileDialogMode Mode;
+    const char* Ext;
+    const char* Title;
+    QString Expected;
+  };
+  QFile(labels + "/shop.twl").open(QIODevice::WriteOnly);
+  StartedIn(Save, "bmp", "Picture", pictures + "/logo.bmp");
+  const TCase cases[] = {
+      {Open, "twl", "Load Label", labels},    // open and save of a kind share their folder
+      {Save, "TWL", "Save Label", labels},    // the extension in any case
+      {Open, "bmp", "Picture", pictures},     // a name outside Windows-1252 comes back whole
+      {Open, "wmf", "Metafile", Home() + "/Documents"},
+      {Open, "", "Locate Import File", Home() + "/Documents"},  // no extension: the title names the kind
+  };
+  for (const TCase& c : cases) EXPECT_EQ(StartedIn(c.Mode, c.Ext, c.Title), c.Expected) << c.Title;
+  // Cancelling remembers nothing; a folder that has gone is not offered.
+  EXPECT_EQ(StartedIn(Open, "twl", "Load Label"), labels);
+  QDir(pictures).removeRecursively();
+  EXPECT_EQ(StartedIn(Open, "bmp", "Picture"), Home() + "/Documents");
+}
+
+TEST_F(FileDialogFolders, TheRealDialogShowsTheFolderItStartsIn) {
+  StartedIn(TFileDialogMode::Save, "twl", "Save Label", Dir.Path("sheet"));
+  TRealModalDialogs real;
+  QString shown;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    shown = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  QString name;
+  EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, name, LabelFilter, "*.TWL", "twl", "Load Label"));
+  EXPECT_EQ(shown, QDir(Dir.Path("")).absolutePath());
+}
+
+TEST(FileDialog, SeveralFileTypesAreOfferedTheFirstChosen) {
+  TTempFolder folder;
+  folder.WriteAll("logo.png", "x");
+  const std::vector<TFileFilter> filters{{"Pictures", "*.png;*.PNG"}, {"BitMaps (*.BMP)", "*.BMP"}};
+  TRealModalDialogs real;
+  QStringList offered;
+  QString chosen;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    offered = dialog->nameFilters();
+    chosen = dialog->selectedNameFilter();
+    dialog->selectFile(folder.Path("logo.png"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QString name;
+  ASSERT_TRUE(FileDialog(nullptr, TFileDialogMode::Open, name, filters, "bmp", "Add Graphic"));
+  EXPECT_EQ(name, folder.Path("logo.png"));
+  EXPECT_EQ(offered, (QStringList{"Pictures (*.png *.PNG)", "BitMaps (*.BMP) (*.BMP)"}));
+  EXPECT_TRUE(chosen.startsWith("Pictures")) << chosen.toStdString();
+
+  // The driver sees the whole list; the first is the request's filter.
+  TModalDriver driver;
+  driver.Cancel();
+  EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, name, filters, "bmp", "Add Graphic"));
+  const TModalRecord asked = driver.Asked(TModalKind::OpenFile).at(0);
+  EXPECT_EQ(asked.Filters, offered);
+  EXPECT_EQ(asked.FilterName, "Pictures");
+  EXPECT_EQ(asked.FilterPattern, "*.png;*.PNG");
 }
 
 TEST(ColorDialog, StartsAtBlackWithoutOldCustomColours) {

@@ -114,3 +114,27 @@ TEST(MessageBox, WithoutADriverATestFailsAtOnceNamingTheBox) {
   ASSERT_EQ(captured.Problems().size(), 1);
   EXPECT_TRUE(captured.Problems()[0].contains("no modal driver")) << captured.Problems()[0].toStdString();
 }
+
+// Batch work has nobody to ask: the box is written to standard error and its default answers.
+TEST(MessageBox, InBatchModeTheDefaultButtonAnswersOnStandardError) {
+  const struct {
+    unsigned flags;
+    int answer;
+  } cases[] = {
+      {MB_OK | MB_ICONHAND, IDOK},
+      {MB_YESNO, IDYES},
+      {MB_YESNO | MB_DEFBUTTON2, IDNO},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+      {MB_OKCANCEL | MB_DEFBUTTON3, IDOK},  // no third button: the first
+  };
+  SetMessageBoxBatchMode(true);
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    const int answer = MessageBox(nullptr, "The serial number has ended.", "Error", c.flags);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, c.answer) << std::hex << c.flags;
+    EXPECT_EQ(said, "tagwright: Error: The serial number has ended.\n");
+  }
+  SetMessageBoxBatchMode(false);
+  EXPECT_FALSE(MessageBoxBatchMode());
+}

@@ -313,6 +313,61 @@ TEST_F(LabelTypeDialogsTest, AMeasurementTheFileCannotHoldIsRefused) {
   EXPECT_EQ(LabelTypeCount(), 0);
 }
 
+TEST_F(LabelTypeDialogsTest, ALabelWithNoWidthOrHeightIsRefusedNamingTheField) {
+  struct TCase {
+    const char* Template;
+    int Id;
+    const char* Text;
+    const char* Message;  // null: accepted
+  };
+  const TCase cases[] = {
+      {"LABDEF", 103, "0", "Label Width must be greater than 0."},
+      {"LABDEF", 104, "0.000", "Label Height must be greater than 0."},
+      {"LABDEF", 103, ".", "Label Width must be greater than 0."},  // a lone point is 0
+      {"LABMOD", 104, "0", "Label Height must be greater than 0."},
+      {"LABDEF", 103, "0.1", nullptr},
+      {"LABDEF", 105, "0", nullptr},  // margins and gaps may be 0
+  };
+  for (const TCase& c : cases) {
+    const std::string what = QString("%1 %2 = %3").arg(c.Template).arg(c.Id).arg(c.Text).toStdString();
+    SetLabelTypes(std::make_unique<TCollection>(30, 10));
+    const TLabelType* sheet = Add(Metric("Sheet"));
+    TModalDriver driver;
+    bool focusStayed = false;
+    TDialogScript& script = driver.Dialog(c.Template);
+    if (QString(c.Template) == "LABDEF") script.Type(301, "New");
+    script.Retype(c.Id, c.Text).Ok();
+    if (c.Message) {
+      script.Do([&](TDialog& d) { focusStayed = d.GetDlgItem(c.Id)->hasFocus(); }).Cancel();
+      driver.MessageBox(IDOK);
+    }
+    const TLabelTypeDialogKind kind = QString(c.Template) == "LABDEF" ? TLabelTypeDialogKind::Define : TLabelTypeDialogKind::Modify;
+    EXPECT_EQ(Run(kind), c.Message ? IDCANCEL : IDOK) << what;
+    const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
+    if (!c.Message) {
+      EXPECT_TRUE(boxes.empty()) << what;
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u) << what;
+    EXPECT_EQ(boxes[0].Text, c.Message) << what;
+    EXPECT_EQ(boxes[0].Caption, "Error") << what;
+    EXPECT_EQ(driver.Beeps(), std::vector<unsigned>{MB_ICONEXCLAMATION}) << what;
+    EXPECT_TRUE(focusStayed) << what;
+    EXPECT_EQ(LabelTypeCount(), 1) << what;
+    EXPECT_EQ(LabelTypeAt(0), sheet) << what << ": neither added nor replaced";
+  }
+}
+
+TEST_F(LabelTypeDialogsTest, ADefinitionOfNoSizeCanStillBeDeletedAndSelected) {
+  Add(std::make_unique<TLabelType>("Flat", 1, 1, 0, 0, 0, 0, 0, 0, QString(), true));
+  TModalDriver driver;
+  driver.Dialog("LABSEL").Ok();
+  driver.Dialog("LABDEL").Ok();
+  EXPECT_EQ(Run(TLabelTypeDialogKind::Select), IDOK);
+  EXPECT_EQ(Run(TLabelTypeDialogKind::Delete), IDOK);
+  EXPECT_EQ(LabelTypeCount(), 0);
+}
+
 TEST_F(LabelTypeDialogsTest, ModifySetsUpOnTheFirstDefinitionWhenNoneIsCurrent) {
   Add(Metric("Sheet 24"));
   TLabelType* letter = Add(Letter("Letter"));

@@ -1,12 +1,10 @@
-// The text object on a real label window: a new one opens its dialog and fits its frame, Cancel
-// removes it, the commands, "Size Frame to Hold Text" in every orientation, the font command and
-// the default text style, screen and paper through the object, and its record.
+// The text object on a host: a new one opens its dialog and fits its frame, Cancel removes it,
+// the commands, "Size Frame to Hold Text" in every orientation, the font command and the default
+// text style, screen and paper through the object, and its record.
 #include "objects/TextObject.h"
 
-#include "document/LabWindow.h"
-#include "document/PasteView.h"
-#include "document/PasteWindow.h"
-#include "document/StreamTypes.h"
+#include "objects/FakeHost.h"
+#include "objects/ObjectRecord.h"
 #include "objects/TextStyle.h"
 #include "platform/Dialog.h"
 #include "platform/FontMapper.h"
@@ -18,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "support/Ink.h"
 
@@ -33,23 +30,11 @@ TTextExtent ScreenExtent(const TLogFont& font, const QString& text) {
   return MeasureText(*dc, text);
 }
 
-
-class TextObject : public ::testing::Test {
+class TextObject : public TObjectFixture {
 protected:
-  void SetUp() override {
-    RegisterStreamTypes();
-    RegisterPlatformStreamTypes();
-    Lab = std::make_unique<TLabWindow>();
-    Lab->resize(800, 600);
-    Lab->SetupWindow();
-  }
-
-  TPasteWindow* Canvas() const { return Lab->Canvas.get(); }
-
   // Placed as the label window's "Text" command does, the dialog answered by script.
   TTextObject* Add(TModalDriver& driver) {
-    auto* obj = new TTextObject(Canvas());
-    Canvas()->AddObject(obj);
+    auto* obj = TObjectFixture::Add<TTextObject>();
     EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n").toStdString();
     return obj;
   }
@@ -66,18 +51,14 @@ protected:
     return obj;
   }
 
-  // The canvas as its view paints it.
-  QImage Screen() const {
-    QImage image = Page(Canvas()->Attr.W, Canvas()->Attr.H, 96);
+  // The object's area as it paints it on screen, over a grey that the painting has to cover.
+  static QImage Screen(TTextObject& obj) {
+    QImage image = Page(obj.AreaSize().width(), obj.AreaSize().height(), 96);
+    image.fill(Qt::gray);
     TDC dc(&image);
-    Lab->View()->PaintCanvas(dc);
+    obj.Paint(dc);
     return image;
   }
-
-  // The object's area on the screen image (the canvas border is one pixel).
-  static QRect AreaOnScreen(const TTextObject& obj) { return obj.Area().translated(1, 1); }
-
-  std::unique_ptr<TLabWindow> Lab;
 };
 
 }  // namespace
@@ -86,7 +67,7 @@ TEST_F(TextObject, NewObjectShowsTextInArialBlackOnWhiteAndOpensItsDialogAtOnce)
   TModalDriver driver;
   bool existedWhileAsked = false;
   driver.Dialog("TEXT")
-      .Do([&](TDialog& d) { existedWhileAsked = Canvas()->ChildCount() == 1 && d.GetDlgItemText(101) == "Text"; })
+      .Do([&](TDialog& d) { existedWhileAsked = Host.ChildCount() == 1 && d.GetDlgItemText(101) == "Text"; })
       .Ok();
   TTextObject* obj = Add(driver);
   ASSERT_EQ(driver.Asked(TModalKind::Dialog).size(), 1u);
@@ -104,7 +85,7 @@ TEST_F(TextObject, NewObjectShowsTextInArialBlackOnWhiteAndOpensItsDialogAtOnce)
   EXPECT_EQ(obj->Font, InitialTextFont());
   EXPECT_EQ(obj->DialogResult, IDOK);
   EXPECT_TRUE(obj->IsNew);
-  EXPECT_EQ(Canvas()->Selected, obj);
+  EXPECT_EQ(Host.Selected, obj);
 
   // Character height 21 pixels, in the face this system has for Arial.
   auto dc = TDC::ScreenDC();
@@ -118,9 +99,9 @@ TEST_F(TextObject, NewObjectShowsTextInArialBlackOnWhiteAndOpensItsDialogAtOnce)
   EXPECT_EQ(obj->AreaSize(), QSize(extent.W + 2, extent.H));
 
   // Black ink, left-aligned in a white area (the frame hidden, so that only the area shows).
-  Canvas()->Select(nullptr);
-  const QImage screen = Screen();
-  const QRect area = AreaOnScreen(*obj);
+  Host.SelectObject(nullptr);
+  const QImage screen = Screen(*obj);
+  const QRect area = screen.rect();
   const QRect ink = InkBounds(screen, area);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_NEAR(ink.left(), area.left() + 1, 2);
@@ -140,8 +121,8 @@ TEST_F(TextObject, CancelledNewObjectRemovesItself) {
   EXPECT_EQ(obj->DialogResult, IDCANCEL);
   QCoreApplication::processEvents();
   EXPECT_TRUE(alive.expired());
-  EXPECT_EQ(Canvas()->ChildCount(), 0);
-  EXPECT_EQ(Canvas()->Selected, nullptr);
+  EXPECT_EQ(Host.ChildCount(), 0);
+  EXPECT_EQ(Host.Selected, nullptr);
 }
 
 TEST_F(TextObject, ChangeTextReplacesTheTextOrOnCancelKeepsIt) {
@@ -150,11 +131,11 @@ TEST_F(TextObject, ChangeTextReplacesTheTextOrOnCancelKeepsIt) {
   {
     TModalDriver driver;
     driver.Dialog("TEXT").Clear(101).Type(101, "new").Cancel();
-    Lab->Modified = false;
+    Host.Modified = false;
     obj->Command(cmChangeText);
     EXPECT_EQ(obj->Text, "old");
     EXPECT_EQ(obj->DialogResult, IDCANCEL);
-    EXPECT_TRUE(Lab->Modified);  // redrawn all the same
+    EXPECT_TRUE(Host.Modified);  // redrawn all the same
   }
   QCoreApplication::processEvents();
   ASSERT_FALSE(alive.expired());  // only a new object goes away
@@ -178,11 +159,11 @@ TEST_F(TextObject, JustificationAndOrientationCommands) {
                          {cm0Degrees, TextLeftAligned, 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Command);
-    Lab->Modified = false;
+    Host.Modified = false;
     EXPECT_TRUE(obj->Command(c.Command));
     EXPECT_EQ(obj->Format, c.Format);
     EXPECT_EQ(obj->Orientation, c.Orientation);
-    EXPECT_TRUE(Lab->Modified);
+    EXPECT_TRUE(Host.Modified);
   }
   EXPECT_TRUE(obj->Command(cmBringToFront));  // the base's commands still reach it
   EXPECT_FALSE(obj->Command(12345));
@@ -209,7 +190,7 @@ TEST_F(TextObject, SizeFrameKeepsTheCornerWhereTheTextStarts) {
     obj->SendWindowToBack();
     obj->Command(cmSizeFrameToText);
     EXPECT_EQ(obj->OuterRect(), c.Outer);
-    EXPECT_EQ(Canvas()->StackingOrder().back(), obj);
+    EXPECT_EQ(Host.StackingOrder().back(), obj);
   }
 }
 
@@ -231,8 +212,8 @@ TEST_F(TextObject, TwoLinesCentredOnScreenAndOnPaperLeftAlignedOnlyOnScreen) {
     obj->Command(command);
     obj->MoveWindow(10, 10, 300, 60);  // room either side of both lines
 
-    const QImage screen = Screen();
-    const QRect area = AreaOnScreen(*obj);
+    const QImage screen = Screen(*obj);
+    const QRect area = screen.rect();
     for (int line = 0; line < 2; ++line) {
       const QRect ink = InkBounds(screen, QRect(area.left(), area.top() + line * cell, area.width(), cell));
       ASSERT_FALSE(ink.isEmpty());
@@ -257,7 +238,7 @@ TEST_F(TextObject, TwoLinesCentredOnScreenAndOnPaperLeftAlignedOnlyOnScreen) {
       ASSERT_FALSE(ink.isEmpty());
       EXPECT_NEAR(ink.left() + ink.right(), page.Left + page.Right - 1, 8);
     }
-    Canvas()->DeleteSelected();
+    obj->CloseWindow();
   }
 }
 
@@ -302,7 +283,7 @@ TEST_F(TextObject, PrintsTheBackgroundAndTheFieldsText) {
   EXPECT_EQ(paper.CallsOf("DrawText")[0].Format, TextCentred | DT_NOCLIP);
 }
 
-TEST_F(TextObject, ChangeFontBecomesTheStyleOfNewTextUntilALabelWindowIsSetUp) {
+TEST_F(TextObject, ChangeFontBecomesTheStyleOfNewTextUntilTheStyleIsReset) {
   TTextObject* obj = Placed("Text", TextLeftAligned, 900);
   TLogFont chosen = InitialTextFont();
   chosen.SetFaceName("Times New Roman");
@@ -331,8 +312,8 @@ TEST_F(TextObject, ChangeFontBecomesTheStyleOfNewTextUntilALabelWindowIsSetUp) {
   EXPECT_EQ(next->Font, chosen);
   EXPECT_EQ(next->ForeColor, red);
 
-  TLabWindow other;
-  other.SetupWindow();
+  // What every label window does as it is set up (LabWindow.SetUpResetsTheTextStyleOfNewTextObjects).
+  ResetDefaultTextStyle();
   TTextObject* after = Placed("After");
   EXPECT_EQ(after->Font, InitialTextFont());
   EXPECT_EQ(after->ForeColor, RGB(0, 0, 0));
@@ -343,28 +324,19 @@ TEST_F(TextObject, CancelledFontDialogChangesNothingButRepaints) {
   const TLogFont before = obj->Font;
   TModalDriver driver;
   driver.Cancel();
-  Lab->Modified = false;
+  Host.Modified = false;
   obj->Command(cmChangeFont);
   EXPECT_EQ(obj->Font, before);
   EXPECT_EQ(DefaultFont, InitialTextFont());
-  EXPECT_TRUE(Lab->Modified);
+  EXPECT_TRUE(Host.Modified);
 }
 
 namespace {
 
-QByteArray Stored(TStreamable* object) {
-  TGlobalStream out(0, GHND, true);
-  out.Put(object);
-  EXPECT_EQ(out.Status, stOk);
-  out.Truncate();
-  return out.Block();
-}
-
 std::unique_ptr<TTextObject> Loaded(const QByteArray& bytes, TStreamObserver* observer = nullptr) {
-  TGlobalStream in(bytes, GHND, true);
-  in.Observer = observer;
-  auto obj = in.GetAs<TTextObject>();
-  EXPECT_EQ(in.Status, stOk);
+  int16_t status = stError;
+  auto obj = FromRecord<TTextObject>(bytes, &status, observer);
+  EXPECT_EQ(status, stOk);
   return obj;
 }
 
@@ -405,10 +377,10 @@ std::unique_ptr<TTextObject> Unusual() {
 
 TEST_F(TextObject, RecordSavedAndLoadedIsByteIdentical) {
   const auto obj = Unusual();
-  const QByteArray bytes = Stored(obj.get());
+  const QByteArray bytes = Record(*obj);
   const auto loaded = Loaded(bytes);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(Stored(loaded.get()), bytes);
+  EXPECT_EQ(Record(*loaded), bytes);
   EXPECT_EQ(loaded->Text, obj->Text);
   EXPECT_EQ(loaded->Format, TextRightAligned);
   EXPECT_EQ(loaded->Orientation, 1800);
@@ -421,7 +393,7 @@ TEST_F(TextObject, RecordSavedAndLoadedIsByteIdentical) {
 
 TEST_F(TextObject, RecordLayoutAndTheTextColourKept) {
   const auto obj = Unusual();
-  const QByteArray bytes = Stored(obj.get());
+  const QByteArray bytes = Record(*obj);
   // The end of the record: version 0, Format, Text, DialogName, the 50-byte font, the colour,
   // the orientation.
   QByteArray tail;
@@ -446,7 +418,7 @@ TEST_F(TextObject, RecordLayoutAndTheTextColourKept) {
 
 TEST_F(TextObject, DumpNamesTheFields) {
   TFieldNames names;
-  Loaded(Stored(Unusual().get()), &names);
+  Loaded(Record(*Unusual()), &names);
   EXPECT_EQ(names.Names, (QStringList{"version", "Format", "Text", "DialogName", "lfHeight", "lfWidth", "lfEscapement",
                                       "lfOrientation", "lfWeight", "lfItalic", "lfUnderline", "lfStrikeOut",
                                       "lfCharSet", "lfOutPrecision", "lfClipPrecision", "lfQuality",
@@ -454,10 +426,10 @@ TEST_F(TextObject, DumpNamesTheFields) {
 }
 
 TEST_F(TextObject, LoadedObjectOpensNoDialog) {
-  auto loaded = Loaded(Stored(Unusual().get()));
+  auto loaded = Loaded(Record(*Unusual()));
   TTextObject* obj = loaded.get();
   const std::weak_ptr<void> alive = obj->LifeToken();
-  Canvas()->AddChild(std::move(loaded));
+  Host.AddChild(std::move(loaded));
   // No driver: a dialog would fail the test.
   ASSERT_TRUE(obj->MakeWindow());
   QCoreApplication::processEvents();

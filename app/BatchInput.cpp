@@ -1,0 +1,101 @@
+#include "app/BatchInput.h"
+
+#include "app/BatchProgress.h"
+#include "import/ImportFile.h"
+#include "platform/MessageBox.h"
+#include "print/CanvasObjects.h"
+
+#include <set>
+
+namespace {
+
+QStringList NamesOf(const TWindowsObject& canvas, void (TLabObjWindow::*addName)(QStringList&)) {
+  QStringList names;
+  ForEachLabelObject(canvas, [&](TLabObjWindow& obj) { (obj.*addName)(names); });
+  names.removeAll(QString());
+  names.removeDuplicates();
+  return names;
+}
+
+// The first of names the other list lacks; empty when it has them all.
+QString FirstMissing(const QStringList& names, const QStringList& in) {
+  for (const QString& name : names)
+    if (!in.contains(name)) return name;
+  return QString();
+}
+
+}  // namespace
+
+bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, const QString& valuesFile,
+                       QString& error) {
+  for (const auto& [name, value] : common) Common[name] = value;
+  ValuesFile = valuesFile;
+  if (valuesFile.isEmpty()) return true;
+  std::unique_ptr<TImportFile> file = TImportFile::Open({valuesFile, ",", "\"", true});
+  if (!file) {
+    error = QStringLiteral("cannot open the values file %1").arg(valuesFile);
+    return false;
+  }
+  if (file->NextRecord()) Header = file->Fields();
+  if (Header.isEmpty()) {
+    error = QStringLiteral("the values file %1 has no header row naming the unique input fields").arg(valuesFile);
+    return false;
+  }
+  while (file->NextRecord()) {
+    QStringList row;
+    for (int i = 1; i <= Header.size(); ++i) {
+      QString field;
+      file->GetField(i, field);
+      row << field;
+    }
+    Values.push_back(row);
+  }
+  return true;
+}
+
+QString TBatchInput::Check(const TWindowsObject& canvas) const {
+  const QStringList common = NamesOf(canvas, &TLabObjWindow::AddCommonName);
+  QStringList given;
+  for (const auto& entry : Common) given << entry.first;
+  if (const QString name = FirstMissing(common, given); !name.isEmpty())
+    return QStringLiteral("the common input field %1 has no value: give it with --set %1=VALUE").arg(name);
+  if (const QString name = FirstMissing(given, common); !name.isEmpty())
+    return QStringLiteral("--set %1: the label has no common input field %1").arg(name);
+  const QStringList unique = NamesOf(canvas, &TLabObjWindow::AddUniqueName);
+  if (unique.isEmpty() && ValuesFile.isEmpty()) return QString();
+  if (ValuesFile.isEmpty())
+    return QStringLiteral("the label has unique input fields (%1): give their values with --values FILE")
+        .arg(unique.join(", "));
+  if (const QString name = FirstMissing(unique, Header); !name.isEmpty())
+    return QStringLiteral("the values file %1 has no column for the unique input field %2").arg(ValuesFile, name);
+  if (const QString name = FirstMissing(Header, unique); !name.isEmpty())
+    return QStringLiteral("the values file %1 names %2, which is no unique input field of the label")
+        .arg(ValuesFile, name);
+  return QString();
+}
+
+TInputDialogs TBatchInput::Dialogs(TBatchProgress& progress) {
+  TInputDialogs dialogs;
+  dialogs.Common = [this](QWidget*, QStringList& buffer) {
+    for (QString& name : buffer) name = Common[name];
+    return IDOK;
+  };
+  dialogs.Unique = [this, &progress](QWidget*, QStringList& buffer, int labelNumber, int) {
+    return UniqueRound(buffer, labelNumber, progress);
+  };
+  return dialogs;
+}
+
+int TBatchInput::UniqueRound(QStringList& buffer, int labelNumber, TBatchProgress& progress) {
+  if (labelNumber < 1 || labelNumber > int(Values.size())) {
+    RunOutText = QStringLiteral("the values file %1 has %2 rows of values, but label %3 needs one")
+                     .arg(ValuesFile)
+                     .arg(Values.size())
+                     .arg(labelNumber);
+    progress.Stop();
+    return IDCANCEL;
+  }
+  const QStringList& row = Values[size_t(labelNumber - 1)];
+  for (QString& name : buffer) name = row.value(Header.indexOf(name));
+  return IDOK;
+}

@@ -1,0 +1,234 @@
+#include "app/BatchPrint.h"
+
+#include "app/BatchInput.h"
+#include "app/BatchProgress.h"
+#include "app/Dump.h"
+#include "app/LabApp.h"
+#include "app/PrintArguments.h"
+#include "document/LabFile.h"
+#include "document/LabWindow.h"
+#include "document/PasteWindow.h"
+#include "objects/LabelErrors.h"
+#include "objects/PrintFlags.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFiles.h"
+#include "print/ImportHooks.h"
+#include "print/PrintRenderer.h"
+#include "print/PrinterTarget.h"
+#include "stock/LabelType.h"
+#include "stock/LabelTypes.h"
+#include "stream/Stream.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int ExitPrinted = 0;
+constexpr int ExitBadInput = 1;
+constexpr int ExitUsage = 2;
+
+void Say(const QString& text) { std::fprintf(stderr, "tagwright: %s\n", qPrintable(text)); }
+
+QString Counted(int count, const char* thing) {
+  return QStringLiteral("%1 %2%3").arg(count).arg(thing).arg(count == 1 ? "" : "s");
+}
+
+class TBatchPrint {
+public:
+  explicit TBatchPrint(const TPrintArguments& args) : Args(args) {}
+
+  int Run() {
+    if (!LoadLabel() || !OpenWindow() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
+    return Print();
+  }
+
+private:
+  bool LoadLabel() {
+    InitProgram();
+    LoadLabelTypes(ProgramFiles().DefFileName);
+    if (QFile file(Args.LabelFile); !file.open(QIODevice::ReadOnly))
+      return Problem(QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, file.errorString()));
+    int16_t status = stOk;
+    Canvas = ReadLabelFile(Args.LabelFile, status);
+    if (!Canvas)
+      return Problem(
+          QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
+    Type = FindLabelType(Canvas->LabelTypeName);
+    if (!Type)
+      return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
+                         .arg(Canvas->LabelTypeName, Args.LabelFile, ProgramFiles().DefFileName));
+    return true;
+  }
+
+  // The objects need their windows (the renderer draws them in stacking order); none is shown.
+  bool OpenWindow() {
+    Window = std::make_unique<TLabWindow>();
+    Window->resize(800, 600);
+    Window->SetupWindow();
+    Window->LabelType = Type;
+    Window->InstallCanvas(std::move(Canvas));
+    Window->Canvas->Reposition();
+    Window->Canvas->DeselectAll();
+    return true;
+  }
+
+  TPasteWindow& Label() const { return *Window->Canvas; }
+
+  bool PrepareInput() {
+    QString error;
+    if (!Input.Load(Args.CommonValues, Args.ValuesFile, error)) return Problem(error);
+    error = Input.Check(Label());
+    return error.isEmpty() || Problem(error);
+  }
+
+  bool SetUpPrinter() {
+    if (!Args.Output.isEmpty()) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(QFileInfo(Args.Output).absoluteFilePath());
+    } else if (!Args.PrinterName.isEmpty()) {
+      if (QPrinterInfo::printerInfo(Args.PrinterName).isNull())
+        return Problem(
+            QStringLiteral("there is no printer named %1 (lpstat -p lists the printers)").arg(Args.PrinterName));
+      Printer.setPrinterName(Args.PrinterName);
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+      return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
+    }
+    const QString overrun = TSheetLayout(*Type).OverrunText(
+        Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
+    if (!overrun.isEmpty()) Say(QStringLiteral("warning: %1").arg(overrun));
+    return true;
+  }
+
+  bool OpenImport() {
+    Hooks = ImportHooks();
+    HasImport = Hooks && Hooks->HasImport(Label());
+    Settings = Label().Import;
+    if (!HasImport) {
+      if (!Args.DataFile.isEmpty()) return Problem("--data: the label has no import fields");
+      if (Args.Options.UntilDataEnds) return Problem("--until-data-ends: the label has no import fields");
+      return true;
+    }
+    if (!Args.DataFile.isEmpty()) Settings.FileName = Args.DataFile;
+    if (Settings.FileName.isEmpty()) return Problem("the label names no import file: give one with --data FILE");
+    if (QFile file(Settings.FileName); !file.open(QIODevice::ReadOnly))
+      return Problem(QStringLiteral("Cannot locate import file %1: %2").arg(Settings.FileName, file.errorString()));
+    if (!Hooks->Open(Settings.FileName, Settings, nullptr))
+      return Problem(QStringLiteral("cannot open the import file %1 as %2")
+                         .arg(Settings.FileName, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
+    if (Settings.Ascii != 0 && Settings.IgnoreFirstRecord != 0) Hooks->NextRecord();
+    return true;
+  }
+
+  int Print() {
+    const TPrintOptions& o = Args.Options;
+    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), OptionNumber(o.SkipCount), o.LabelsMode != 0,
+                                    o.PagesMode != 0, OptionNumber(o.GenerateCount), OptionNumber(o.CopiesPerLabel));
+    TBatchProgress progress(pages, StandardErrorIsTerminal());
+    TPrintServices services;
+    services.Import = HasImport ? Hooks : nullptr;
+    services.Input = Input.Dialogs(progress);
+    services.Progress = &progress;
+    // Whether a field changed is not asked: with --save the label is written as the run left it.
+    const TPrintJob job{Label(), *Type, Settings, {}, nullptr};
+    TPrinterTarget target(Printer);
+    TPrintRenderer renderer(job, o, HasImport, services);
+    switch (renderer.Run(target)) {
+      case TPrintOutcome::Printed: break;
+      case TPrintOutcome::NothingPrinted: Say("no label was printed"); return ExitPrinted;
+      case TPrintOutcome::Aborted:
+        Problem(Input.RunOut().isEmpty() ? QStringLiteral("the job was stopped") : Input.RunOut());
+        return Fail();
+      default: Problem(renderer.ErrorText()); return Fail();
+    }
+    Say(QStringLiteral("printed %1 on %2 to %3")
+            .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
+                 Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
+    if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));
+    // A field ended the job early (a serial number at its last): what printed is kept, and
+    // saved when asked, so that no number is printed twice.
+    const bool stoppedEarly = PrintCancelled;
+    const int saved = Args.Save ? SaveLabel() : ExitPrinted;
+    if (!stoppedEarly) return saved;
+    Say("the job stopped before every label was printed");
+    return ExitBadInput;
+  }
+
+  // The serial numbers continue where this run ended; the file is replaced only when complete.
+  int SaveLabel() {
+    const int16_t status = WriteLabelFile(Args.LabelFile, Label());
+    if (status == stOk) return ExitPrinted;
+    Say(QStringLiteral("the labels printed, but the label file %1 could not be saved (stream status %2): "
+                       "its serial numbers were not advanced")
+            .arg(Args.LabelFile)
+            .arg(status));
+    return ExitBadInput;
+  }
+
+  bool Problem(const QString& text) {
+    if (Error.isEmpty()) Error = text;
+    return false;
+  }
+  int Fail() const {
+    Say(Error);
+    return ExitBadInput;
+  }
+
+  const TPrintArguments& Args;
+  std::unique_ptr<TPasteWindow> Canvas;  // until the window takes it
+  TLabelType* Type = nullptr;
+  std::unique_ptr<TLabWindow> Window;
+  TBatchInput Input;
+  QPrinter Printer{QPrinter::HighResolution};
+  TImportHooks* Hooks = nullptr;
+  bool HasImport = false;
+  TImportSettings Settings;
+  QString Error;
+};
+
+// Message boxes asked while the job runs (a serial number at its end) go to standard error.
+class TBatchMessages {
+public:
+  TBatchMessages() { SetMessageBoxBatchMode(true); }
+  ~TBatchMessages() { SetMessageBoxBatchMode(false); }
+  TBatchMessages(const TBatchMessages&) = delete;
+  TBatchMessages& operator=(const TBatchMessages&) = delete;
+};
+
+}  // namespace
+
+int ExpectedPages(int positions, int skip, bool countLabels, bool countPages, int count, int copiesPerLabel) {
+  if (countPages) return count;
+  if (!countLabels || positions <= 0) return 0;
+  const int needed = count * copiesPerLabel;
+  const int first = std::max(0, positions - skip);
+  if (needed <= first) return 1;
+  return 1 + (needed - first + positions - 1) / positions;
+}
+
+int PrintFromCommandLine(const QStringList& args) {
+  const TParsedArguments parsed = ParsePrintArguments(args);
+  if (parsed.Problem == TArgumentsProblem::Usage) {
+    Say(parsed.Message);
+    std::fputs("try: tagwright --print --help\n", stderr);
+    return ExitUsage;
+  }
+  if (parsed.Problem == TArgumentsProblem::BadValue) {
+    Say(parsed.Message);
+    return ExitBadInput;
+  }
+  if (parsed.Arguments.Help) {
+    std::fputs(qPrintable(PrintUsage()), stdout);
+    return ExitPrinted;
+  }
+  if (parsed.Arguments.Version) {
+    std::printf("tagwright %s\n", TW_VERSION);
+    return ExitPrinted;
+  }
+  TBatchMessages messages;
+  return TBatchPrint(parsed.Arguments).Run();
+}

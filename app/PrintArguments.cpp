@@ -1,0 +1,189 @@
+#include "app/PrintArguments.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+struct TRange {
+  int Least;
+  int Most;
+};
+
+// The ranges of the print options dialog's edits.
+constexpr TRange GenerateRange{1, 999};
+constexpr TRange SkipRange{0, 99};
+constexpr TRange CopiesRange{1, 99};
+
+class TParser {
+public:
+  explicit TParser(const QStringList& args) : Args(args) {}
+
+  TParsedArguments Run() {
+    for (Index = 0; Index < Args.size() && Result.Problem == TArgumentsProblem::None; ++Index) Take(Args[Index]);
+    if (Result.Problem == TArgumentsProblem::None) CheckWhole();
+    return Result;
+  }
+
+private:
+  void Take(const QString& arg) {
+    if (!arg.startsWith("--") || arg == "--") {
+      if (!Result.Arguments.LabelFile.isEmpty())
+        return Usage(QStringLiteral("one label file only (also got %1)").arg(arg));
+      Result.Arguments.LabelFile = arg;
+      return;
+    }
+    QString name = arg;
+    QString inlineValue;
+    bool hasInline = false;
+    if (const qsizetype eq = arg.indexOf('='); eq > 0) {
+      name = arg.left(eq);
+      inlineValue = arg.mid(eq + 1);
+      hasInline = true;
+    }
+    const auto flag = Flags().find(name);
+    if (flag != Flags().end()) {
+      if (hasInline) return Usage(QStringLiteral("%1 takes no value").arg(name));
+      return flag->second(*this);
+    }
+    const auto option = Valued().find(name);
+    if (option == Valued().end()) return Usage(QStringLiteral("unknown option %1").arg(arg));
+    if (!hasInline) {
+      if (Index + 1 >= Args.size()) return Usage(QStringLiteral("%1 needs a value").arg(name));
+      inlineValue = Args[++Index];
+    }
+    option->second(*this, name, inlineValue);
+  }
+
+  using TFlag = std::function<void(TParser&)>;
+  using TValued = std::function<void(TParser&, const QString&, const QString&)>;
+
+  static const std::map<QString, TFlag>& Flags() {
+    static const std::map<QString, TFlag> flags{
+        {"--until-data-ends", [](TParser& p) { p.Mode("--until-data-ends", 0); }},
+        {"--guides", [](TParser& p) { p.Result.Arguments.Options.GuideMarks = 1; }},
+        {"--save", [](TParser& p) { p.Result.Arguments.Save = true; }},
+        {"--help", [](TParser& p) { p.Result.Arguments.Help = true; }},
+        {"--version", [](TParser& p) { p.Result.Arguments.Version = true; }},
+    };
+    return flags;
+  }
+
+  static const std::map<QString, TValued>& Valued() {
+    static const std::map<QString, TValued> valued{
+        {"--output", [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.Output); }},
+        {"--printer",
+         [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.PrinterName); }},
+        {"--data", [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.DataFile); }},
+        {"--values",
+         [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.ValuesFile); }},
+        {"--labels", [](TParser& p, const QString& n, const QString& v) { p.Mode(n, p.Number(n, v, GenerateRange)); }},
+        {"--pages", [](TParser& p, const QString& n, const QString& v) { p.Mode(n, p.Number(n, v, GenerateRange)); }},
+        {"--skip",
+         [](TParser& p, const QString& n, const QString& v) {
+           SetOptionNumber(p.Result.Arguments.Options.SkipCount, p.Number(n, v, SkipRange));
+         }},
+        {"--copies",
+         [](TParser& p, const QString& n, const QString& v) {
+           SetOptionNumber(p.Result.Arguments.Options.CopiesPerLabel, p.Number(n, v, CopiesRange));
+         }},
+        {"--page-copies",
+         [](TParser& p, const QString& n, const QString& v) {
+           SetOptionNumber(p.Result.Arguments.Options.CopiesPerPage, p.Number(n, v, CopiesRange));
+         }},
+        {"--set", [](TParser& p, const QString& n, const QString& v) { p.Set(v); }},
+    };
+    return valued;
+  }
+
+  void Text(const QString& name, const QString& value, QString& into) {
+    if (value.isEmpty()) return Usage(QStringLiteral("%1 needs a value").arg(name));
+    if (!into.isEmpty()) return Usage(QStringLiteral("%1 given twice").arg(name));
+    into = value;
+  }
+
+  // A number in its range; out of range is bad input, not a number is wrong usage.
+  int Number(const QString& name, const QString& value, TRange range) {
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok) {
+      Usage(QStringLiteral("%1 needs a whole number, not \"%2\"").arg(name, value));
+      return range.Least;
+    }
+    if (number < range.Least || number > range.Most)
+      BadValue(QStringLiteral("%1 %2 is out of range: it takes %3 to %4")
+                   .arg(name)
+                   .arg(number)
+                   .arg(range.Least)
+                   .arg(range.Most));
+    return number;
+  }
+
+  void Mode(const QString& name, int count) {
+    if (!ModeName.isEmpty() && ModeName != name)
+      return Usage(QStringLiteral("%1 and %2 cannot go together: choose one").arg(ModeName, name));
+    ModeName = name;
+    TPrintOptions& o = Result.Arguments.Options;
+    o.LabelsMode = name == "--labels";
+    o.PagesMode = name == "--pages";
+    o.UntilDataEnds = name == "--until-data-ends";
+    if (count > 0) SetOptionNumber(o.GenerateCount, count);
+  }
+
+  void Set(const QString& value) {
+    const qsizetype eq = value.indexOf('=');
+    if (eq <= 0) return Usage(QStringLiteral("--set needs NAME=VALUE, not \"%1\"").arg(value));
+    Result.Arguments.CommonValues.emplace_back(value.left(eq), value.mid(eq + 1));
+  }
+
+  void CheckWhole() {
+    const TPrintArguments& a = Result.Arguments;
+    if (a.Help || a.Version) return;
+    if (a.LabelFile.isEmpty()) return Usage("no label file given");
+    if (!a.Output.isEmpty() && !a.PrinterName.isEmpty()) return Usage("--output and --printer cannot go together");
+  }
+
+  void Usage(const QString& text) { Fail(TArgumentsProblem::Usage, text); }
+  void BadValue(const QString& text) { Fail(TArgumentsProblem::BadValue, text); }
+  void Fail(TArgumentsProblem problem, const QString& text) {
+    if (Result.Problem != TArgumentsProblem::None) return;
+    Result.Problem = problem;
+    Result.Message = text;
+  }
+
+  const QStringList& Args;
+  qsizetype Index = 0;
+  QString ModeName;
+  TParsedArguments Result;
+};
+
+}  // namespace
+
+TParsedArguments ParsePrintArguments(const QStringList& args) { return TParser(args).Run(); }
+
+QString PrintUsage() {
+  return QStringLiteral(
+      "usage: tagwright --print LABEL.twl [options]\n"
+      "Prints a label file without the designer and without a display.\n"
+      "\n"
+      "Where the pages go (the default CUPS printer when neither is given):\n"
+      "  --output FILE.pdf      write a PDF file\n"
+      "  --printer NAME         print on the CUPS printer NAME\n"
+      "How much (one of them; --pages 1 when none is given):\n"
+      "  --labels N             N labels (1 to 999), each with its copies\n"
+      "  --pages N              N sheets (1 to 999)\n"
+      "  --until-data-ends      one label per record of the import file\n"
+      "Options:\n"
+      "  --skip N               leave the first N positions of the first sheet empty (0 to 99)\n"
+      "  --copies N             copies of each label (1 to 99)\n"
+      "  --page-copies N        copies of each sheet (1 to 99)\n"
+      "  --guides               print the label edges as guide marks\n"
+      "  --data FILE            the import file in place of the one the label names\n"
+      "  --set NAME=VALUE       the value of the common input field NAME (repeatable)\n"
+      "  --values FILE          a comma-separated file whose first row names the unique input\n"
+      "                         fields, then one row of values per label\n"
+      "  --save                 write the advanced serial numbers back into the label file\n"
+      "  --help, --version\n"
+      "\n"
+      "Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.\n");
+}

@@ -1,0 +1,58 @@
+#include "objects/ImportObject.h"
+
+#include "import/Import.h"
+#include "import/ImportSettings.h"
+#include "objects/ImportDialog.h"
+#include "objects/ObjectHost.h"
+#include "stream/Stream.h"
+
+TImportObject::TImportObject(TObjectHost* host) : TTextObject(host) {
+  Description = "Import Object";
+  MenuId = ImportMenuId;
+  Text = "Import Field";
+}
+
+TImportObject::TImportObject(TStream& s) : TTextObject(s) {
+  TStreamLevel level(s, "TImportObject");
+  s.ReadInt("version");
+  FieldNumber = s.ReadInt("FieldNumber");
+  MenuId = ImportMenuId;
+}
+
+void TImportObject::Store(TStream& s) {
+  TTextObject::Store(s);
+  s.WriteInt(0);
+  s.WriteInt(FieldNumber);
+}
+
+bool TImportObject::Command(int id) {
+  if (id != cmChangeText) return TTextObject::Command(id);
+  DefineImport();
+  return true;
+}
+
+QString TImportObject::PrintedText() const {
+  QString value;
+  GetField(FieldNumber, value);
+  return value;
+}
+
+void TImportObject::DefineImport() {
+  if (!Host) return;
+  TImportTransfer record = ImportTransfer(Host->ImportSettings(), FieldNumber);
+  const std::weak_ptr<void> alive = LifeToken();
+  TImportDialog dialog(OwnerWidget(), "DEFIMPORT", &record, Host->ImportSettings().FileName);
+  const int result = dialog.ExecDialog();
+  if (alive.expired()) return;
+  DialogResult = IDOK;
+  if (result == IDOK) {
+    TakeImportTransfer(record, dialog.FileName(), Host->ImportSettings());
+    FieldNumber = int16_t(ImportFieldNumber(record));
+  } else if (FieldNumber == 0) {
+    DialogResult = int16_t(result);
+    CloseRequest();
+  }
+  Text = QStringLiteral("Import Field %1").arg(FieldNumber);
+  Command(cmSizeFrameToText);
+  if (!alive.expired()) Refresh();
+}

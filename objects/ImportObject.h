@@ -1,0 +1,31 @@
+#pragma once
+// An import (merge) field: prints one field of the current record of the label's import file, a
+// new record for each label. On screen it shows "Import Field" and its number. The file and how
+// it is read are the label's (TObjectHost::ImportSettings), shared by all its import fields; the
+// field keeps only its number.
+
+#include "objects/TextObject.h"
+
+class TImportObject : public TTextObject {
+public:
+  static constexpr uint16_t StreamId = 2017;
+  bool ReadsImportData() const override { return true; }
+  static constexpr uint16_t ImportMenuId = 104;
+
+  explicit TImportObject(TObjectHost* host);
+  // The text record, version 0 (not examined), FieldNumber.
+  explicit TImportObject(TStream& s);
+  void Store(TStream& s) override;
+
+  int16_t FieldNumber = 0;  // 1 to 999; 0 until first defined
+
+  // "Define Import File and Field Number" is the kind's "Change Text".
+  bool Command(int id) override;
+  // The field of the current import record; empty when the record has no such field.
+  QString PrintedText() const override;
+
+private:
+  // "DEFIMPORT". A new field (number 0) whose dialog is cancelled removes itself; an existing
+  // one keeps its definition and the label's.
+  void DefineImport();
+};

@@ -1,0 +1,23 @@
+#include "print/ImportReader.h"
+
+#include "import/Import.h"
+#include "platform/Beep.h"
+#include "platform/MessageBox.h"
+
+bool TImportReader::Open(const QString& fileName, const TImportSettings& settings, QWidget*) {
+  if (OpenImport(fileName, settings.Separator, settings.Quote, settings.Ascii == 1)) return true;
+  if (const QString message = ImportOpenMessage(); !message.isEmpty()) {
+    MessageBeep(0);
+    MessageBox(nullptr, message, "Error", MB_ICONHAND);
+  }
+  return false;
+}
+
+bool TImportReader::NextRecord() { return ::NextRecord(); }
+
+void TImportReader::Close() { CloseImport(); }
+
+void InstallImportReader() {
+  static TImportReader reader;
+  SetImportHooks(&reader);
+}

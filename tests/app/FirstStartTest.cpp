@@ -1,0 +1,69 @@
+// The program started on a data folder of its own, as a new user starts it: with the shipped
+// stocks on a first start, with the message when only the definition file went missing.
+#include "FrameFixture.h"
+
+#include "platform/Dialog.h"
+#include "platform/ListControls.h"
+#include "platform/ModalDriver.h"
+#include "stock/LabelTypes.h"
+#include "support/EnvVar.h"
+
+namespace {
+
+class FirstStart : public ::testing::Test {
+protected:
+  void TearDown() override {
+    Home.reset();
+    InitProgram();  // the test program's own data folder again
+  }
+  // The program as it starts with TAGWRITE_HOME on the folder.
+  std::unique_ptr<TLabFrame> StartIn(const QString& folder) {
+    Home = std::make_unique<TEnvVar>("TAGWRITE_HOME", folder);
+    InitProgram();
+    std::unique_ptr<TLabFrame> frame = TLabApp().InitInstance(QString());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    return frame;
+  }
+  // The entries Select Label Type offers.
+  static QStringList Offered(TLabFrame& frame) {
+    QStringList entries;
+    TModalDriver driver;
+    driver.Dialog("LABSEL")
+        .Do([&](TDialog& d) {
+          auto* combo = d.ControlAs<TComboBox>(401);
+          for (int i = 0; i < combo->GetCount(); ++i) entries << combo->GetString(i);
+        })
+        .Cancel();
+    frame.Command(cmSelectLabelType);
+    EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n").toStdString();
+    return entries;
+  }
+
+  TTempFolder Dir;
+  std::unique_ptr<TEnvVar> Home;
+};
+
+}  // namespace
+
+TEST_F(FirstStart, AnEmptyDataFolderOffersTheShippedStocks) {
+  auto frame = StartIn(Dir.Path("home"));
+  const QStringList offered = Offered(*frame);
+  EXPECT_EQ(offered.size(), 21);  // the rows of resources/labeltypes.txt
+  for (const char* name : {"A4 Address 3 x 7, 63.5 x 38.1 mm", "Letter Address 3 x 10, 2.625 x 1 in"})
+    EXPECT_TRUE(offered.contains(name)) << name;
+  // The first label window is on the first of them.
+  ASSERT_TRUE(frame->ActiveLabWindow());
+  ASSERT_TRUE(frame->ActiveLabWindow()->LabelType);
+  EXPECT_EQ(frame->ActiveLabWindow()->LabelType->Name, "A4 Address 3 x 7, 63.5 x 38.1 mm");
+}
+
+TEST_F(FirstStart, AFolderThatLostOnlyItsDefinitionsSaysSoAndStartsEmpty) {
+  Dir.WriteAll("TAGWRITE.INI", "[Defaults]\r\nMDIBackground=0\r\n");
+  TModalDriver driver;
+  driver.MessageBox(IDOK);
+  auto frame = StartIn(Dir.Path(""));
+  ASSERT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u);
+  EXPECT_EQ(driver.Asked(TModalKind::MessageBox)[0].Text, "Unable to load label definition file");
+  EXPECT_EQ(LabelTypeCount(), 0);
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("TAGWRITE.LDF")));
+}

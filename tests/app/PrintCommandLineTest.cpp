@@ -1,0 +1,356 @@
+// The command-line print, run as the real program with no display at all: what reaches the PDF,
+// what happens to the label file, and the exit status and message of every kind of mistake.
+#include "app/BatchPrint.h"
+#include "app/BatchProgress.h"
+#include "document/LabFile.h"
+#include "document/PasteWindow.h"
+#include "document/StreamTypes.h"
+#include "objects/CommonInputObject.h"
+#include "objects/ImportObject.h"
+#include "objects/SerialNumber.h"
+#include "objects/SerialObject.h"
+#include "objects/TextObject.h"
+#include "objects/UniqueInputObject.h"
+#include "stock/LabelType.h"
+#include "stream/BufStream.h"
+#include "stream/Collection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+class PrintCommandLine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterStreamTypes();
+    RegisterPlatformStreamTypes();
+    WriteDefinitions();
+    WriteLabel("label.twl", "Sheet 24", 41);
+  }
+
+  // The definition file of the data folder: one 3 x 8 stock.
+  void WriteDefinitions() const {
+    TCollection types(10, 5);
+    types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+    s.Close();
+    ASSERT_EQ(s.Status, stOk);
+  }
+
+  static void Place(TLabObjWindow* obj, int y, int width) {
+    obj->Attr.X = 10;
+    obj->Attr.Y = int16_t(y);
+    obj->Attr.W = int16_t(width);
+    obj->Attr.H = 24;
+  }
+
+  // A label of a serial number starting at serial and a line of text, and what more adds.
+  void WriteLabel(const QString& name, const QString& type, int64_t serial,
+                  const std::function<void(TPasteWindow&)>& more = {}) const {
+    TPasteWindow canvas(nullptr);
+    canvas.LabelTypeName = type;
+    if (more) more(canvas);
+    auto* number = new TSerialObject(&canvas);
+    Place(number, 10, 120);
+    WriteSerialNumber(number->SerialFormat, serial);
+    number->Text = SerialNumberText(number->SerialFormat);
+    auto* text = new TTextObject(&canvas);
+    Place(text, 50, 200);
+    text->Text = "Orchard Lane";
+    ASSERT_EQ(WriteLabelFile(Dir.Path(name), canvas), stOk);
+  }
+
+  // The serial label with an import field of the data file's first field.
+  void WriteMergeLabel(const QString& name, const QString& dataFile, bool dbase = false) const {
+    WriteLabel(name, "Sheet 24", 41, [&](TPasteWindow& canvas) {
+      auto* field = new TImportObject(&canvas);
+      field->IsNew = false;
+      field->FieldNumber = 1;
+      field->Text = "Import Field 1";
+      Place(field, 78, 200);
+      canvas.Import.FileName = dataFile;
+      canvas.Import.Ascii = !dbase;
+      canvas.Import.Dbase = dbase;
+    });
+  }
+
+  // The program with no display, no platform chosen and the test's data folder.
+  TRun Print(const QStringList& args) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("TAGWRITE_HOME", Dir.Path(""));
+    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(Dir.Path(""));
+    p.start(TW_BINARY_DIR "/tagwright", QStringList{"--print"} + args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  }
+
+  static QString Tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  int PdfPages(const QString& name) const {
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {Dir.Path(name)}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  }
+  // The serial numbers on one page, in reading order.
+  QString Serials(const QString& name, int page) const {
+    const QString text =
+        Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
+    QStringList numbers;
+    for (const auto& m : QRegularExpression("\\b\\d{8,10}\\b").globalMatch(text))
+      numbers << QString::number(m.captured().toLongLong());
+    return numbers.join(' ');
+  }
+  // Every match of pattern on every page, in reading order.
+  QStringList Texts(const QString& name, const QString& pattern) const {
+    QStringList found;
+    for (const auto& m : QRegularExpression(pattern).globalMatch(Tool("pdftotext", {Dir.Path(name), "-"})))
+      found << m.captured();
+    return found;
+  }
+  static QString Range(int first, int last, int copies = 1) {
+    QStringList numbers;
+    for (int n = first; n <= last; ++n)
+      for (int c = 0; c < copies; ++c) numbers << QString::number(n);
+    return numbers.join(' ');
+  }
+  int64_t StoredSerial(const QString& name) const {
+    int16_t status = stOk;
+    const auto canvas = ReadLabelFile(Dir.Path(name), status);
+    for (const auto& child : canvas ? canvas->Children() : decltype(canvas->Children()){})
+      if (auto* serial = dynamic_cast<TSerialObject*>(child.get())) return SerialValue(serial->SerialFormat);
+    return -1;
+  }
+
+  TTempFolder Dir;
+};
+
+TEST_F(PrintCommandLine, PrintsToPdfWithoutADisplayAndLeavesTheLabelUntouched) {
+  const QByteArray before = Dir.ReadAll("label.twl");
+  const TRun run = Print({"label.twl", "--labels", "5", "--copies", "2", "--output", "out.pdf"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(PdfPages("out.pdf"), 1);
+  EXPECT_EQ(Serials("out.pdf", 1), Range(41, 45, 2));
+  EXPECT_TRUE(run.Err.contains("printed 10 labels on 1 page to")) << run.Err.toStdString();
+  // Standard error is no terminal here: a line per page, no bar.
+  EXPECT_TRUE(run.Err.contains("page 1 of 1\n"));
+  EXPECT_EQ(Dir.ReadAll("label.twl"), before);
+}
+
+TEST_F(PrintCommandLine, SaveContinuesTheSerialWhereTheRunEnded) {
+  ASSERT_EQ(Print({"label.twl", "--labels", "7", "--output", "a.pdf", "--save"}).Status, 0);
+  EXPECT_EQ(StoredSerial("label.twl"), 48);
+  // The next run starts there.
+  ASSERT_EQ(Print({"label.twl", "--labels", "2", "--output", "b.pdf", "--save"}).Status, 0);
+  EXPECT_EQ(Serials("b.pdf", 1), "48 49");
+  EXPECT_EQ(StoredSerial("label.twl"), 50);
+}
+
+// The serial number's message has nobody to answer it: it goes to standard error and the job
+// ends there, with what printed kept and saved so that no number is printed twice.
+TEST_F(PrintCommandLine, ASerialAtItsLastNumberEndsTheJobWithAMessage) {
+  WriteLabel("last.twl", "Sheet 24", 9999999998LL);
+  const TRun run = Print({"last.twl", "--labels", "5", "--output", "out.pdf", "--save"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("tagwright: Error: The serial number has reached 9999999999")) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("stopped before every label was printed")) << run.Err.toStdString();
+  EXPECT_EQ(Serials("out.pdf", 1), "9999999998 9999999999");
+  int16_t status = stOk;
+  const auto canvas = ReadLabelFile(Dir.Path("last.twl"), status);
+  ASSERT_TRUE(canvas);
+  const auto* serial = dynamic_cast<TSerialObject*>(canvas->Children().front().get());
+  ASSERT_TRUE(serial);
+  EXPECT_EQ(SerialValue(serial->SerialFormat), 9999999999LL);
+}
+
+// A merge: an import field of the data file's first field beside the serial number.
+TEST_F(PrintCommandLine, AMergeRunsUntilTheDataEndsAndSaveContinuesTheSerial) {
+  WriteMergeLabel("merge.twl", "elsewhere.csv");  // --data takes its place
+  QByteArray data;
+  QStringList names;
+  for (int i = 1; i <= 30; ++i) {
+    data += QByteArray("Name ") + QByteArray::number(i) + ",x\n";
+    names << QStringLiteral("Name %1").arg(i);
+  }
+  Dir.WriteAll("people.csv", data);
+  const QByteArray before = Dir.ReadAll("merge.twl");
+  const TRun run = Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("page 1\npage 2\n")) << run.Err.toStdString();  // no total known beforehand
+  EXPECT_EQ(PdfPages("out.pdf"), 2);
+  EXPECT_EQ(Serials("out.pdf", 1), Range(41, 64));
+  EXPECT_EQ(Serials("out.pdf", 2), Range(65, 70));
+  EXPECT_EQ(Texts("out.pdf", "Name \\d+"), names);
+  EXPECT_EQ(Dir.ReadAll("merge.twl"), before);
+
+  ASSERT_EQ(Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf", "--save"}).Status, 0);
+  EXPECT_EQ(StoredSerial("merge.twl"), 71);
+}
+
+// Unique input fields take a row of the values file per label; its copies share the row.
+TEST_F(PrintCommandLine, InputFieldsTakeTheirValuesFromTheCommandLine) {
+  WriteLabel("asked.twl", "Sheet 24", 1, [](TPasteWindow& canvas) {
+    auto* batch = new TCommonInputObject(&canvas);
+    batch->IsNew = false;
+    batch->Text = "Batch";
+    Place(batch, 76, 200);
+    auto* weight = new TUniqueInputObject(&canvas);
+    weight->IsNew = false;
+    weight->Text = "Weight";
+    Place(weight, 102, 200);
+  });
+  Dir.WriteAll("weights.csv", "Weight\nW1 kg\n\"W2,5 kg\"\nW3 kg\n");
+  const QStringList args{"asked.twl", "--set", "Batch=B-17", "--values", "weights.csv", "--output", "out.pdf"};
+  const TRun run = Print(args + QStringList{"--labels", "3", "--copies", "2"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(Texts("out.pdf", "W[\\d,]+ kg"), QStringList({"W1 kg", "W1 kg", "W2,5 kg", "W2,5 kg", "W3 kg", "W3 kg"}));
+  EXPECT_EQ(Texts("out.pdf", "B-17").size(), 6);
+  // One label more than there are rows: nothing is left behind.
+  QFile::remove(Dir.Path("out.pdf"));
+  const TRun tooMany = Print(args + QStringList{"--labels", "4"});
+  EXPECT_EQ(tooMany.Status, 1);
+  EXPECT_TRUE(tooMany.Err.contains("has 3 rows of values, but label 4 needs one")) << tooMany.Err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+}
+
+TEST_F(PrintCommandLine, PagesSkipsAndCopiesReachThePdf) {
+  const struct {
+    QStringList args;
+    int pages;
+    QStringList serials;  // per page of the PDF
+  } cases[] = {
+      {{}, 1, {Range(41, 64)}},
+      {{"--pages", "2", "--skip", "22"}, 2, {Range(41, 42), Range(43, 66)}},
+      {{"--pages", "2", "--page-copies", "2"}, 4, {Range(41, 64), Range(41, 64), Range(65, 88), Range(65, 88)}},
+      {{"--labels", "30", "--skip", "5", "--guides"}, 2, {Range(41, 59), Range(60, 70)}},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Print(QStringList{"label.twl", "--output", "out.pdf"} + c.args);
+    ASSERT_EQ(run.Status, 0) << c.args.join(' ').toStdString() << run.Err.toStdString();
+    EXPECT_EQ(PdfPages("out.pdf"), c.pages) << c.args.join(' ').toStdString();
+    for (int page = 1; page <= int(c.serials.size()); ++page)
+      EXPECT_EQ(Serials("out.pdf", page), c.serials[page - 1]) << c.args.join(' ').toStdString() << " page " << page;
+  }
+}
+
+TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
+  Dir.WriteAll("cut.twl", Dir.ReadAll("label.twl").left(40));
+  WriteLabel("stranger.twl", "Sheet 99", 1);
+  Dir.WriteAll("empty.csv", "");
+  WriteMergeLabel("nofile.twl", QString());
+  WriteMergeLabel("lost.twl", Dir.Path("lost.csv"));
+  WriteMergeLabel("table.twl", Dir.Path("empty.csv"), true);
+  const struct {
+    QStringList args;
+    std::string says;
+  } cases[] = {
+      {{"missing.twl"}, "cannot read the label file missing.twl"},
+      {{"cut.twl"}, "damaged or cut short"},
+      {{"stranger.twl"}, "label type \"Sheet 99\""},
+      {{"label.twl", "--copies", "100"}, "--copies 100 is out of range: it takes 1 to 99"},
+      {{"label.twl", "--skip", "-1"}, "--skip -1 is out of range"},
+      {{"label.twl", "--labels", "0"}, "--labels 0 is out of range"},
+      {{"label.twl", "--until-data-ends"}, "the label has no import fields"},
+      {{"label.twl", "--set", "Name=Ann"}, "no common input field Name"},
+      {{"label.twl", "--values", "missing.csv"}, "cannot open the values file missing.csv"},
+      {{"label.twl", "--values", "empty.csv"}, "no header row"},
+      {{"nofile.twl"}, "the label names no import file: give one with --data FILE"},
+      {{"lost.twl"}, "Cannot locate import file " + Dir.Path("lost.csv").toStdString()},
+      {{"lost.twl", "--data", "gone.csv"}, "Cannot locate import file gone.csv"},
+      {{"table.twl", "--until-data-ends"}, "cannot open the import file"},
+      {{"label.twl", "--data", "empty.csv"}, "--data: the label has no import fields"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Print(c.args + QStringList{"--output", "out.pdf"});
+    EXPECT_EQ(run.Status, 1) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(QString::fromStdString(c.says))) << c.args.join(' ').toStdString() << ": " << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf"))) << c.args.join(' ').toStdString();
+  }
+  // A PDF that cannot be written is reported and leaves nothing half-written.
+  const TRun run = Print({"label.twl", "--output", "no/such/folder/out.pdf"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("Cannot write the PDF file")) << run.Err.toStdString();
+  const TRun printer = Print({"label.twl", "--printer", "No Such Printer"});
+  EXPECT_EQ(printer.Status, 1);
+  EXPECT_TRUE(printer.Err.contains("there is no printer named No Such Printer")) << printer.Err.toStdString();
+}
+
+TEST_F(PrintCommandLine, WrongUsageExitsWithTwo) {
+  const QStringList cases[] = {
+      {},
+      {"label.twl", "--frobnicate"},
+      {"label.twl", "--labels"},
+      {"label.twl", "--labels", "five"},
+      {"label.twl", "--labels", "5", "--pages", "2"},
+      {"label.twl", "other.twl"},
+      {"label.twl", "--output", "a.pdf", "--printer", "Office"},
+      {"label.twl", "--set", "novalue"},
+      {"label.twl", "--guides=yes"},
+  };
+  for (const QStringList& args : cases) {
+    const TRun run = Print(args);
+    EXPECT_EQ(run.Status, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains("--print --help")) << args.join(' ').toStdString();
+  }
+}
+
+TEST_F(PrintCommandLine, HelpAndVersion) {
+  const TRun help = Print({"--help"});
+  EXPECT_EQ(help.Status, 0);
+  for (const char* option : {"--output", "--printer", "--labels", "--pages", "--until-data-ends", "--skip", "--copies",
+                             "--page-copies", "--guides", "--data", "--set", "--values", "--save"})
+    EXPECT_TRUE(help.Out.contains(option)) << option;
+  const TRun version = Print({"--version"});
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_TRUE(version.Out.startsWith("tagwright 1.")) << version.Out.toStdString();
+}
+
+TEST(BatchPrint, ExpectedPagesOfAJob) {
+  const struct {
+    int skip;
+    bool labels;
+    bool pages;
+    int count;
+    int copies;
+    int expected;
+  } cases[] = {
+      {0, false, true, 3, 1, 3},                               // pages mode: the count
+      {0, true, false, 24, 1, 1},                              // a full sheet
+      {0, true, false, 25, 1, 2},                              // one over
+      {5, true, false, 19, 1, 1},                              // the skipped positions fill first
+      {5, true, false, 20, 1, 2}, {0, true, false, 5, 3, 1},   // copies take positions
+      {0, true, false, 9, 3, 2},  {30, true, false, 1, 1, 2},  // skip past the sheet: page 1 prints nothing
+      {0, false, false, 1, 1, 0},                              // until the data ends: unknown
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExpectedPages(24, c.skip, c.labels, c.pages, c.count, c.copies), c.expected)
+        << c.skip << " " << c.count << " " << c.copies;
+}
+
+TEST(BatchPrint, ProgressBarOnATerminal) {
+  EXPECT_EQ(TBatchProgress::BarText(3, 10, 10), "[###       ] page 3 of 10");
+  EXPECT_EQ(TBatchProgress::BarText(10, 10, 10), "[##########] page 10 of 10");
+  EXPECT_EQ(TBatchProgress::BarText(4, 0, 10), "page 4");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // byte-identical; the sizing commands follow the picture's extent; activating hands the document
 // to the test desktop's application and takes its changes back; failures keep the object.
 #include "objects/FakeHost.h"
+#include "objects/ObjectRecord.h"
 #include "objects/OleObject.h"
 #include "objects/OlePicture.h"
 #include "platform/DC.h"
@@ -10,7 +11,6 @@
 #include "platform/ModalDriver.h"
 #include "platform/PresentationPicture.h"
 #include "platform/RecordingDC.h"
-#include "stream/GlobalStream.h"
 #include "support/Ink.h"
 #include "support/OleBytes.h"
 #include "support/TestDesktop.h"
@@ -18,20 +18,6 @@
 #include <QFile>
 
 namespace {
-
-QByteArray Record(TStreamable& object) {
-  TGlobalStream s(1024, GHND, true);
-  s.Put(&object);
-  s.Truncate();
-  return s.Block();
-}
-
-std::unique_ptr<TOleObject> Load(const QByteArray& bytes, int16_t* status) {
-  TGlobalStream s(bytes, GHND, false);
-  auto obj = s.GetAs<TOleObject>();
-  *status = s.Status;
-  return obj;
-}
 
 QByteArray Dib(QColor colour) {
   QImage image(4, 2, QImage::Format_RGB32);
@@ -150,7 +136,7 @@ TEST_F(OleObject, OldRecordsLoadDrawTheirPicturesAndSaveBackUnchanged) {
     SCOPED_TRACE(c.Name);
     const QByteArray stored = WithOleFields(c.Version, c.Ole);
     int16_t status = 0;
-    const std::unique_ptr<TOleObject> obj = Load(stored, &status);
+    const std::unique_ptr<TOleObject> obj = FromRecord<TOleObject>(stored, &status);
     ASSERT_TRUE(obj);
     ASSERT_EQ(stOk, status);
     EXPECT_EQ(c.Version, obj->Record.Version);
@@ -165,7 +151,7 @@ TEST_F(OleObject, OldRecordsLoadDrawTheirPicturesAndSaveBackUnchanged) {
 
 TEST_F(OleObject, APictureOnPaperFillsItsPrintRect) {
   int16_t status = 0;
-  const std::unique_ptr<TOleObject> obj = Load(WithOleFields(1, EmbeddedWithDib()), &status);
+  const std::unique_ptr<TOleObject> obj = FromRecord<TOleObject>(WithOleFields(1, EmbeddedWithDib()), &status);
   ASSERT_TRUE(obj);
   obj->PrintRect = TRect{100, 200, 354, 327};  // 25.4 x 12.7 mm
   QImage page = Page(600, 600, 300);
@@ -181,7 +167,7 @@ TEST_F(OleObject, APictureOnPaperFillsItsPrintRect) {
 TEST_F(OleObject, WithoutDataItShowsAnOutlineAndStaysPutWhenActivated) {
   int16_t status = 0;
   TOleBytes noData;
-  const std::unique_ptr<TOleObject> obj = Load(BaseRecord() + noData.Word(1).Raw(QByteArray(1, '\0')).Bytes, &status);
+  const std::unique_ptr<TOleObject> obj = FromRecord<TOleObject>(BaseRecord() + noData.Word(1).Raw(QByteArray(1, '\0')).Bytes, &status);
   ASSERT_TRUE(obj);
   EXPECT_FALSE(obj->Record.HasData);
   const QImage page = Painted(*obj);

@@ -115,7 +115,8 @@ void TLabWindow::InstallCanvas(std::unique_ptr<TPasteWindow> canvas) {
 void TLabWindow::CloseCanvas() {
   if (!Canvas) return;
   CanvasView->SetCanvas(nullptr);
-  Canvas->CloseWindow();
+  // The canvas goes whatever its objects would answer: asking them here could not keep it.
+  Canvas->DestroyWindow();
   Canvas.reset();
 }
 

@@ -208,3 +208,15 @@ TEST_F(OleLabel, AnOldLinkFindsItsFileBesideTheLabelAndTheLabelSavesUnchanged) {
   const QByteArray again = ReadAll(Desktop.Path("labels/again.twl"));
   EXPECT_EQ(saved.toHex(' ').toStdString(), again.toHex(' ').toStdString());
 }
+
+TEST_F(OleLabel, UndoingTheInsertAsksNothing) {
+  Desktop.App("viewer.desktop", {"image/png"});
+  Driver.Dialog("INSERTOLE").Select(101, "PNG image").Ok();
+  Window->Command(cmInsertObject);
+  ASSERT_TRUE(OnlyObject());
+  ASSERT_TRUE(Desktop.WaitForOpened(1));
+  ASSERT_TRUE(Window->CanUndo());
+  Window->Command(cmUndo);
+  EXPECT_EQ(0, Canvas().ChildCount());
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+}

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int cmModifyProperties = 305;
+constexpr const char* LabelObjectKind = "a label object";
 constexpr int cmDeleteObject = 306;
 
 int16_t ToPixels(int tenths, int pixelsPerInch) {
@@ -54,7 +55,10 @@ TPasteWindow::TPasteWindow(TLabWindow* parent) : LabelWindow(parent) {
   if (parent && parent->LabelType) LabelTypeName = parent->LabelType->Name;
 }
 
-TPasteWindow::TPasteWindow(TStream& s) : TWindowsObject(s) {
+TPasteWindow::TPasteWindow(TStream& s) : TWindowsObject(s, LabelObjectKind) {
+  // Another window among the objects (a canvas in a canvas) is as misplaced as a label type.
+  for (const auto& child : Children())
+    if (!dynamic_cast<TLabObjWindow*>(child.get())) s.Misplaced(*child, LabelObjectKind);
   TStreamLevel level(s, "TPasteWindow");
   const int16_t version = s.ReadInt("version");
   PixelWidth = s.ReadInt("PixelWidth");
@@ -310,7 +314,7 @@ std::unique_ptr<TLabObjWindow> TPasteWindow::ReadClipboardObject() {
   const QByteArray block = GetClipboardData(format);
   CloseClipboard();
   TGlobalStream s(block, GHND, false);
-  auto obj = s.GetAs<TLabObjWindow>();
+  auto obj = s.GetAs<TLabObjWindow>(nullptr, LabelObjectKind);
   // Data that yields no whole object counts as no data.
   if (!obj || s.Status != stOk) return nullptr;
   obj->Parent = this;

@@ -43,7 +43,8 @@ void LoadLabelTypes(const QString& defFileName) {
   std::unique_ptr<TCollection> loaded;
   {
     TBufStream s(defFileName, stOpenRead, BufferSize);
-    loaded = s.GetAs<TCollection>();
+    loaded = s.GetAs<TCollection>(nullptr, "a collection of label types");
+    if (loaded) CheckLabelTypeItems(*loaded, s);
     if (s.Status != stOk) loaded.reset();
   }
   // A file that holds no collection (id 0) is as unusable as a damaged one.
@@ -52,6 +53,12 @@ void LoadLabelTypes(const QString& defFileName) {
     loaded = std::make_unique<TCollection>(30, 10);
   }
   SetLabelTypes(std::move(loaded));
+}
+
+void CheckLabelTypeItems(const TCollection& types, TStream& s) {
+  for (int i = 0; i < types.Count() && s.Status == stOk; ++i)
+    if (const TStreamable* item = types.At(i); item && !dynamic_cast<const TLabelType*>(item))
+      s.Misplaced(*item, "a label type");
 }
 
 bool SaveLabelTypes(const QString& defFileName) {

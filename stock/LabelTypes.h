@@ -19,7 +19,10 @@ inline int LabelTypeCount() { return LabelTypes().Count(); }
 TLabelType* LabelTypeAt(int index);
 
 // Replaces LabelTypes by the file's collection; on failure tells the user and starts empty.
+// A collection holding anything but label types (empty slots aside) is a failure too.
 void LoadLabelTypes(const QString& defFileName);
+// Reports on s the first item of types that is not a label type, as misplaced.
+void CheckLabelTypeItems(const TCollection& types, TStream& s);
 // Writes LabelTypes; tells the user when it fails. Returns whether it succeeded.
 bool SaveLabelTypes(const QString& defFileName);
 

@@ -38,7 +38,7 @@ bool TLabWindow::LoadFromFile(const QString& name) {
   } else {
     found = FindLabelType(canvas->LabelTypeName);
     const QString designedFor = canvas->LabelTypeName;
-    LabelType = found ? found : (LabelTypeCount() > 0 ? LabelTypeAt(0) : nullptr);
+    LabelType = found ? found : FirstLabelType();
     InstallCanvas(std::move(canvas));
     if (!found) {
       ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));

@@ -38,6 +38,12 @@ void SetLabelTypes(std::unique_ptr<TCollection> types) { Types() = std::move(typ
 
 TLabelType* LabelTypeAt(int index) { return LabelTypes().AtAs<TLabelType>(index); }
 
+TLabelType* FirstLabelType() {
+  for (int i = 0; i < LabelTypeCount(); ++i)
+    if (TLabelType* type = LabelTypeAt(i)) return type;
+  return nullptr;
+}
+
 void LoadLabelTypes(const QString& defFileName) {
   SetLabelTypes(nullptr);
   std::unique_ptr<TCollection> loaded;
@@ -86,7 +92,7 @@ void ReplaceLabelType(int index, std::unique_ptr<TLabelType> type) {
 void DeleteLabelType(int index) {
   std::unique_ptr<TStreamable> doomed = LabelTypes().AtRemove(index);
   auto* type = dynamic_cast<TLabelType*>(doomed.get());
-  TLabelType* replacement = LabelTypes().Count() > 0 ? LabelTypeAt(0) : nullptr;
+  TLabelType* replacement = FirstLabelType();
   if (CurrentLabelType == type) CurrentLabelType = replacement;
   for (auto& [id, listener] : Listeners()) listener(type, replacement);
 }

@@ -16,7 +16,10 @@ void SetLabelTypes(std::unique_ptr<TCollection> types);
 extern TLabelType* CurrentLabelType;
 
 inline int LabelTypeCount() { return LabelTypes().Count(); }
+// Null for an empty slot (a definition file may hold them) or an index out of range.
 TLabelType* LabelTypeAt(int index);
+// The first label type in collection order, empty slots passed over; none when there is none.
+TLabelType* FirstLabelType();
 
 // Replaces LabelTypes by the file's collection; on failure tells the user and starts empty.
 // A collection holding anything but label types (empty slots aside) is a failure too.

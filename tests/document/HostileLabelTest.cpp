@@ -85,6 +85,17 @@ TEST_F(HostileLabel, DeeplyNestedFilesGiveTheMessageAndAnEmptyLabel) {
   EXPECT_EQ(1, window->Canvas->ChildCount());
 }
 
+TEST_F(HostileLabel, ANewLabelTakesTheFirstLabelTypeThereIsPastEmptySlots) {
+  auto types = std::make_unique<TCollection>(10, 5);
+  types->Insert(nullptr);  // a definition file may store an item as no object
+  types->Insert(WideLabel());
+  SetLabelTypes(std::move(types));
+  auto window = std::make_unique<TLabWindow>();
+  window->SetupWindow();
+  EXPECT_EQ(LabelTypeAt(1), window->LabelType);
+  EXPECT_EQ(400, window->Canvas->PixelWidth);
+}
+
 TEST_F(HostileLabel, ALabelHoldingWhatIsNoLabelObjectDoesNotOpen) {
   for (const QByteArray& child : {NestedLabel(1), NestedCollections(1)}) {
     Folder.WriteAll("odd.twl", LabelHolding(child));

@@ -9,8 +9,8 @@
 #include "document/FrameServices.h"
 
 #include <QBrush>
-#include <QMdiArea>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPixmap>
 #include <QPointer>
 #include <array>

@@ -45,11 +45,6 @@ bool PasteAndCopy(TLabWindow& window, bool first) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PutOnClipboard(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
   auto window = NewLabelWindow();

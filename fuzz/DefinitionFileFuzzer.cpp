@@ -30,11 +30,6 @@ void UseEveryType() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadLabelTypes(WriteFuzzFile("input.ldf", data, size));
   if (LabelTypeCount() > 0) {

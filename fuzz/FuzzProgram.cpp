@@ -48,6 +48,11 @@ void StartFuzzProgram() {
   UseShippedLabelTypes();
 }
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  StartFuzzProgram();
+  return 0;
+}
+
 QString FuzzFile(const QString& name) { return DataFolder().filePath(name); }
 
 QString WriteFuzzFile(const QString& name, const uint8_t* data, size_t size) {

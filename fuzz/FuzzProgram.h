@@ -12,7 +12,8 @@
 
 class TLabWindow;
 
-// From LLVMFuzzerInitialize.
+// Once, before the first input (LLVMFuzzerInitialize, which this library defines for every
+// harness, calls it).
 void StartFuzzProgram();
 
 // A file of the private data folder.

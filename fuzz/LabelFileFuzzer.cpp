@@ -21,11 +21,6 @@ bool OpenAndSave(const QString& file, const QString& saveAs, bool draw) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString input = WriteFuzzFile("input.twl", data, size);
   if (OpenAndSave(input, "saved.twl", true)) {

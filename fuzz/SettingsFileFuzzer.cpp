@@ -34,11 +34,6 @@ void CheckKeyStore(const QString& file) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString ini = WriteFuzzFile("TAGWRITE.INI", data, size);
   ProgramFiles().IniFileName = ini;

@@ -1,5 +1,6 @@
 #include "app/JsonDumper.h"
 #include "stream/Stream.h"
+#include "support/JsonText.h"
 #include "support/NestedRecords.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
@@ -23,20 +24,6 @@ TRun Dump(const QString& file) {
   p.start(TW_BINARY_DIR "/tagwright", {"--dump", file});
   p.waitForFinished(30000);
   return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-// Valid JSON, including the bare null of a file of which nothing could be read.
-bool IsJson(const QByteArray& text) {
-  if (text == "null\n") return true;
-  QJsonParseError error{};
-  QJsonDocument::fromJson(text, &error);
-  return error.error == QJsonParseError::NoError;
-}
-
-int LongestLine(const QByteArray& text) {
-  int longest = 0;
-  for (const QByteArray& line : text.split('\n')) longest = std::max(longest, int(line.size()));
-  return longest;
 }
 
 // The worked example: Sheet 24 of 33.9 mm (not exactly 33.9 as a Real48) and no notes.
@@ -104,7 +91,7 @@ TEST(Dump, AFileThatCannotBeReadGivesValidJsonExitOneAndAMessageThatSaysWhy) {
     dir.WriteAll(c.name, c.bytes);
     const TRun run = Dump(dir.Path(c.name));
     EXPECT_EQ(run.Status, 1) << c.name;
-    EXPECT_TRUE(IsJson(run.Out)) << c.name << "\n" << run.Out.left(2000).toStdString();
+    EXPECT_TRUE(IsJsonText(run.Out)) << c.name << "\n" << run.Out.left(2000).toStdString();
     EXPECT_TRUE(run.Err.contains(dir.Path(c.name))) << run.Err;
     EXPECT_TRUE(run.Err.contains(c.says)) << c.name << ": " << run.Err;
   }
@@ -119,9 +106,8 @@ TEST(Dump, AFileNestedToTheLimitReadsWithLinesThatStopGrowing) {
   dir.WriteAll("deep.twl", NestedLabel(MaxRecordDepth));
   const TRun run = Dump(dir.Path("deep.twl"));
   ASSERT_EQ(run.Status, 0) << run.Err;
-  ASSERT_TRUE(IsJson(run.Out));
-  // The longest name is "LabelTypeName": with its indentation, quotes and value well under 80.
-  EXPECT_LE(LongestLine(run.Out), 2 * TJsonDumper::MaxIndentLevels + 40);
+  ASSERT_TRUE(IsJsonText(run.Out));
+  EXPECT_EQ(DeepestIndent(run.Out), 2 * TJsonDumper::MaxIndentLevels);
 }
 
 TEST(Dump, BytesAfterTheRecordAreToldAndTheRecordStillShown) {

@@ -28,7 +28,7 @@ constexpr int16_t erRealOverflow = 205;
 constexpr int16_t erNestedTooDeep = 1;
 constexpr int16_t erCountOutOfRange = 2;
 
-// Records within records, as deep as Get opens them. Real files go three deep; the limit keeps a
+// Records within records, as deep as Get opens them. Real files go two deep; the limit keeps a
 // crafted file from reading itself down the stack.
 constexpr int MaxRecordDepth = 64;
 

@@ -29,10 +29,7 @@ QString GetErrorText(const TStream& s) {
   const uint16_t id = uint16_t(s.ErrorInfo);
   const QString found = StreamTypeName(id);
   if (!s.Expected || found.isNull()) return QString("it holds an unknown record type %1").arg(id);
-  return QString("it holds a %1 record (type %2) where %3 belongs")
-      .arg(found)
-      .arg(id)
-      .arg(QString::fromUtf8(s.Expected));
+  return QString("it holds a %1 record (type %2) where %3 belongs").arg(found).arg(id).arg(QString::fromUtf8(s.Expected));
 }
 
 QString StatusText(const TStream& s) {

@@ -46,10 +46,10 @@ struct TButtonSpec {
   int Gap;
 };
 
-constexpr TButtonSpec SpeedButtons[] = {{101, 0},  {102, 0}, {103, 0}, {280, 10}, {105, 10}, {107, 0},
-                                        {301, 10}, {302, 0}, {206, 0}, {370, 0},  {304, 0},  {338, 0},
-                                        {303, 0},  {308, 0}, {309, 0}, {315, 0},  {310, 0},  {316, 0},
-                                        {311, 0},  {312, 0}, {331, 0}, {305, 10}, {306, 0}};
+constexpr TButtonSpec SpeedButtons[] = {
+    {101, 0}, {102, 0}, {103, 0}, {280, 10}, {105, 10}, {107, 0}, {301, 10}, {302, 0},
+    {206, 0}, {370, 0}, {304, 0}, {338, 0},  {303, 0},  {308, 0}, {309, 0},  {315, 0},
+    {310, 0}, {316, 0}, {311, 0}, {312, 0},  {331, 0},  {305, 10}, {306, 0}};
 
 // Accelerator table "ACCL".
 struct TAccelerator {
@@ -152,8 +152,7 @@ void TLabFrame::ConnectCommand(QAction* action, int command) {
 }
 
 void TLabFrame::BuildSpeedBar() {
-  for (const TButtonSpec& button : SpeedButtons)
-    Bar->AddButton(button.Command, QString::number(button.Command), button.Gap);
+  for (const TButtonSpec& button : SpeedButtons) Bar->AddButton(button.Command, QString::number(button.Command), button.Gap);
   connect(Bar.get(), &TSpeedBar::CommandChosen, this, &TLabFrame::Command);
   connect(Bar.get(), &TSpeedBar::ButtonReleased, this, [this] {
     if (TLabWindow* window = ActiveLabWindow()) window->setFocus();

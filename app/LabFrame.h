@@ -9,8 +9,8 @@
 #include "document/FrameServices.h"
 
 #include <QBrush>
-#include <QMainWindow>
 #include <QMdiArea>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <array>

@@ -30,15 +30,17 @@ TMenuItem LayoutMenu() {
 }
 
 TMenuItem ObjectsMenu() {
-  return Popup(
-      "&Objects",
-      {MenuItem("&Text", 301), MenuItem("&Bitmap", 302), MenuItem("Metafil&e", 370), MenuItem("&OLE Object", 206),
-       Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310), MenuItem("R&ounded Rectangle", 316),
-                          MenuItem("&Circle", 311), MenuItem("&Ellipse", 312)}),
-       MenuItem("&Serial #", 303), MenuItem("D&ate Field", 308), MenuItem("Ti&me Field", 309),
-       MenuItem("&Import Field", 304), MenuItem("I&nput Field", 338), MenuItem("&Clipboard Text Field", 331),
-       MenuSeparator(), MenuItem("Modify &Properties", 305), MenuItem("(Also Right Mouse Button)", cmRightMouseHint),
-       MenuSeparator(), MenuItem("&Delete Object\tDel", 306)});
+  return Popup("&Objects",
+               {MenuItem("&Text", 301), MenuItem("&Bitmap", 302), MenuItem("Metafil&e", 370),
+                MenuItem("&OLE Object", 206),
+                Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310),
+                                   MenuItem("R&ounded Rectangle", 316), MenuItem("&Circle", 311),
+                                   MenuItem("&Ellipse", 312)}),
+                MenuItem("&Serial #", 303), MenuItem("D&ate Field", 308), MenuItem("Ti&me Field", 309),
+                MenuItem("&Import Field", 304), MenuItem("I&nput Field", 338), MenuItem("&Clipboard Text Field", 331),
+                MenuSeparator(), MenuItem("Modify &Properties", 305),
+                MenuItem("(Also Right Mouse Button)", cmRightMouseHint), MenuSeparator(),
+                MenuItem("&Delete Object\tDel", 306)});
 }
 
 TMenuItem LabelsMenu() {
@@ -52,9 +54,9 @@ TMenuItem WindowMenu() {
 }
 
 TMenuItem HelpMenu() {
-  return Popup("&Help",
-               {MenuItem("&Index\tF1", 901), MenuItem("&Using help", 905), MenuSeparator(), MenuItem("&About...", 999),
-                MenuSeparator(), MenuItem(DisableWorkspaceGraphicsText, cmWorkspaceGraphics)});
+  return Popup("&Help", {MenuItem("&Index\tF1", 901), MenuItem("&Using help", 905), MenuSeparator(),
+                         MenuItem("&About...", 999), MenuSeparator(),
+                         MenuItem(DisableWorkspaceGraphicsText, cmWorkspaceGraphics)});
 }
 
 }  // namespace

@@ -5,16 +5,7 @@
 #include "objects/MenuResource.h"
 
 // The pop-ups of menu 100 by position.
-enum TMainPopup {
-  FilePopup,
-  EditPopup,
-  LayoutPopup,
-  ObjectsPopup,
-  LabelsPopup,
-  WindowPopup,
-  HelpPopup,
-  MainPopupCount
-};
+enum TMainPopup { FilePopup, EditPopup, LayoutPopup, ObjectsPopup, LabelsPopup, WindowPopup, HelpPopup, MainPopupCount };
 
 // The item of the Help pop-up that switches the workspace picture, and its two texts.
 constexpr int cmWorkspaceGraphics = 956;

@@ -9,8 +9,8 @@
 // that its client area starts where the canvas's drawing area starts on its axis.
 
 #include <QSize>
-#include <QWidget>
 #include <algorithm>
+#include <QWidget>
 
 class TDC;
 class TLabWindow;

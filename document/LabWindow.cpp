@@ -154,8 +154,7 @@ QSize TLabWindow::ClientSize() const {
 void TLabWindow::UpdateScrollRange() {
   const QSize client = ClientSize();
   QPoint range;
-  if (Canvas)
-    range = QPoint(ScrollExtent(Canvas->Attr.W, client.width()), ScrollExtent(Canvas->Attr.H, client.height()));
+  if (Canvas) range = QPoint(ScrollExtent(Canvas->Attr.W, client.width()), ScrollExtent(Canvas->Attr.H, client.height()));
   LayoutClient(client, range);
 }
 

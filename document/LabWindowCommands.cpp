@@ -33,8 +33,7 @@ bool IsBitmapObject(const TLabObjWindow& obj) {
 
 template <class TOperation, size_t N>
 const TOperation* Find(const std::pair<int, TOperation> (&table)[N], int id) {
-  const auto found =
-      std::find_if(std::begin(table), std::end(table), [id](const auto& entry) { return entry.first == id; });
+  const auto found = std::find_if(std::begin(table), std::end(table), [id](const auto& entry) { return entry.first == id; });
   return found == std::end(table) ? nullptr : &found->second;
 }
 
@@ -123,14 +122,11 @@ bool TLabWindow::AddCommand(int id) {
 bool TLabWindow::EditCommand(int id) {
   using TOperation = void (TPasteWindow::*)();
   static const std::pair<int, TOperation> operations[] = {
-      {201, &TPasteWindow::CutSelected},      {205, &TPasteWindow::PasteOleLink},
-      {206, &TPasteWindow::InsertOleObject},  {220, &TPasteWindow::PasteAlignLeft},
-      {221, &TPasteWindow::PasteAlignRight},  {222, &TPasteWindow::PasteAlignTop},
-      {223, &TPasteWindow::PasteAlignBottom}, {230, &TPasteWindow::PasteWidth},
-      {231, &TPasteWindow::PasteHeight},      {232, &TPasteWindow::PasteBoth},
-      {260, &TPasteWindow::LockAll},          {261, &TPasteWindow::UnlockAll},
-      {305, &TPasteWindow::EditSelected},     {306, &TPasteWindow::DeleteSelected},
-      {4020, &TPasteWindow::DeselectAll},
+      {201, &TPasteWindow::CutSelected},      {205, &TPasteWindow::PasteOleLink},   {206, &TPasteWindow::InsertOleObject},
+      {220, &TPasteWindow::PasteAlignLeft},   {221, &TPasteWindow::PasteAlignRight}, {222, &TPasteWindow::PasteAlignTop},
+      {223, &TPasteWindow::PasteAlignBottom}, {230, &TPasteWindow::PasteWidth},     {231, &TPasteWindow::PasteHeight},
+      {232, &TPasteWindow::PasteBoth},        {260, &TPasteWindow::LockAll},        {261, &TPasteWindow::UnlockAll},
+      {305, &TPasteWindow::EditSelected},     {306, &TPasteWindow::DeleteSelected}, {4020, &TPasteWindow::DeselectAll},
   };
   const TOperation* operation = Find(operations, id);
   if (!operation) return false;

@@ -95,7 +95,9 @@ bool TLabWindow::CanClose() {
   const QString caption = FileName.isNull() ? QStringLiteral("Untitled") : FileName;
   switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
                      MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: Command(cmSave); return !Modified;
+    case IDYES:
+      Command(cmSave);
+      return !Modified;
     case IDNO: return true;
     default: return false;
   }

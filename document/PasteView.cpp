@@ -15,9 +15,7 @@ namespace {
 constexpr TColorRef FrameFill = RGB(192, 192, 192);
 constexpr TColorRef HandleFill = RGB(96, 96, 96);
 
-bool Has(int hit, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), hit) != codes.end();
-}
+bool Has(int hit, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), hit) != codes.end(); }
 bool SizesLeft(int hit) { return Has(hit, {HTLEFT, HTTOPLEFT, HTBOTTOMLEFT}); }
 bool SizesRight(int hit) { return Has(hit, {HTRIGHT, HTTOPRIGHT, HTBOTTOMRIGHT}); }
 bool SizesTop(int hit) { return Has(hit, {HTTOP, HTTOPLEFT, HTTOPRIGHT}); }

@@ -348,8 +348,7 @@ void TPasteWindow::PasteAlignLeft() {
 }
 
 void TPasteWindow::PasteAlignRight() {
-  PlaceAgainstClipboard(
-      [](const TWindowAttr& c, const TWindowAttr& r) { return QRect(c.X + c.W - r.W, r.Y, r.W, r.H); });
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(c.X + c.W - r.W, r.Y, r.W, r.H); });
 }
 
 void TPasteWindow::PasteAlignTop() {
@@ -357,8 +356,7 @@ void TPasteWindow::PasteAlignTop() {
 }
 
 void TPasteWindow::PasteAlignBottom() {
-  PlaceAgainstClipboard(
-      [](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, c.Y + c.H - r.H, r.W, r.H); });
+  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, c.Y + c.H - r.H, r.W, r.H); });
 }
 
 void TPasteWindow::PasteWidth() {

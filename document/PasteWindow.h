@@ -37,8 +37,8 @@ public:
   TLabObjWindow* Selected = nullptr;  // never saved
   int16_t PixelWidth = 500;           // the label on screen, outer size including the border
   int16_t PixelHeight = 250;
-  QString LabelTypeName;   // the label type it was designed for
-  QString ImportFileName;  // null: asked for when printing
+  QString LabelTypeName;              // the label type it was designed for
+  QString ImportFileName;             // null: asked for when printing
   QString ImportSeparator = ",";
   QString ImportQuote = "\"";
   uint16_t IgnoreFirstRecord = 0;

@@ -183,8 +183,8 @@ private:
   std::unique_ptr<QImage> OwnImage;      // the device of a measuring context
   std::unique_ptr<QPainter> OwnPainter;  // when the context made its painter
   QPainter* PainterPtr = nullptr;
-  QTransform Base;                     // the painter's transform when the context began
-  std::optional<QRegion> PainterClip;  // the painter's clip when the context began
+  QTransform Base;                       // the painter's transform when the context began
+  std::optional<QRegion> PainterClip;    // the painter's clip when the context began
   TState State;
   std::vector<TState> Saved;
 };

@@ -15,8 +15,8 @@ QString InitialName(const QString& name, const QString& defaultExt) {
 
 bool IsWildcard(const QString& name) { return name.contains('*') || name.contains('?'); }
 
-bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& initial, const QString& filter,
-                 const QString& defaultExt, const QString& title) {
+bool RunQtDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QString& initial,
+                 const QString& filter, const QString& defaultExt, const QString& title) {
   QFileDialog dialog(owner, title);
   dialog.setNameFilter(filter);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -61,5 +61,6 @@ bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const QStri
   request.DefaultExt = defaultExt;
   if (TModalDriver* driver = TModalDriver::Current()) return driver->AnswerFile(request, name);
   if (ReportUndriven(request)) return false;
-  return RunQtDialog(owner, mode, name, request.FileName, QtFileFilter(filterName, filterPattern), defaultExt, title);
+  return RunQtDialog(owner, mode, name, request.FileName, QtFileFilter(filterName, filterPattern), defaultExt,
+                     title);
 }

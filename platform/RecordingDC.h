@@ -12,15 +12,15 @@ struct TDCCall {
   QString Op;             // the operation's name: "Rectangle", "TextOut", "DrawText", "LineTo", ...
   std::vector<int> Args;  // its coordinates as passed (LineTo: from x, from y, to x, to y)
   QString Text;
-  unsigned Format = 0;  // DrawText flags; the text alignment for TextOut
+  unsigned Format = 0;    // DrawText flags; the text alignment for TextOut
   TPen Pen;
-  TBrush Brush;  // the brush argument for FillRect and FrameRect, else the selected one
+  TBrush Brush;           // the brush argument for FillRect and FrameRect, else the selected one
   TLogFont Font;
   TColorRef TextColor = 0;
   TColorRef BkColor = 0;
   int BkMode = 0;
   int MapMode = 0;
-  QSize ImageSize;  // StretchImage
+  QSize ImageSize;        // StretchImage
 };
 
 class TRecordingDC : public TDC {

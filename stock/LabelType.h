@@ -12,9 +12,9 @@ class TLabelType : public TStreamable {
 public:
   static constexpr uint16_t StreamId = 1001;
 
-  TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth, double labelHeight,
-             double topMargin, double leftMargin, double horizontalGap, double verticalGap, const QString& notes,
-             bool metric);
+  TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth,
+             double labelHeight, double topMargin, double leftMargin, double horizontalGap,
+             double verticalGap, const QString& notes, bool metric);
   explicit TLabelType(TStream& s);
   void Store(TStream& s) override;
 

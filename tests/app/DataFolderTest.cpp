@@ -14,18 +14,13 @@ namespace {
 // Sets an environment variable for one test and puts the old value back.
 class TEnvVar {
 public:
-  TEnvVar(const char* name, const QString& value)
-      : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value.toLocal8Bit());
+  TEnvVar(const char* name, const QString& value) : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, value.toLocal8Bit());
   }
   ~TEnvVar() {
-    if (Had)
-      qputenv(Name, Old);
-    else
-      qunsetenv(Name);
+    if (Had) qputenv(Name, Old);
+    else qunsetenv(Name);
   }
 
 private:
@@ -49,8 +44,7 @@ TEST(DataFolder, WritableProgramFolderThenXdg) {
   EXPECT_EQ(ChooseDataFolder(program.Path("")), QDir(program.Path("")).path() + "/");
   // A program folder the user cannot write (an installed copy): the XDG folder.
   MakeReadOnlyFolder(program.Path(""));
-  EXPECT_EQ(0,
-            RunAsOrdinaryUser([&] { return ChooseDataFolder(program.Path("")) == config.Path("tagwright/") ? 0 : 1; }));
+  EXPECT_EQ(0, RunAsOrdinaryUser([&] { return ChooseDataFolder(program.Path("")) == config.Path("tagwright/") ? 0 : 1; }));
   MakeWritableAgain(program.Path(""));
 }
 

@@ -177,12 +177,8 @@ TEST_F(LabObjWindow, AutomaticSizeTakesAFractionOfTheLabel) {
     int Command;
     QSize Area;
   };
-  const TCase cases[] = {{8001, {400, 32}},
-                         {8002, {200, 32}},
-                         {8003, {133, 32}},
-                         {8004, {100, 32}},
-                         {8101, {100, Canvas().PixelHeight}},
-                         {8103, {100, Canvas().PixelHeight / 3}}};
+  const TCase cases[] = {{8001, {400, 32}}, {8002, {200, 32}}, {8003, {133, 32}}, {8004, {100, 32}},
+                         {8101, {100, Canvas().PixelHeight}}, {8103, {100, Canvas().PixelHeight / 3}}};
   for (const TCase& c : cases) {
     obj->Command(c.Command);
     EXPECT_EQ(c.Area, obj->AreaSize()) << c.Command;

@@ -2,33 +2,87 @@
 
 #include "app/JsonDumper.h"
 #include "document/StreamTypes.h"
+#include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
+#include "stream/Collection.h"
+#include "stream/StreamRegistry.h"
 
+#include <QFile>
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+QString SystemText(int16_t info) { return QString::fromLocal8Bit(std::strerror(info)); }
+
+QString ReadErrorText(int16_t info) {
+  switch (info) {
+    case erNestedTooDeep:
+      return QString("its records are nested more than %1 deep: it is damaged or not a label file").arg(MaxRecordDepth);
+    case erCountOutOfRange:
+      return QString("it holds a collection whose item count is out of range (0 to %1)").arg(MaxCollectionSize);
+    default: return "it ends too soon: it is damaged or cut short";
+  }
+}
+
+QString GetErrorText(const TStream& s) {
+  const uint16_t id = uint16_t(s.ErrorInfo);
+  const QString found = StreamTypeName(id);
+  if (!s.Expected || found.isNull()) return QString("it holds an unknown record type %1").arg(id);
+  return QString("it holds a %1 record (type %2) where %3 belongs").arg(found).arg(id).arg(QString::fromUtf8(s.Expected));
+}
+
+// The stream knows what it expected, so a misplaced record is named with the place it was in.
+QString StatusText(const TStream& s) {
+  return s.Status == stGetError ? GetErrorText(s) : StreamStatusText(s.Status, s.ErrorInfo);
+}
+
+// The definition file's collection is read as any collection; its items must be label types.
+void CheckContent(const TStreamable& object, TStream& s) {
+  if (const auto* types = dynamic_cast<const TCollection*>(&object)) CheckLabelTypeItems(*types, s);
+}
+
+}  // namespace
+
 QString StreamStatusText(int16_t status, int16_t info) {
   switch (status) {
-    case stError: return QString("the file system refused a read: %1").arg(QString::fromLocal8Bit(std::strerror(info)));
-    case stInitError: return QString("it cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(info)));
-    case stReadError: return "it ends too soon: it is damaged or cut short";
-    case stGetError: return QString("it holds an unknown record type %1").arg(info);
+    case stError: return QString("the file system refused a read: %1").arg(SystemText(info));
+    case stInitError: return QString("it cannot be opened: %1").arg(SystemText(info));
+    case stReadError: return ReadErrorText(info);
+    case stGetError: return QString("it holds an unknown record type %1").arg(uint16_t(info));
     default: return "it holds no label or definition record";
   }
 }
 
-int DumpFile(const QString& fileName) {
+bool DumpRecord(TStream& s, QIODevice& out, QString& why) {
   RegisterStreamTypes();
   RegisterPlatformStreamTypes();
-  TJsonDumper json;
-  TBufStream s(fileName, stOpenRead, 512);
+  TJsonDumper json(out);
   s.Observer = &json;
   const auto object = s.Get();
-  if (s.Status != stOk || !object) {
-    std::fprintf(stderr, "tagwright: cannot read %s: %s (stream status %d)\n", qPrintable(fileName),
-                 qPrintable(StreamStatusText(s.Status, s.ErrorInfo)), s.Status);
+  if (object) CheckContent(*object, s);
+  s.Observer = nullptr;
+  json.Finish();
+  if (s.Status == stOk && object) return true;
+  why = StatusText(s);
+  return false;
+}
+
+int DumpFile(const QString& fileName) {
+  QFile out;
+  if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+  TBufStream s(fileName, stOpenRead, 512);
+  QString why;
+  const bool read = DumpRecord(s, out, why);
+  out.flush();
+  if (!read) {
+    std::fprintf(stderr, "tagwright: cannot read %s: %s (stream status %d)\n", qPrintable(fileName), qPrintable(why),
+                 s.Status);
     return 1;
   }
-  std::fputs(json.Text().toUtf8().constData(), stdout);
+  const int32_t left = s.GetSize() - s.GetPos();
+  if (left > 0)
+    std::fprintf(stderr, "tagwright: %s has %d bytes after its record; they are not part of it\n", qPrintable(fileName),
+                 int(left));
   return 0;
 }

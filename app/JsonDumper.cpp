@@ -1,17 +1,13 @@
 #include "app/JsonDumper.h"
 
+#include <QIODevice>
 #include <QLocale>
-
-struct TJsonDumper::TNode {
-  enum class TKind { Value, Object, Array } Kind = TKind::Value;
-  TFieldValue Value;
-  bool IsNull = false;
-  std::vector<std::pair<QString, std::unique_ptr<TNode>>> Members;  // objects; arrays leave names empty
-};
+#include <QString>
+#include <algorithm>
 
 namespace {
 
-QString Quoted(const QString& s) {
+QByteArray Quoted(const QString& s) {
   QString out = "\"";
   for (const QChar c : s) {
     switch (c.unicode()) {
@@ -25,51 +21,68 @@ QString Quoted(const QString& s) {
         else out += c;
     }
   }
-  return out + "\"";
+  return (out + "\"").toUtf8();
 }
 
-QString ValueText(const TFieldValue& v) {
-  if (const auto* i = std::get_if<int64_t>(&v)) return QString::number(*i);
-  if (const auto* d = std::get_if<double>(&v)) return QString::number(*d, 'g', QLocale::FloatingPointShortest);
+QByteArray ValueText(const TFieldValue& v) {
+  if (const auto* i = std::get_if<int64_t>(&v)) return QByteArray::number(qlonglong(*i));
+  if (const auto* d = std::get_if<double>(&v)) return QString::number(*d, 'g', QLocale::FloatingPointShortest).toUtf8();
   if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
   const QString& s = std::get<QString>(v);
-  return s.isNull() ? "null" : Quoted(s);
+  return s.isNull() ? QByteArray("null") : Quoted(s);
 }
 
 }  // namespace
 
-TJsonDumper::TJsonDumper() = default;
-TJsonDumper::~TJsonDumper() = default;
+TJsonDumper::TJsonDumper(QIODevice& out) : Out(out) {}
 
-TJsonDumper::TNode& TJsonDumper::Add(const char* name, std::unique_ptr<TNode> node) {
-  TNode& added = *node;
-  if (Open_.empty()) {
-    if (!Root) Root = std::move(node);
-    return added;  // anything after the first record is not shown
-  }
-  Open_.back()->Members.emplace_back(name ? QString(name) : QString(), std::move(node));
-  return added;
+void TJsonDumper::Put(const QByteArray& text) { Out.write(text); }
+
+void TJsonDumper::Indent(size_t depth) {
+  Put(QByteArray(2 * int(std::min<size_t>(depth, MaxIndentLevels)), ' '));
 }
 
-void TJsonDumper::Open(const char* name, std::unique_ptr<TNode> node) {
-  TNode& added = Add(name, std::move(node));
-  Open_.push_back(&added);
+bool TJsonDumper::StartValue(const char* name) {
+  if (Scopes.empty()) return !RootDone;
+  TScope& scope = Scopes.back();
+  if (scope.Hidden) return false;
+  Put(scope.Empty ? "\n" : ",\n");
+  scope.Empty = false;
+  Indent(Scopes.size());
+  if (!scope.Array) Put(Quoted(name ? QString::fromUtf8(name) : QString()) + ": ");
+  return true;
+}
+
+void TJsonDumper::Open(const char* name, bool array) {
+  if (!StartValue(name)) {
+    Scopes.push_back(TScope{array, true, true});
+    return;
+  }
+  Put(array ? "[" : "{");
+  Scopes.push_back(TScope{array, true, false});
 }
 
 void TJsonDumper::Close() {
-  if (!Open_.empty()) Open_.pop_back();
+  if (Scopes.empty()) return;
+  const TScope scope = Scopes.back();
+  Scopes.pop_back();
+  if (scope.Hidden) return;
+  if (!scope.Empty) {
+    Put("\n");
+    Indent(Scopes.size());
+  }
+  Put(scope.Array ? "]" : "}");
+  if (Scopes.empty()) RootDone = true;
 }
 
 void TJsonDumper::Field(const char* name, const TFieldValue& value) {
-  auto node = std::make_unique<TNode>();
-  node->Value = value;
-  Add(name, std::move(node));
+  if (!StartValue(name)) return;
+  Put(ValueText(value));
+  if (Scopes.empty()) RootDone = true;
 }
 
 void TJsonDumper::BeginRecord(const char* name, uint16_t typeId) {
-  auto node = std::make_unique<TNode>();
-  node->Kind = TNode::TKind::Object;
-  Open(name, std::move(node));
+  Open(name, false);
   Field("type", int64_t(typeId));
 }
 
@@ -77,43 +90,17 @@ void TJsonDumper::EndRecord() { Close(); }
 
 void TJsonDumper::NoRecord(const char* name) { Field(name, QString()); }
 
-void TJsonDumper::BeginLevel(const char* name) {
-  auto node = std::make_unique<TNode>();
-  node->Kind = TNode::TKind::Object;
-  Open(name, std::move(node));
-}
+void TJsonDumper::BeginLevel(const char* name) { Open(name, false); }
 
 void TJsonDumper::EndLevel() { Close(); }
 
-void TJsonDumper::BeginList(const char* name) {
-  auto node = std::make_unique<TNode>();
-  node->Kind = TNode::TKind::Array;
-  Open(name, std::move(node));
-}
+void TJsonDumper::BeginList(const char* name) { Open(name, true); }
 
 void TJsonDumper::EndList() { Close(); }
 
-void TJsonDumper::WriteNode(const TNode& node, QString& out, int depth) {
-  using TKind = TNode::TKind;
-  if (node.Kind == TKind::Value) {
-    out += ValueText(node.Value);
-    return;
-  }
-  const bool object = node.Kind == TKind::Object;
-  out += object ? "{" : "[";
-  const QString indent(2 * (depth + 1), ' ');
-  for (size_t i = 0; i < node.Members.size(); ++i) {
-    out += (i ? ",\n" : "\n") + indent;
-    if (object) out += Quoted(node.Members[i].first) + ": ";
-    WriteNode(*node.Members[i].second, out, depth + 1);
-  }
-  if (!node.Members.empty()) out += "\n" + QString(2 * depth, ' ');
-  out += object ? "}" : "]";
-}
-
-QString TJsonDumper::Text() const {
-  QString out;
-  if (Root) WriteNode(*Root, out, 0);
-  else out = "null";
-  return out + "\n";
+void TJsonDumper::Finish() {
+  while (!Scopes.empty()) Close();  // a read that stopped half-way
+  if (!RootDone) Put("null");
+  RootDone = true;
+  Put("\n");
 }

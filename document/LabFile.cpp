@@ -12,7 +12,7 @@ constexpr uint16_t FileBufferSize = 512;
 std::unique_ptr<TPasteWindow> ReadLabelFile(const QString& fileName, int16_t& status) {
   TBufStream s(fileName, stOpenRead, FileBufferSize);
   std::unique_ptr<TPasteWindow> canvas;
-  if (s.Status == stOk) canvas = s.GetAs<TPasteWindow>();
+  if (s.Status == stOk) canvas = s.GetAs<TPasteWindow>(nullptr, "a label canvas");
   status = s.Status;
   if (status == stOk && !canvas) status = stGetError;
   if (status != stOk) canvas.reset();

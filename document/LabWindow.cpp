@@ -68,9 +68,9 @@ TLabWindow::~TLabWindow() {
 
 void TLabWindow::SetupWindow() {
   ResetDefaultTextStyle();
-  LabelType = nullptr;
-  if (LabelTypeCount() > 0) {
-    LabelType = LabelTypeAt(0);
+  // A damaged definition file may leave empty slots, the first among them.
+  LabelType = FirstLabelType();
+  if (LabelType) {
     const QString name =
         GetPrivateProfileString("Defaults", "NewLabel", LabelType->Name, ProgramFiles().IniFileName, 128);
     if (TLabelType* chosen = FindLabelType(name)) LabelType = chosen;

@@ -27,7 +27,7 @@ bool TLabWindow::LoadFromFile(const QString& name) {
   } else {
     found = FindLabelType(canvas->LabelTypeName);
     const QString designedFor = canvas->LabelTypeName;
-    LabelType = found ? found : (LabelTypeCount() > 0 ? LabelTypeAt(0) : nullptr);
+    LabelType = found ? found : FirstLabelType();
     // Before the objects are set up: they look for their pictures beside the label file.
     FileName = name;
     InstallCanvas(std::move(canvas));

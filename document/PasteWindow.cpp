@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr const char* LabelObjectKind = "a label object";
+
 int16_t ToPixels(int tenths, int pixelsPerInch) {
   return int16_t(std::clamp(MulDiv(tenths, pixelsPerInch, 254), 0, 32767));
 }
@@ -40,7 +42,10 @@ TPasteWindow::TPasteWindow(TLabWindow* parent) : LabelWindow(parent) {
   if (parent && parent->LabelType) LabelTypeName = parent->LabelType->Name;
 }
 
-TPasteWindow::TPasteWindow(TStream& s) : TWindowsObject(s) {
+TPasteWindow::TPasteWindow(TStream& s) : TWindowsObject(s, LabelObjectKind) {
+  // Another window among the objects (a canvas in a canvas) is as misplaced as a label type.
+  for (const auto& child : Children())
+    if (!dynamic_cast<TLabObjWindow*>(child.get())) s.Misplaced(*child, LabelObjectKind);
   TStreamLevel level(s, "TPasteWindow");
   const int16_t version = s.ReadInt("version");
   PixelWidth = s.ReadInt("PixelWidth");
@@ -287,7 +292,7 @@ std::vector<std::unique_ptr<TLabObjWindow>> TPasteWindow::ReadClipboardObjects(s
   CloseClipboard();
   TGlobalStream s(block, GHND, false);
   while (objects.size() < limit && s.GetPos() < s.GetSize()) {
-    auto obj = s.GetAs<TLabObjWindow>();
+    auto obj = s.GetAs<TLabObjWindow>(nullptr, LabelObjectKind);
     // Data that yields no whole object counts as no data.
     if (!obj || s.Status != stOk) break;
     obj->Parent = this;

@@ -2,6 +2,7 @@
 
 #include "platform/TextLines.h"
 
+#include "platform/FontMapper.h"
 #include "platform/MulDiv.h"
 #include "platform/ProgramFiles.h"
 
@@ -132,7 +133,9 @@ QPoint PageReference(int16_t orientation, uint16_t format, const TRect& printRec
   }
 }
 
-TLogFont PrintingFont(const TLogFont& screenFont) {
+TLogFont PrintingFont(const TLogFont& record) {
+  // Sizes from a file may be anything: in range first, so that tenths of a millimetre still fit.
+  const TLogFont screenFont = DrawableFont(record);
   TLogFont font = screenFont;
   // The sign stays: a cell height remains a cell height.
   const int height = MulDiv(std::abs(screenFont.lfHeight), 254, ScreenPixelsY);

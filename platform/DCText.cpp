@@ -70,7 +70,7 @@ QFont TDC::DeviceFont() const {
 // counter-clockwise on a y-down device, and a y-up mapping turns it the other way on the device, so
 // that -900 under MM_LOMETRIC reads upwards as 900 does on the screen.
 double TDC::DeviceAngle() const {
-  const double theta = State.Font.lfEscapement / 10.0 * std::numbers::pi / 180.0;
+  const double theta = DrawableFont(State.Font).lfEscapement / 10.0 * std::numbers::pi / 180.0;
   const double dx = std::cos(theta) * ScaleX();
   const double dy = -std::sin(theta) * ScaleY();
   return std::atan2(dy, dx) * 180.0 / std::numbers::pi;

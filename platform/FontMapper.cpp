@@ -54,12 +54,25 @@ QString MapFaceName(const QString& face) {
   return oldNames.value(trimmed.toLower(), trimmed);
 }
 
-QFont ToQFont(const TLogFont& logFont, double scaleX, double scaleY, int defaultEmPixels) {
+TLogFont DrawableFont(const TLogFont& font) {
+  TLogFont safe = font;
+  safe.lfHeight = int16_t(std::clamp<int>(font.lfHeight, -MaxFontHeight, MaxFontHeight));
+  safe.lfWidth = int16_t(std::clamp<int>(font.lfWidth, -MaxFontHeight, MaxFontHeight));
+  safe.lfWeight = int16_t(font.lfWeight <= 0 ? FW_NORMAL : std::min<int>(font.lfWeight, 1000));
+  safe.lfEscapement = int16_t(font.lfEscapement % 3600);
+  safe.lfOrientation = int16_t(font.lfOrientation % 3600);
+  QString face = font.FaceName();
+  face.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+  safe.SetFaceName(face);
+  return safe;
+}
+
+QFont ToQFont(const TLogFont& record, double scaleX, double scaleY, int defaultEmPixels) {
+  const TLogFont logFont = DrawableFont(record);
   QFont font(MapFaceName(logFont.FaceName()));
   font.setStyleHint(StyleHintOf(logFont.lfPitchAndFamily));
   if ((logFont.lfPitchAndFamily & 0x03) == FIXED_PITCH) font.setFixedPitch(true);
-  const int weight = logFont.lfWeight <= 0 ? FW_NORMAL : std::min<int>(logFont.lfWeight, 1000);
-  font.setWeight(QFont::Weight(weight));
+  font.setWeight(QFont::Weight(logFont.lfWeight));
   font.setItalic(logFont.lfItalic != 0);
   font.setUnderline(logFont.lfUnderline != 0);
   font.setStrikeOut(logFont.lfStrikeOut != 0);
@@ -75,7 +88,7 @@ QFont ToQFont(const TLogFont& logFont, double scaleX, double scaleY, int default
   if (logFont.lfWidth != 0) {
     const double natural = QFontMetricsF(font).averageCharWidth();
     const double wanted = std::abs(double(logFont.lfWidth)) * std::abs(scaleX);
-    if (natural > 0) font.setStretch(std::clamp(GdiRound(100.0 * wanted / natural), 1, 4000));
+    if (natural > 0) font.setStretch(std::clamp(GdiRound(100.0 * wanted / natural), MinFontStretch, MaxFontStretch));
   }
   return font;
 }

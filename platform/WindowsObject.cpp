@@ -24,7 +24,7 @@ TWindowsObject::TWindowsObject(TWindowsObject* parent) : Parent(parent) {
   if (parent) parent->ChildList.emplace_back(this);
 }
 
-TWindowsObject::TWindowsObject(TStream& s) {
+TWindowsObject::TWindowsObject(TStream& s, const char* childKind) {
   TStreamLevel level(s, "window");
   Status = s.ReadInt("Status");
   Flags = s.ReadByte("Flags");
@@ -33,7 +33,7 @@ TWindowsObject::TWindowsObject(TStream& s) {
   {
     TStreamList children(s, "children");
     for (int i = 0; i < count && s.Status == stOk; ++i)
-      if (auto child = s.GetAs<TWindowsObject>()) AddChild(std::move(child));
+      if (auto child = s.GetAs<TWindowsObject>(nullptr, childKind)) AddChild(std::move(child));
   }
   if (!IsFlagSet(wbFromResource)) {
     Attr.Title = s.StrRead("Attr.Title");

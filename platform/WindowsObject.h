@@ -26,8 +26,9 @@ public:
   // Joins parent's child list and is owned by the parent from then on, so a child is made with
   // new. Objects start with wbAutoCreate, as the old library's did.
   explicit TWindowsObject(TWindowsObject* parent = nullptr);
-  // The window record; children are loaded with it, windowless, in child-list order.
-  explicit TWindowsObject(TStream& s);
+  // The window record; children are loaded with it, windowless, in child-list order. A child
+  // record that is no window stops the read as misplaced, childKind saying what belongs there.
+  explicit TWindowsObject(TStream& s, const char* childKind = "a child window");
   // Destroys the window and every child; a child still in its parent's list leaves it.
   ~TWindowsObject() override;
   TWindowsObject(const TWindowsObject&) = delete;

@@ -19,7 +19,7 @@ void TLabModDialog::SetupWindow() {
   TLabDefDialog::SetupWindow();
   for (int i = 0; i < LabelTypeCount(); ++i)
     if (const TLabelType* type = LabelTypeAt(i)) TypeCombo->AddString(type->Name);
-  if (!CurrentLabelType) CurrentLabelType = LabelTypeAt(0);
+  if (!CurrentLabelType) CurrentLabelType = FirstLabelType();
   if (CurrentLabelType) TypeCombo->SetSelString(CurrentLabelType->Name);
   RefreshFields(true);
   Metric = MillimetresOn();

@@ -38,12 +38,19 @@ void SetLabelTypes(std::unique_ptr<TCollection> types) { Types() = std::move(typ
 
 TLabelType* LabelTypeAt(int index) { return LabelTypes().AtAs<TLabelType>(index); }
 
+TLabelType* FirstLabelType() {
+  for (int i = 0; i < LabelTypeCount(); ++i)
+    if (TLabelType* type = LabelTypeAt(i)) return type;
+  return nullptr;
+}
+
 void LoadLabelTypes(const QString& defFileName) {
   SetLabelTypes(nullptr);
   std::unique_ptr<TCollection> loaded;
   {
     TBufStream s(defFileName, stOpenRead, BufferSize);
-    loaded = s.GetAs<TCollection>();
+    loaded = s.GetAs<TCollection>(nullptr, "a collection of label types");
+    if (loaded) CheckLabelTypeItems(*loaded, s);
     if (s.Status != stOk) loaded.reset();
   }
   // A file that holds no collection (id 0) is as unusable as a damaged one.
@@ -52,6 +59,12 @@ void LoadLabelTypes(const QString& defFileName) {
     loaded = std::make_unique<TCollection>(30, 10);
   }
   SetLabelTypes(std::move(loaded));
+}
+
+void CheckLabelTypeItems(const TCollection& types, TStream& s) {
+  for (int i = 0; i < types.Count() && s.Status == stOk; ++i)
+    if (const TStreamable* item = types.At(i); item && !dynamic_cast<const TLabelType*>(item))
+      s.Misplaced(*item, "a label type");
 }
 
 bool SaveLabelTypes(const QString& defFileName) {
@@ -79,7 +92,7 @@ void ReplaceLabelType(int index, std::unique_ptr<TLabelType> type) {
 void DeleteLabelType(int index) {
   std::unique_ptr<TStreamable> doomed = LabelTypes().AtRemove(index);
   auto* type = dynamic_cast<TLabelType*>(doomed.get());
-  TLabelType* replacement = LabelTypes().Count() > 0 ? LabelTypeAt(0) : nullptr;
+  TLabelType* replacement = FirstLabelType();
   if (CurrentLabelType == type) CurrentLabelType = replacement;
   for (auto& [id, listener] : Listeners()) listener(type, replacement);
 }

@@ -16,10 +16,16 @@ void SetLabelTypes(std::unique_ptr<TCollection> types);
 extern TLabelType* CurrentLabelType;
 
 inline int LabelTypeCount() { return LabelTypes().Count(); }
+// Null for an empty slot (a definition file may hold them) or an index out of range.
 TLabelType* LabelTypeAt(int index);
+// The first label type in collection order, empty slots passed over; none when there is none.
+TLabelType* FirstLabelType();
 
 // Replaces LabelTypes by the file's collection; on failure tells the user and starts empty.
+// A collection holding anything but label types (empty slots aside) is a failure too.
 void LoadLabelTypes(const QString& defFileName);
+// Reports on s the first item of types that is not a label type, as misplaced.
+void CheckLabelTypeItems(const TCollection& types, TStream& s);
 // Writes LabelTypes; tells the user when it fails. Returns whether it succeeded.
 bool SaveLabelTypes(const QString& defFileName);
 

@@ -12,7 +12,7 @@ TCollection::TCollection(TStream& s) {
   Limit = s.ReadInt("Limit");
   Delta = s.ReadInt("Delta");
   if (count < 0 || count > MaxCollectionSize) {
-    s.Error(stReadError, 0);
+    s.Error(stReadError, erCountOutOfRange);
     return;
   }
   Items.reserve(size_t(count));

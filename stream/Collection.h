@@ -16,7 +16,8 @@ constexpr int MaxCollectionSize = 16380;
 class TCollection : public TStreamable {
 public:
   TCollection(int16_t limit, int16_t delta);
-  // A stored Count above MaxCollectionSize (or below 0) sets stReadError and loads no item.
+  // A stored Count above MaxCollectionSize (or below 0) sets stReadError (erCountOutOfRange)
+  // and loads no item.
   explicit TCollection(TStream& s);
   void Store(TStream& s) override;
 

@@ -49,7 +49,8 @@ void TStream::Write(const void* buffer, uint16_t count) {
 }
 
 void TStream::Note(const char* name, const TFieldValue& value) {
-  if (Observer && name) Observer->Field(name, value);
+  // A field read after a failure is only the zeros the failure left.
+  if (Observer && name && Status == stOk) Observer->Field(name, value);
 }
 
 namespace {
@@ -128,6 +129,7 @@ void TStream::StrWrite(const QString& s) {
 
 std::unique_ptr<TStreamable> TStream::Get(const char* name) {
   const uint16_t id = ReadWord();
+  if (Status != stOk) return nullptr;
   if (id == 0) {
     if (Observer) Observer->NoRecord(name);
     return nullptr;
@@ -137,10 +139,23 @@ std::unique_ptr<TStreamable> TStream::Get(const char* name) {
     Error(stGetError, int16_t(id));
     return nullptr;
   }
-  if (Observer) Observer->BeginRecord(name, id);
+  if (OpenRecords >= MaxRecordDepth) {
+    Error(stReadError, erNestedTooDeep);
+    return nullptr;
+  }
+  TStreamObserver* observer = Observer;
+  if (observer) observer->BeginRecord(name, id);
+  ++OpenRecords;
   auto object = rec->Load(*this);
-  if (Observer) Observer->EndRecord();
+  --OpenRecords;
+  if (observer) observer->EndRecord();
   return object;
+}
+
+void TStream::Misplaced(const TStreamable& object, const char* expected) {
+  const TStreamRec* rec = FindStreamRec(typeid(object));
+  if (Status == stOk) Expected = expected;
+  Error(stGetError, int16_t(rec ? rec->Id : 0));
 }
 
 void TStream::Put(TStreamable* object) {

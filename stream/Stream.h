@@ -23,6 +23,14 @@ enum : int16_t {
 
 // ErrorInfo of a Real48 that is too large to store (with Status stError).
 constexpr int16_t erRealOverflow = 205;
+// ErrorInfo of a read stopped by what the record says rather than by the end of the data (with
+// Status stReadError): records nested deeper than MaxRecordDepth, a count outside its range.
+constexpr int16_t erNestedTooDeep = 1;
+constexpr int16_t erCountOutOfRange = 2;
+
+// Records within records, as deep as Get opens them. Real files go two deep; the limit keeps a
+// crafted file from reading itself down the stack.
+constexpr int MaxRecordDepth = 64;
 
 class TStream {
 public:
@@ -30,8 +38,12 @@ public:
 
   int16_t Status = stOk;
   int16_t ErrorInfo = 0;
-  // Told of every named field that is read (the --dump command); null normally.
+  // Told of every named field that is read (the --dump command); null normally. Once Status is
+  // not stOk nothing more is read, so it hears nothing more either.
   TStreamObserver* Observer = nullptr;
+  // A record of a registered type met where another kind belongs sets stGetError with its type id
+  // in ErrorInfo; this then says what belonged there ("a label object"). Null otherwise.
+  const char* Expected = nullptr;
 
   virtual void Error(int16_t code, int16_t info);
   virtual void Flush() {}
@@ -66,26 +78,35 @@ public:
   void WriteBytes(const QByteArray& bytes);
   void StrWrite(const QString& s);
 
-  // Typed object records.
+  // Typed object records. Get stops with stReadError (erNestedTooDeep) rather than open a record
+  // deeper than MaxRecordDepth.
   std::unique_ptr<TStreamable> Get(const char* name = nullptr);
   void Put(TStreamable* object);
+  // Records open at the moment: 0 between records, 1 inside the outermost one.
+  int Depth() const { return OpenRecords; }
 
-  // Get that expects a given type; anything else is discarded and reported as stGetError.
+  // Get that expects a given type; anything else is discarded and reported as misplaced, with
+  // expected ("a label object") saying what belongs there.
   template <class T>
-  std::unique_ptr<T> GetAs(const char* name = nullptr) {
+  std::unique_ptr<T> GetAs(const char* name = nullptr, const char* expected = "another kind of record") {
     auto object = Get(name);
     if (!object) return nullptr;
     if (auto* typed = dynamic_cast<T*>(object.get())) {
       object.release();
       return std::unique_ptr<T>(typed);
     }
-    Error(stGetError, 0);
+    Misplaced(*object, expected);
     return nullptr;
   }
+  // Reports object (already read) as standing where expected belongs: stGetError, its type id.
+  void Misplaced(const TStreamable& object, const char* expected);
 
 protected:
   virtual void ReadRaw(void* buffer, uint16_t count) = 0;
   virtual void WriteRaw(const void* buffer, uint16_t count) = 0;
+
+private:
+  int OpenRecords = 0;
 };
 
 // Base of everything that can be written with Put. A type's Load is its constructor
@@ -99,7 +120,8 @@ public:
 // Marks the fields one type of a class tree reads, for the Observer: TStreamLevel level(s, "TLabelType").
 class TStreamLevel {
 public:
-  TStreamLevel(TStream& s, const char* name) : Observer(s.Observer) {
+  // Nothing is shown of a level that begins after the stream failed.
+  TStreamLevel(TStream& s, const char* name) : Observer(s.Status == stOk ? s.Observer : nullptr) {
     if (Observer) Observer->BeginLevel(name);
   }
   ~TStreamLevel() {
@@ -115,7 +137,7 @@ private:
 // Marks a run of records (a window's children, a collection's items) for the Observer.
 class TStreamList {
 public:
-  TStreamList(TStream& s, const char* name) : Observer(s.Observer) {
+  TStreamList(TStream& s, const char* name) : Observer(s.Status == stOk ? s.Observer : nullptr) {
     if (Observer) Observer->BeginList(name);
   }
   ~TStreamList() {

@@ -1,6 +1,7 @@
 #include "app/DataFolder.h"
 #include "platform/ProgramFiles.h"
 #include "support/EnvVar.h"
+#include "support/OrdinaryUser.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
@@ -20,9 +21,10 @@ TEST(DataFolder, WritableProgramFolderThenXdg) {
   TEnvVar home("TAGWRITE_HOME", QString());
   TEnvVar xdg("XDG_CONFIG_HOME", config.Path(""));
   EXPECT_EQ(ChooseDataFolder(program.Path("")), QDir(program.Path("")).path() + "/");
-  QFile::setPermissions(program.Path(""), QFile::ReadOwner | QFile::ExeOwner);
-  if (QFileInfo(program.Path("")).isWritable()) GTEST_SKIP() << "running as a user who can write anywhere";
-  EXPECT_EQ(ChooseDataFolder(program.Path("")), config.Path("tagwright/"));
+  // A program folder the user cannot write (an installed copy): the XDG folder.
+  MakeReadOnlyFolder(program.Path(""));
+  EXPECT_EQ(0, RunAsOrdinaryUser([&] { return ChooseDataFolder(program.Path("")) == config.Path("tagwright/") ? 0 : 1; }));
+  MakeWritableAgain(program.Path(""));
 }
 
 namespace {

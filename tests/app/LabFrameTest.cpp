@@ -11,6 +11,7 @@
 #include "print/LabPrinter.h"
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
+#include "support/NestedRecords.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -76,6 +77,24 @@ TEST_F(FrameTest, AMissingFileOnTheCommandLineSilentlyGivesAnUntitledWindow) {
   auto frame = Start(Dir.Path("nowhere.twl"));
   ASSERT_EQ(Titles(*frame), QStringList{"Untitled"});
   EXPECT_TRUE(frame->LabWindows()[0]->FileName.isNull());
+}
+
+TEST_F(FrameTest, ADeeplyNestedDefinitionFileStartsTheProgramWithNoLabelTypes) {
+  for (const int depth : {100, 2300, 26000}) {
+    QFile::remove(ProgramFiles().DefFileName);
+    QFile file(ProgramFiles().DefFileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(NestedCollections(depth));
+    file.close();
+    TModalDriver driver;
+    driver.MessageBox(IDOK);
+    auto frame = Start();
+    ASSERT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u) << depth;
+    EXPECT_EQ(driver.Asked(TModalKind::MessageBox)[0].Text, "Unable to load label definition file");
+    EXPECT_EQ(LabelTypeCount(), 0) << depth;
+    ASSERT_EQ(Titles(*frame), QStringList{"Untitled"}) << "the program goes on";
+    EXPECT_EQ(frame->LabWindows()[0]->LabelType, nullptr);
+  }
 }
 
 // ---- the menu

@@ -64,3 +64,49 @@ TEST(FontMapper, QtFontBackToARecordInPixels) {
   EXPECT_EQ(StockFont(SYSTEM_FONT).lfWeight, FW_BOLD);
   EXPECT_LT(StockFont(ANSI_VAR_FONT).lfHeight, 0);
 }
+
+// What a file may hold in a font record is drawn as the nearest font that can exist; the record
+// itself is left alone, and a sane record is drawn exactly as it is.
+TEST(FontMapper, ValuesNoRealFontHasAreDrawnWithinRange) {
+  TLogFont sane;
+  sane.lfHeight = -21;
+  sane.lfWidth = 9;
+  sane.lfEscapement = 900;
+  sane.lfWeight = FW_BOLD;
+  sane.SetFaceName("Arial");
+  EXPECT_EQ(DrawableFont(sane), sane);
+
+  TLogFont wild = sane;
+  wild.lfHeight = -32768;
+  wild.lfWidth = 25000;
+  wild.lfEscapement = 32767;
+  wild.lfWeight = -5;
+  wild.SetFaceName(QString("Ar\x01ial\x1f"));
+  const TLogFont drawn = DrawableFont(wild);
+  EXPECT_EQ(drawn.lfHeight, -MaxFontHeight);
+  EXPECT_EQ(drawn.lfWidth, MaxFontHeight);
+  EXPECT_EQ(drawn.lfEscapement, 32767 % 3600) << "the same direction within one turn";
+  EXPECT_EQ(drawn.lfWeight, FW_NORMAL);
+  EXPECT_EQ(drawn.FaceName(), "Arial");
+  EXPECT_EQ(wild.lfWidth, 25000) << "the record keeps its value";
+  wild.lfWeight = 32000;
+  EXPECT_EQ(DrawableFont(wild).lfWeight, 1000);
+}
+
+TEST(FontMapper, AWidthFarBeyondTheHeightStretchesNoFurtherThanTheLimit) {
+  const struct {
+    int16_t height, width;
+  } cases[] = {{64, 25000}, {64, 20000}, {-1, 32767}, {-21, -32768}, {2000, 1}};
+  for (const auto& c : cases) {
+    TLogFont font;
+    font.lfHeight = c.height;
+    font.lfWidth = c.width;
+    font.SetFaceName("Arial");
+    for (const double scale : {1.0, 254 / 96.0, 600 / 96.0}) {
+      const QFont q = ToQFont(font, scale, scale, 13);
+      EXPECT_GE(q.stretch(), MinFontStretch) << c.height << " " << c.width << " at " << scale;
+      EXPECT_LE(q.stretch(), MaxFontStretch) << c.height << " " << c.width << " at " << scale;
+      EXPECT_LE(q.pixelSize(), MaxFontHeight * scale + 1);
+    }
+  }
+}

@@ -4,6 +4,7 @@
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
 #include "support/DiskFull.h"
+#include "support/NestedRecords.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
@@ -138,6 +139,12 @@ TEST_F(LabelTypesTest, UnreadableFilesGiveTheMessageAndAnEmptyCollection) {
       {"unknown type 2019", QByteArray::fromHex("320001001E000A00E307")},
       {"no collection", QByteArray::fromHex("0000")},
       {"a label type, not a collection", Sheet24File.mid(8)},
+      {"collections nested 100 deep", NestedCollections(100)},
+      {"collections nested 2,300 deep", NestedCollections(2300)},
+      {"collections nested 26,000 deep", NestedCollections(26000)},
+      {"a collection among the types", NestedCollections(2)},
+      {"a label among the types", QByteArray::fromHex("320002001E000A00") + Sheet24File.mid(8) + NestedLabel(1)},
+      {"a count out of range", QByteArray::fromHex("3200FD3F1E000A00") + Sheet24File.mid(8)},
   };
   for (const auto& c : cases) {
     Folder.WriteAll("TAGWRITE.LDF", c.bytes);

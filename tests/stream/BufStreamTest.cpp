@@ -1,5 +1,6 @@
 #include "stream/BufStream.h"
 #include "support/DiskFull.h"
+#include "support/OrdinaryUser.h"
 
 #include "Bytes.h"
 #include "support/TempFolder.h"
@@ -116,22 +117,16 @@ TEST_F(BufStream, ACommitThatCannotReplaceTheTargetIsReported) {
 TEST_F(BufStream, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
   Folder.WriteAll("a.twl", "old");
   const QString dir = Folder.Path("");
-  QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  if (access(dir.toLocal8Bit().constData(), W_OK) == 0) {  // root writes anyway
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    GTEST_SKIP() << "permissions are not enforced for this user";
-  }
-  int16_t status = 0, info = 0;
-  {
+  MakeReadOnlyFolder(dir);
+  const int refused = RunAsOrdinaryUser([&] {
     TBufStream s(Folder.Path("a.twl"), stCreate, 512);
     s.WriteInt(1);
-    status = s.Status;
-    info = s.ErrorInfo;
-  }
-  QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  EXPECT_EQ(stInitError, status);
-  EXPECT_EQ(EACCES, info);
+    return s.Status == stInitError && s.ErrorInfo == EACCES ? 0 : 1;
+  });
+  MakeWritableAgain(dir);
+  EXPECT_EQ(0, refused) << "stInitError with EACCES";
   EXPECT_EQ(QByteArray("old"), Folder.ReadAll("a.twl"));
+  EXPECT_TRUE(Leftovers(Folder, {"a.twl"}).isEmpty());
 }
 
 TEST_F(BufStream, OpeningFailures) {

@@ -61,11 +61,12 @@ TEST_F(CollectionRecord, LimitBelowCountIsKeptAsStored) {
   EXPECT_BYTES(bytes.toHex(' ').constData(), Save(*c));
 }
 
-TEST_F(CollectionRecord, ACountBeyondTheLargestTableIsAReadError) {
+TEST_F(CollectionRecord, ACountBeyondTheLargestTableIsAReadErrorThatSaysSo) {
   for (const char* header : {"32 00  FD 3F 00 00 00 00", "32 00  FF FF 00 00 00 00"}) {  // 16381, -1
-    int16_t status = 0;
-    auto c = Load(Hex(header) + Hex("98 03 01 00"), &status);
-    EXPECT_EQ(stReadError, status) << header;
+    TGlobalStream r = Reader(Hex(header) + Hex("98 03 01 00"));
+    auto c = r.GetAs<TCollection>();
+    EXPECT_EQ(stReadError, r.Status) << header;
+    EXPECT_EQ(erCountOutOfRange, r.ErrorInfo) << header;
     if (c) {
       EXPECT_EQ(0, c->Count());
     }

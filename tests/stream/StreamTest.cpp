@@ -140,8 +140,14 @@ TEST_F(StreamRecords, PutOfAnUnregisteredTypeWritesNothingAtAll) {
   EXPECT_EQ(0, s.Position);
 }
 
-TEST_F(StreamRecords, GetAsOfAnotherTypeDiscardsItAndFails) {
+TEST_F(StreamRecords, GetAsOfAnotherTypeDiscardsItAndNamesBoth) {
   TGlobalStream r = Reader(Hex("86 03"));
-  EXPECT_EQ(nullptr, r.GetAs<TTestItem>());
+  EXPECT_EQ(nullptr, r.GetAs<TTestItem>(nullptr, "a test item"));
   EXPECT_EQ(stGetError, r.Status);
+  EXPECT_EQ(902, r.ErrorInfo) << "the type that was there";
+  EXPECT_STREQ("a test item", r.Expected) << "what belonged there";
+
+  TGlobalStream unknown = Reader(Hex("E3 07"));
+  unknown.GetAs<TTestItem>(nullptr, "a test item");
+  EXPECT_EQ(nullptr, unknown.Expected) << "an unknown id is no misplaced record";
 }

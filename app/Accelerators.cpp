@@ -45,6 +45,7 @@ const std::vector<TAccelerator>& Accelerators() {
 
 QString AcceleratorText(int command) {
   const std::vector<TAccelerator>& table = Accelerators();
-  const auto found = std::find_if(table.begin(), table.end(), [command](const TAccelerator& a) { return a.Command == command; });
+  const auto found =
+      std::find_if(table.begin(), table.end(), [command](const TAccelerator& a) { return a.Command == command; });
   return found == table.end() ? QString() : QKeySequence(found->Key).toString(QKeySequence::NativeText);
 }

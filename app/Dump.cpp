@@ -29,7 +29,10 @@ QString GetErrorText(const TStream& s) {
   const uint16_t id = uint16_t(s.ErrorInfo);
   const QString found = StreamTypeName(id);
   if (!s.Expected || found.isNull()) return QString("it holds an unknown record type %1").arg(id);
-  return QString("it holds a %1 record (type %2) where %3 belongs").arg(found).arg(id).arg(QString::fromUtf8(s.Expected));
+  return QString("it holds a %1 record (type %2) where %3 belongs")
+      .arg(found)
+      .arg(id)
+      .arg(QString::fromUtf8(s.Expected));
 }
 
 // The stream knows what it expected, so a misplaced record is named with the place it was in.

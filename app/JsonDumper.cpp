@@ -17,8 +17,10 @@ QByteArray Quoted(const QString& s) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c.unicode() < 0x20) out += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-        else out += c;
+        if (c.unicode() < 0x20)
+          out += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        else
+          out += c;
     }
   }
   return (out + "\"").toUtf8();
@@ -38,9 +40,7 @@ TJsonDumper::TJsonDumper(QIODevice& out) : Out(out) {}
 
 void TJsonDumper::Put(const QByteArray& text) { Out.write(text); }
 
-void TJsonDumper::Indent(size_t depth) {
-  Put(QByteArray(2 * int(std::min<size_t>(depth, MaxIndentLevels)), ' '));
-}
+void TJsonDumper::Indent(size_t depth) { Put(QByteArray(2 * int(std::min<size_t>(depth, MaxIndentLevels)), ' ')); }
 
 bool TJsonDumper::StartValue(const char* name) {
   if (Scopes.empty()) return !RootDone;

@@ -51,8 +51,8 @@ struct TButtonSpec {
 };
 
 std::vector<TButtonSpec> SpeedButtons() {
-  std::vector<TButtonSpec> buttons{{cmNew, 0}, {cmOpen, 0}, {cmSave, 0}, {cmUndo, 10}, {cmPrint, 10}, {cmPrintPreview, 0},
-                                   {cmPrinterSetup, 0}};
+  std::vector<TButtonSpec> buttons{{cmNew, 0},    {cmOpen, 0},         {cmSave, 0},        {cmUndo, 10},
+                                   {cmPrint, 10}, {cmPrintPreview, 0}, {cmPrinterSetup, 0}};
   int gap = 10;
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.ButtonText) buttons.push_back({kind.AddCommand, std::exchange(gap, 0)});
@@ -344,10 +344,35 @@ void TLabFrame::UpdateCommandStates() {
 
 // The commands only a label window answers, besides those of the File and Window menus.
 std::vector<int> TLabFrame::LabelCommands() {
-  std::vector<int> commands{cmUndo, cmRedo, cmMark, cmRevert, cmCut, cmCopy, cmPaste, cmPasteLink, cmPasteWithPosition,
-                            cmSelectAll, cmZoomIn, cmZoomOut, cmZoomActualSize, cmInsertObject, cmPasteAlignLeft, cmPasteAlignRight, cmPasteAlignTop, cmPasteAlignBottom,
-                            cmPasteWidth, cmPasteHeight, cmPasteBoth, cmDefineGrid, cmShowGrid, cmSnapping,
-                            cmShowRulers, cmLockAll, cmUnlockAll, cmModifyProperties, cmDeleteObject};
+  std::vector<int> commands{cmUndo,
+                            cmRedo,
+                            cmMark,
+                            cmRevert,
+                            cmCut,
+                            cmCopy,
+                            cmPaste,
+                            cmPasteLink,
+                            cmPasteWithPosition,
+                            cmSelectAll,
+                            cmZoomIn,
+                            cmZoomOut,
+                            cmZoomActualSize,
+                            cmInsertObject,
+                            cmPasteAlignLeft,
+                            cmPasteAlignRight,
+                            cmPasteAlignTop,
+                            cmPasteAlignBottom,
+                            cmPasteWidth,
+                            cmPasteHeight,
+                            cmPasteBoth,
+                            cmDefineGrid,
+                            cmShowGrid,
+                            cmSnapping,
+                            cmShowRulers,
+                            cmLockAll,
+                            cmUnlockAll,
+                            cmModifyProperties,
+                            cmDeleteObject};
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.AddCommand) commands.push_back(kind.AddCommand);
   return commands;

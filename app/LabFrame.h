@@ -10,8 +10,8 @@
 #include "platform/CommandState.h"
 
 #include <QBrush>
-#include <QMdiArea>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPixmap>
 #include <QPointer>
 #include <array>
@@ -119,6 +119,6 @@ private:
   std::array<QMenu*, MainPopupCount> MenuPopups{};
   std::unique_ptr<TLabPrinter> LabelPrinter;
   std::unique_ptr<THelpWindow> Help;
-  TCommandState Commands;  // menu items and speed buttons, in step
+  TCommandState Commands;          // menu items and speed buttons, in step
   QPointer<TLabWindow> Activated;  // the label window last told it is active
 };

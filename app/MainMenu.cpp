@@ -9,10 +9,10 @@ const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
 namespace {
 
 TMenuItem FileMenu() {
-  return Popup("&File", {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103),
-                         MenuItem("Save &as...", 104), MenuSeparator(), MenuItem("&Print...", 105),
-                         MenuItem("Print Pre&view...", 106),
-                         MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
+  return Popup("&File",
+               {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103), MenuItem("Save &as...", 104),
+                MenuSeparator(), MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
+                MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
 }
 
 TMenuItem EditMenu() {
@@ -28,27 +28,32 @@ TMenuItem EditMenu() {
 }
 
 TMenuItem LayoutMenu() {
-  return Popup("&Layout", {MenuItem("&Define Grid", 250), MenuItem("Show &Grid", 251), MenuItem("&Snapping", 252),
-                           MenuSeparator(), MenuItem("Show &Rulers", 240), MenuSeparator(),
-                           MenuItem("&Lock All Object Positions", 260), MenuItem("&Unlock All Object Positions", 261),
-                           MenuSeparator(), MenuItem("Zoom &In", cmZoomIn), MenuItem("Zoom &Out", cmZoomOut),
-                           MenuItem("&Actual Size", cmZoomActualSize)});
+  return Popup("&Layout",
+               {MenuItem("&Define Grid", 250), MenuItem("Show &Grid", 251), MenuItem("&Snapping", 252), MenuSeparator(),
+                MenuItem("Show &Rulers", 240), MenuSeparator(), MenuItem("&Lock All Object Positions", 260),
+                MenuItem("&Unlock All Object Positions", 261), MenuSeparator(), MenuItem("Zoom &In", cmZoomIn),
+                MenuItem("Zoom &Out", cmZoomOut), MenuItem("&Actual Size", cmZoomActualSize)});
 }
 
 // Kinds that came after the menu was laid out add their items after the clipboard text field.
 TMenuItem ObjectsMenu() {
-  std::vector<TMenuItem> items{MenuItem("&Text", 301), MenuItem("&Bitmap", 302), MenuItem("Metafil&e", 370),
-                               MenuItem("&OLE Object", 206),
-                               Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310),
-                                                  MenuItem("R&ounded Rectangle", 316), MenuItem("&Circle", 311),
-                                                  MenuItem("&Ellipse", 312)}),
-                               MenuItem("&Serial #", 303), MenuItem("D&ate Field", 308), MenuItem("Ti&me Field", 309),
-                               MenuItem("&Import Field", 304), MenuItem("I&nput Field", 338),
-                               MenuItem("&Clipboard Text Field", 331)};
+  std::vector<TMenuItem> items{
+      MenuItem("&Text", 301),
+      MenuItem("&Bitmap", 302),
+      MenuItem("Metafil&e", 370),
+      MenuItem("&OLE Object", 206),
+      Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310), MenuItem("R&ounded Rectangle", 316),
+                         MenuItem("&Circle", 311), MenuItem("&Ellipse", 312)}),
+      MenuItem("&Serial #", 303),
+      MenuItem("D&ate Field", 308),
+      MenuItem("Ti&me Field", 309),
+      MenuItem("&Import Field", 304),
+      MenuItem("I&nput Field", 338),
+      MenuItem("&Clipboard Text Field", 331)};
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.MenuText) items.push_back(MenuItem(kind.MenuText, kind.AddCommand));
-  for (TMenuItem item : {MenuSeparator(), MenuItem("Modify &Properties", 305), MenuItem("(Also Right Mouse Button)", 307),
-                         MenuSeparator(), MenuItem("&Delete Object", 306)})
+  for (TMenuItem item : {MenuSeparator(), MenuItem("Modify &Properties", 305),
+                         MenuItem("(Also Right Mouse Button)", 307), MenuSeparator(), MenuItem("&Delete Object", 306)})
     items.push_back(item);
   return Popup("&Objects", std::move(items));
 }
@@ -65,8 +70,7 @@ TMenuItem WindowMenu() {
 
 TMenuItem HelpMenu() {
   return Popup("&Help", {MenuItem("&Index", 901), MenuItem("&Using help", 905), MenuSeparator(),
-                         MenuItem("&About...", 999), MenuSeparator(),
-                         MenuItem(DisableWorkspaceGraphicsText, 956)});
+                         MenuItem("&About...", 999), MenuSeparator(), MenuItem(DisableWorkspaceGraphicsText, 956)});
 }
 
 // Each item names its key after a tab, from the accelerator table itself.
@@ -79,7 +83,8 @@ void ShowKeys(std::vector<TMenuItem>& items) {
 }
 
 TMenuResource MakeMainMenu() {
-  TMenuResource menu{100, {FileMenu(), EditMenu(), LayoutMenu(), ObjectsMenu(), LabelsMenu(), WindowMenu(), HelpMenu()}};
+  TMenuResource menu{100,
+                     {FileMenu(), EditMenu(), LayoutMenu(), ObjectsMenu(), LabelsMenu(), WindowMenu(), HelpMenu()}};
   ShowKeys(menu.Items);
   return menu;
 }

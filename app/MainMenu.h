@@ -6,7 +6,16 @@
 #include "platform/MenuResource.h"
 
 // The pop-ups of menu 100 by position.
-enum TMainPopup { FilePopup, EditPopup, LayoutPopup, ObjectsPopup, LabelsPopup, WindowPopup, HelpPopup, MainPopupCount };
+enum TMainPopup {
+  FilePopup,
+  EditPopup,
+  LayoutPopup,
+  ObjectsPopup,
+  LabelsPopup,
+  WindowPopup,
+  HelpPopup,
+  MainPopupCount
+};
 
 // The two texts of the Help pop-up's item that switches the workspace picture.
 extern const char* const DisableWorkspaceGraphicsText;

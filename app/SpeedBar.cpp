@@ -31,8 +31,8 @@ QString SpeedButtonText(int command) {
 // ---- TSpeedButton
 
 TSpeedButton::TSpeedButton(int command, const QImage& bitmap, TStatusLine* statusLine, QWidget* parent)
-    : QAbstractButton(parent), CommandId(command), Bitmap(bitmap), Width(bitmap.width() / 2),
-      Height(bitmap.height()), StatusLine(statusLine) {
+    : QAbstractButton(parent), CommandId(command), Bitmap(bitmap), Width(bitmap.width() / 2), Height(bitmap.height()),
+      StatusLine(statusLine) {
   // The focus stays with the label window.
   setFocusPolicy(Qt::NoFocus);
   resize(Width, Height);

@@ -136,7 +136,12 @@ void BM_DumpNestedCollections(benchmark::State& state) {
   // Collections within collections hold no label type: even within the limit no definition file.
   Dump(state, NestedCollections(int(state.range(0))), 1);
 }
-BENCHMARK(BM_DumpNestedCollections)->Arg(MaxRecordDepth)->Arg(100)->Arg(2300)->Arg(26000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DumpNestedCollections)
+    ->Arg(MaxRecordDepth)
+    ->Arg(100)
+    ->Arg(2300)
+    ->Arg(26000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DumpNestedObject(benchmark::State& state) {
   const int depth = int(state.range(0));

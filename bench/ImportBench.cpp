@@ -19,8 +19,8 @@ constexpr int FieldsPerRecord = 5;
 constexpr int FieldLength = 24;
 
 QByteArray Value(int record, int field) {
-  static const char* const kinds[FieldsPerRecord] = {"Ms J. M\xC3\xBCller %1", "%1 High Street", "Leeds %1",
-                                                     "LS%1 4AB", "Account %1"};
+  static const char* const kinds[FieldsPerRecord] = {"Ms J. M\xC3\xBCller %1", "%1 High Street", "Leeds %1", "LS%1 4AB",
+                                                     "Account %1"};
   return QString::fromUtf8(kinds[field]).arg(record).toUtf8();
 }
 
@@ -47,8 +47,10 @@ QString WriteFile(const QString& path, int records, bool ascii) {
   for (int r = 0; r < records; ++r) {
     if (!ascii) block += ' ';
     for (int f = 0; f < FieldsPerRecord; ++f) {
-      if (ascii) block += (f ? ";\"" : "\"") + Value(r, f) + '"';
-      else block += Value(r, f).leftJustified(FieldLength, ' ', true);
+      if (ascii)
+        block += (f ? ";\"" : "\"") + Value(r, f) + '"';
+      else
+        block += Value(r, f).leftJustified(FieldLength, ' ', true);
     }
     if (ascii) block += "\r\n";
     if (block.size() > 64 * 1024 || r + 1 == records) file.write(block), block.clear();

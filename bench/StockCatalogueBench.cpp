@@ -4,8 +4,8 @@
 #include "stock/StockCatalogue.h"
 #include "stock/StockDialog.h"
 
-#include <benchmark/benchmark.h>
 #include <QApplication>
+#include <benchmark/benchmark.h>
 
 namespace {
 

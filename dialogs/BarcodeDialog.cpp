@@ -22,29 +22,28 @@ constexpr int SourceEdits[5][3] = {{301, 0, 0}, {302, 0, 0}, {304, 305, 306}, {3
 
 TDialogTemplate BarcodeTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{
-      "Barcode Properties",
-      {{GroupBox(100, "Code",
-                 {{LText("Symbology"), ComboBox(SymbologyBox)},
-                  {CheckBox(401, "Show the text below the bars")},
-                  {CheckBox(402, "Add a check digit (Code 39)")}}),
-        GroupBox(200, "Data Source",
-                 {{RadioButton(201, "Typed Data")},
-                  {RadioButton(202, "Import Field")},
-                  {RadioButton(203, "Serial Number")},
-                  {RadioButton(204, "Common Input Field")},
-                  {RadioButton(205, "Unique Input Field")}})},
-       {GroupBox(300, "Data",
-                 {{LText("Data"), Edit(301).Chars(40)},
-                  {LText("Field (1-999)"), Edit(302)},
-                  {LText("Input Field Identifier"), Edit(303).Chars(40)},
-                  {LText("Number of Digits"), Edit(305)},
-                  {LText("Starting Number"), Edit(304)},
-                  {CheckBox(306, "Leading 0's")}})
-            .Spanning(2)},
-       {LText(QString(), PreviewId).Spanning(2)},
-       {LText(QString(), NoteId).Spanning(2)},
-       {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{"Barcode Properties",
+                         {{GroupBox(100, "Code",
+                                    {{LText("Symbology"), ComboBox(SymbologyBox)},
+                                     {CheckBox(401, "Show the text below the bars")},
+                                     {CheckBox(402, "Add a check digit (Code 39)")}}),
+                           GroupBox(200, "Data Source",
+                                    {{RadioButton(201, "Typed Data")},
+                                     {RadioButton(202, "Import Field")},
+                                     {RadioButton(203, "Serial Number")},
+                                     {RadioButton(204, "Common Input Field")},
+                                     {RadioButton(205, "Unique Input Field")}})},
+                          {GroupBox(300, "Data",
+                                    {{LText("Data"), Edit(301).Chars(40)},
+                                     {LText("Field (1-999)"), Edit(302)},
+                                     {LText("Input Field Identifier"), Edit(303).Chars(40)},
+                                     {LText("Number of Digits"), Edit(305)},
+                                     {LText("Starting Number"), Edit(304)},
+                                     {CheckBox(306, "Leading 0's")}})
+                               .Spanning(2)},
+                          {LText(QString(), PreviewId).Spanning(2)},
+                          {LText(QString(), NoteId).Spanning(2)},
+                          {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
 }
 
 const TDialogTemplateRegistration BarcodeRegistration("BARCODE", BarcodeTemplate);

@@ -6,11 +6,21 @@
 
 struct TDateStyle : TChoiceWords<15> {
   enum : int {
-    DayMonthYear, MonthDayYear, YearMonthDay,  // "Order"
-    TwoDigits, ShortWord, FullWord,            // "Month Style"
-    FourDigitYear, TwoDigitYear,               // "Year Style": "yyyy", "yy"
-    Blank, Comma, Period, Slash,               // "Separator"
-    Day, Month, Year,                          // "Include" (check boxes)
+    DayMonthYear,
+    MonthDayYear,
+    YearMonthDay,  // "Order"
+    TwoDigits,
+    ShortWord,
+    FullWord,  // "Month Style"
+    FourDigitYear,
+    TwoDigitYear,  // "Year Style": "yyyy", "yy"
+    Blank,
+    Comma,
+    Period,
+    Slash,  // "Separator"
+    Day,
+    Month,
+    Year,  // "Include" (check boxes)
     Count
   };
 };

@@ -7,10 +7,11 @@ namespace {
 
 TDialogTemplate GridTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Define Grid",
-                         {{GroupBox(106, "Dimensions", {{LText("Horizontal"), Edit(101)}, {LText("Vertical"), Edit(102)}}),
-                           GroupBox(107, "Units", {{RadioButton(103, "Inches")}, {RadioButton(104, "Millimetres")}})},
-                          {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{
+      "Define Grid",
+      {{GroupBox(106, "Dimensions", {{LText("Horizontal"), Edit(101)}, {LText("Vertical"), Edit(102)}}),
+        GroupBox(107, "Units", {{RadioButton(103, "Inches")}, {RadioButton(104, "Millimetres")}})},
+       {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
 }
 
 const TDialogTemplateRegistration GridRegistration("GRID", GridTemplate);

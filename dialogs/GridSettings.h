@@ -7,7 +7,7 @@
 struct TGridSettings {
   char HorzText[9] = "0.0625";  // spacing as decimal text, zero-terminated
   char VertText[9] = "0.0625";
-  uint16_t Inches = 1;          // 1: the spacing is in inches, else millimetres
+  uint16_t Inches = 1;  // 1: the spacing is in inches, else millimetres
   uint16_t Millimetres = 0;
 };
 #pragma pack(pop)

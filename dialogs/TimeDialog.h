@@ -6,10 +6,16 @@
 
 struct TTimeStyle : TChoiceWords<10> {
   enum : int {
-    HoursMinsSecs, HoursMins,       // "Resolution"
-    TwelveHour, TwentyFourHour,     // "Clock"
-    Blank, Comma, Period, Colon,    // "Separator"
-    Legend, LeadingZero,            // "Format" (check boxes): "AM/PM Legend", "Hours with Leading 0"
+    HoursMinsSecs,
+    HoursMins,  // "Resolution"
+    TwelveHour,
+    TwentyFourHour,  // "Clock"
+    Blank,
+    Comma,
+    Period,
+    Colon,  // "Separator"
+    Legend,
+    LeadingZero,  // "Format" (check boxes): "AM/PM Legend", "Hours with Leading 0"
     Count
   };
 };

@@ -2,10 +2,10 @@
 
 #include "document/FrameServices.h"
 #include "document/LabWindow.h"
-#include "platform/NextTick.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
 #include "platform/DC.h"
+#include "platform/NextTick.h"
 #include "platform/ProgramFiles.h"
 
 #include <QMouseEvent>

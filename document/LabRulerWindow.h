@@ -9,8 +9,8 @@
 // that its client area starts where the canvas's drawing area starts on its axis.
 
 #include <QSize>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 class TDC;
 class TLabWindow;

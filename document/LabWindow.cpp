@@ -158,7 +158,8 @@ void TLabWindow::UpdateScrollRange() {
   const QSize client = ClientSize();
   QPoint range;
   const QSize canvas = ScreenCanvasSize();
-  if (Canvas) range = QPoint(ScrollExtent(canvas.width(), client.width()), ScrollExtent(canvas.height(), client.height()));
+  if (Canvas)
+    range = QPoint(ScrollExtent(canvas.width(), client.width()), ScrollExtent(canvas.height(), client.height()));
   LayoutClient(client, range);
 }
 

@@ -10,6 +10,7 @@
 #include "objects/ObjectKinds.h"
 #include "platform/Beep.h"
 #include "platform/Clipboard.h"
+#include "platform/CommandState.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFiles.h"
@@ -17,7 +18,6 @@
 #include "print/PrintCommand.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
-#include "platform/CommandState.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -27,7 +27,8 @@ namespace {
 
 template <class TOperation, size_t N>
 const TOperation* Find(const std::pair<int, TOperation> (&table)[N], int id) {
-  const auto found = std::find_if(std::begin(table), std::end(table), [id](const auto& entry) { return entry.first == id; });
+  const auto found =
+      std::find_if(std::begin(table), std::end(table), [id](const auto& entry) { return entry.first == id; });
   return found == std::end(table) ? nullptr : &found->second;
 }
 
@@ -44,8 +45,8 @@ bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardF
 }  // namespace
 
 bool TLabWindow::Command(int id) {
-  const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) ||
-                       LayoutCommand(id) || KeyCommand(id) || ZoomCommand(id);
+  const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) || LayoutCommand(id) ||
+                       KeyCommand(id) || ZoomCommand(id);
   // Whatever the command did to the label is one step for Undo.
   if (handled) Checkpoint();
   return handled;
@@ -297,7 +298,8 @@ bool TLabWindow::CanPasteForeign(bool link) {
 
 void TLabWindow::Activate(bool active) {
   TFrameServices* frame = FrameServices();
-  for (int command : {cmSave, cmPrint, cmPrintPreview, cmUndo, cmModifyProperties, cmDeleteObject}) frame->EnableButton(command, active);
+  for (int command : {cmSave, cmPrint, cmPrintPreview, cmUndo, cmModifyProperties, cmDeleteObject})
+    frame->EnableButton(command, active);
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.ButtonText) frame->EnableButton(kind.AddCommand, active);
   if (!active) return;

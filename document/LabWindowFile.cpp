@@ -1,8 +1,8 @@
 // The label window's file: loading, saving, Save and Save As, and the question before closing.
 #include "document/LabFile.h"
 #include "document/LabWindow.h"
-#include "objects/Commands.h"
 #include "document/PasteWindow.h"
+#include "objects/Commands.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
@@ -10,7 +10,6 @@
 #include "stream/Stream.h"
 
 namespace {
-
 
 void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
 
@@ -88,9 +87,7 @@ bool TLabWindow::CanClose() {
   const QString caption = windowTitle();
   switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
                      MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      Command(cmSave);
-      return !Modified;
+    case IDYES: Command(cmSave); return !Modified;
     case IDNO: return true;
     default: return false;
   }

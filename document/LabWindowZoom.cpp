@@ -72,7 +72,8 @@ QRect TLabWindow::CanvasScreenRect() const {
 QRect TLabWindow::ToScreen(const QRect& r) const {
   const int left = ScreenPixel(r.left(), Scale());
   const int top = ScreenPixel(r.top(), Scale());
-  return QRect(left, top, ScreenPixel(r.left() + r.width(), Scale()) - left, ScreenPixel(r.top() + r.height(), Scale()) - top);
+  return QRect(left, top, ScreenPixel(r.left() + r.width(), Scale()) - left,
+               ScreenPixel(r.top() + r.height(), Scale()) - top);
 }
 
 QPoint TLabWindow::CentredPlace(QSize canvas, QSize client, bool rulers) {

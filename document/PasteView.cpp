@@ -17,7 +17,9 @@ namespace {
 constexpr TColorRef FrameFill = RGB(192, 192, 192);
 constexpr TColorRef HandleFill = RGB(96, 96, 96);
 
-bool Has(int hit, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), hit) != codes.end(); }
+bool Has(int hit, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), hit) != codes.end();
+}
 bool SizesLeft(int hit) { return Has(hit, {HTLEFT, HTTOPLEFT, HTBOTTOMLEFT}); }
 bool SizesRight(int hit) { return Has(hit, {HTRIGHT, HTTOPRIGHT, HTBOTTOMRIGHT}); }
 bool SizesTop(int hit) { return Has(hit, {HTTOP, HTTOPLEFT, HTTOPRIGHT}); }
@@ -262,7 +264,8 @@ void TPasteView::StartTracking(TLabObjWindow& obj, int hit, QPoint p) {
   Tracking->StartRect = obj.OuterRect();  // with the frame the press has just shown
   if (hit != HTCAPTION || !Shown->IsSelected(&obj)) return;
   for (TLabObjWindow* member : Shown->Selection())
-    if (member != &obj && !member->Locked) Tracking->Group.push_back({member, member->LifeToken(), member->OuterRect()});
+    if (member != &obj && !member->Locked)
+      Tracking->Group.push_back({member, member->LifeToken(), member->OuterRect()});
 }
 
 void TPasteView::Track(QPoint widgetPoint) {

@@ -1,9 +1,8 @@
 #include "document/PasteWindow.h"
 
-#include "document/FrameServices.h"
 #include "dialogs/GridSettings.h"
+#include "document/FrameServices.h"
 #include "document/LabWindow.h"
-#include "platform/NextTick.h"
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
@@ -11,6 +10,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DC.h"
 #include "platform/MulDiv.h"
+#include "platform/NextTick.h"
 #include "platform/ProgramFiles.h"
 #include "stock/LabelType.h"
 #include "stream/GlobalStream.h"
@@ -354,7 +354,8 @@ void TPasteWindow::PasteAlignLeft() {
 }
 
 void TPasteWindow::PasteAlignRight() {
-  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(c.X + c.W - r.W, r.Y, r.W, r.H); });
+  PlaceAgainstClipboard(
+      [](const TWindowAttr& c, const TWindowAttr& r) { return QRect(c.X + c.W - r.W, r.Y, r.W, r.H); });
 }
 
 void TPasteWindow::PasteAlignTop() {
@@ -362,7 +363,8 @@ void TPasteWindow::PasteAlignTop() {
 }
 
 void TPasteWindow::PasteAlignBottom() {
-  PlaceAgainstClipboard([](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, c.Y + c.H - r.H, r.W, r.H); });
+  PlaceAgainstClipboard(
+      [](const TWindowAttr& c, const TWindowAttr& r) { return QRect(r.X, c.Y + c.H - r.H, r.W, r.H); });
 }
 
 void TPasteWindow::PasteWidth() {

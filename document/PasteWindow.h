@@ -44,10 +44,10 @@ public:
   TLabObjWindow* Selected = nullptr;
   const std::vector<TLabObjWindow*>& Selection() const { return SelectedObjects; }
   bool IsSelected(const TLabObjWindow* obj) const;
-  int16_t PixelWidth = 500;           // the label on screen, outer size including the border
+  int16_t PixelWidth = 500;  // the label on screen, outer size including the border
   int16_t PixelHeight = 250;
-  QString LabelTypeName;              // the label type it was designed for
-  TImportSettings Import;             // shared by the label's import fields
+  QString LabelTypeName;   // the label type it was designed for
+  TImportSettings Import;  // shared by the label's import fields
 
   // The owning label window (set again after a load); the objects read it.
   TLabWindow* LabelWindow = nullptr;

@@ -108,11 +108,13 @@ void DefinitionFiles(const QString& folder) {
   QFile shipped(":/TAGWRITE.LDF");
   if (shipped.open(QIODevice::ReadOnly)) Write(folder, "shipped", shipped.readAll());
   // Sheet 24: 3 x 8 labels of 63.5 x 33.9 mm, no notes.
-  Write(folder, "sheet-24", QByteArray::fromHex("320001001E000A00E90308005368656574203234030008008600000000"
-                                                "7E869A9999990784666666664E836666666666820000000020000000"
-                                                "000000000001"));
+  Write(folder, "sheet-24",
+        QByteArray::fromHex("320001001E000A00E90308005368656574203234030008008600000000"
+                            "7E869A9999990784666666664E836666666666820000000020000000"
+                            "000000000001"));
   TCollection types(10, 5);
-  types.Insert(std::make_unique<TLabelType>("Address 63.5 x 38.1", 3, 7, 63.5, 38.1, 15.15, 7.25, 2.5, 0, QString(), true));
+  types.Insert(
+      std::make_unique<TLabelType>("Address 63.5 x 38.1", 3, 7, 63.5, 38.1, 15.15, 7.25, 2.5, 0, QString(), true));
   types.Insert(std::make_unique<TLabelType>("Inch 1 x 2.5", 3, 10, 2.5, 1, 0.5, 0.1875, 0.125, 0, "Notes", false));
   types.Insert(nullptr);
   Write(folder, "metric-inch-empty-slot", Record(&types));
@@ -129,7 +131,8 @@ void ClipboardRecords(const QString& folder) {
 
 void SettingsFiles(const QString& folder) {
   Write(folder, "defaults", "[Defaults]\r\nNewLabel=A4 Address 3 x 7, 63.5 x 38.1 mm\r\nMDIBackground=1\r\n");
-  Write(folder, "sections", "; settings\n[Colors]\nText=0 0 0\n\n[defaults]\n  newlabel = Sheet 24 \nMDIBackground=x\n");
+  Write(folder, "sections",
+        "; settings\n[Colors]\nText=0 0 0\n\n[defaults]\n  newlabel = Sheet 24 \nMDIBackground=x\n");
   Write(folder, "key-store", "[HKEY_CLASSES_ROOT]\r\nTagWrite\\DefinitionsSeeded=1\r\nTagWrite\\Release=11\r\n");
 }
 

@@ -8,9 +8,7 @@ namespace {
 constexpr int HeaderSize = 32;
 constexpr int DescriptorSize = 32;
 
-bool KnownVersion(uint8_t version) {
-  return version == 0x03 || version == 0x83 || version == 0xF5 || version == 0x8B;
-}
+bool KnownVersion(uint8_t version) { return version == 0x03 || version == 0x83 || version == 0xF5 || version == 0x8B; }
 
 int16_t Int16At(const char* bytes) { return qFromLittleEndian<int16_t>(bytes); }
 

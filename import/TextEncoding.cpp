@@ -40,7 +40,7 @@ private:
   }
 
   bool Ok = true;
-  int Need = 0;  // continuation bytes still to come
+  int Need = 0;                     // continuation bytes still to come
   uint8_t Low = 0x80, High = 0xBF;  // the range the next one must lie in
 };
 

@@ -21,7 +21,9 @@ bool ShowsText(const TBarcodeLook& look) {
 }
 
 // A size from a file times a printer's resolution may pass what the record holds.
-int16_t Scaled(int16_t value, double scale) { return int16_t(std::clamp<long>(std::lround(value * scale), -32767, 32767)); }
+int16_t Scaled(int16_t value, double scale) {
+  return int16_t(std::clamp<long>(std::lround(value * scale), -32767, 32767));
+}
 
 TLogFont DeviceFont(const TLogFont& font, double fontScale) {
   TLogFont scaled = font;
@@ -75,7 +77,8 @@ double Hang(Qt::Alignment align) { return (align & Qt::AlignLeft) ? 0 : (align &
 std::vector<TPlacedText> PlacedTexts(const TBarcodeLook& look, const TBarcodeSymbol& texts, const TPlacement& p) {
   if (!look.Caption.isNull()) return {{p.X + texts.Size.width() * p.Sx / 2, 0.5, look.Caption}};
   std::vector<TPlacedText> placed;
-  for (const TBarcodeText& text : texts.Texts) placed.push_back({p.X + text.Centre.x() * p.Sx, Hang(text.Align), text.Text});
+  for (const TBarcodeText& text : texts.Texts)
+    placed.push_back({p.X + text.Centre.x() * p.Sx, Hang(text.Align), text.Text});
   std::sort(placed.begin(), placed.end(), [](const TPlacedText& a, const TPlacedText& b) { return a.X < b.X; });
   return placed;
 }

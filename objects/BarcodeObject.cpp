@@ -193,8 +193,12 @@ void TBarcodeObject::SetupWindow() {
 
 TBarcodeLook TBarcodeObject::ScreenLook(const TBarcodeSettings& settings) const {
   const QString known = settings.KnownData();
-  TBarcodeLook look{settings.Request(known.isNull() ? SampleData(settings.Symbology) : known), Font, ForeColor,
-                    BackColor, settings.Placeholder(), QString()};
+  TBarcodeLook look{settings.Request(known.isNull() ? SampleData(settings.Symbology) : known),
+                    Font,
+                    ForeColor,
+                    BackColor,
+                    settings.Placeholder(),
+                    QString()};
   return look;
 }
 
@@ -298,7 +302,8 @@ const TCommonInputObject* TBarcodeObject::SharedField() const {
   if (!Host || (!unique && Code.Source != TBarcodeSource::CommonInput)) return nullptr;
   for (const auto& child : Host->HostWindow()->Children()) {
     const auto* field = dynamic_cast<const TCommonInputObject*>(child.get());
-    if (field && field->Text == Code.Identifier && unique == (dynamic_cast<const TUniqueInputObject*>(field) != nullptr))
+    if (field && field->Text == Code.Identifier &&
+        unique == (dynamic_cast<const TUniqueInputObject*>(field) != nullptr))
       return field;
   }
   return nullptr;

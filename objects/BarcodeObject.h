@@ -29,12 +29,12 @@ constexpr int BarcodeSourceCount = 5;
 struct TBarcodeSettings {
   TSymbology Symbology = TSymbology::Code128;
   TBarcodeSource Source = TBarcodeSource::Typed;
-  QString Data;               // typed data
-  int16_t FieldNumber = 1;    // the import field, 1 to 999
-  QString Identifier;         // the input field's identifier
+  QString Data;                        // typed data
+  int16_t FieldNumber = 1;             // the import field, 1 to 999
+  QString Identifier;                  // the input field's identifier
   TSerialFormat Serial = NewSerial();  // the serial number, as a serial field keeps it
-  bool ShowText = true;       // the text below linear codes
-  bool AddCheckDigit = true;  // Code 39's optional check digit
+  bool ShowText = true;                // the text below linear codes
+  bool AddCheckDigit = true;           // Code 39's optional check digit
 
   // 00000001: eight digits with leading zeros, as a new serial field starts.
   static TSerialFormat NewSerial();
@@ -68,9 +68,9 @@ public:
   void Store(TStream& s) override;
 
   TBarcodeSettings Code;
-  TLogFont Font;        // of the text, in screen pixels
-  bool IsNew = false;   // made by the constructor: asks for its properties when set up
-  QString Value;        // the input field's value for this run or label; not stored
+  TLogFont Font;       // of the text, in screen pixels
+  bool IsNew = false;  // made by the constructor: asks for its properties when set up
+  QString Value;       // the input field's value for this run or label; not stored
 
   // A new object opens its property dialog at once and fits its area to the code; it removes
   // itself when that dialog is cancelled.

@@ -102,7 +102,8 @@ void TBitmapObject::Print(TDC& dc) { Picture.Print(dc, PrintRect); }
 bool TBitmapObject::Command(int id) {
   switch (id) {
     case cmOriginalSize:
-      MoveWindow(Attr.X, Attr.Y, WindowExtent(2 * SM_CXFRAME + BitmapWidth), WindowExtent(2 * SM_CYFRAME + BitmapHeight));
+      MoveWindow(Attr.X, Attr.Y, WindowExtent(2 * SM_CXFRAME + BitmapWidth),
+                 WindowExtent(2 * SM_CYFRAME + BitmapHeight));
       Refresh();
       return true;
     case cmOriginalAspectRatio:
@@ -113,9 +114,7 @@ bool TBitmapObject::Command(int id) {
   }
 }
 
-double TBitmapObject::PictureAspectRatio() const {
-  return BitmapWidth > 0 ? double(BitmapHeight) / BitmapWidth : 1.0;
-}
+double TBitmapObject::PictureAspectRatio() const { return BitmapWidth > 0 ? double(BitmapHeight) / BitmapWidth : 1.0; }
 
 void TBitmapObject::FitHeight(double ratio) {
   if (!UsableRatio(ratio)) ratio = TBitmapObject::PictureAspectRatio();

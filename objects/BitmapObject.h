@@ -27,7 +27,7 @@ public:
   TPicture Picture;         // while the window exists; null when none could be read
   int32_t BitmapWidth = 0;  // the picture's size in pixels
   int32_t BitmapHeight = 0;
-  bool IsNew = false;       // made by the constructor, not read from a stream
+  bool IsNew = false;  // made by the constructor, not read from a stream
 
   // A new object without a file name asks for one; the picture is read, and a new object takes
   // its picture's size at the canvas's top-left corner. Without a picture it removes itself.

@@ -83,7 +83,8 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& templateName, TImpo
                              const QString& fileName)
     : TCentredDialog(parent, templateName), Caller(record), Work(*record), FullName(fileName) {
   new TEdit(this, FileNameId, int(sizeof Work.FileName));
-  (new TEdit(this, FieldId, int(sizeof Work.Field)))->SetValidator(std::make_unique<TBeepRangeValidator>(ImportFieldMin, ImportFieldMax));
+  (new TEdit(this, FieldId, int(sizeof Work.Field)))
+      ->SetValidator(std::make_unique<TBeepRangeValidator>(ImportFieldMin, ImportFieldMax));
   new TEdit(this, SeparatorId, int(sizeof Work.Separator));
   new TEdit(this, QuoteId, int(sizeof Work.Quote));
   new TCheckBox(this, IgnoreFirstId);
@@ -94,7 +95,8 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& templateName, TImpo
 
 void TImportDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
-  if (!FullName.isEmpty() && FieldText(Work.FileName) == FromCp1252(ToCp1252(FullName).left(int(sizeof Work.FileName) - 1)))
+  if (!FullName.isEmpty() &&
+      FieldText(Work.FileName) == FromCp1252(ToCp1252(FullName).left(int(sizeof Work.FileName) - 1)))
     SetDlgItemText(FileNameId, FullName);
 }
 

@@ -44,8 +44,7 @@ bool AlignsOrAutoSizes(int id) {
 
 }  // namespace
 
-TLabObjWindow::TLabObjWindow(TObjectHost* host)
-    : TWindowsObject(host ? host->HostWindow() : nullptr), Host(host) {
+TLabObjWindow::TLabObjWindow(TObjectHost* host) : TWindowsObject(host ? host->HostWindow() : nullptr), Host(host) {
   SetFlags(wbKBHandler, true);
   Attr.Style = FrameStyle;
   Attr.W = 100;
@@ -105,8 +104,8 @@ THitTest TLabObjWindow::HitTest(QPoint p) const {
   if (area.contains(p)) return Locked ? HTCLIENT : HTCAPTION;
   // On the frame. A corner reaches a little along both edges, as far as its handle is drawn.
   const int reach = 2 * std::max(ShownFrameX(), ShownFrameY());
-  const bool leftStrip = p.x() < area.left(), rightStrip = p.x() > area.right();
-  const bool topStrip = p.y() < area.top(), bottomStrip = p.y() > area.bottom();
+  const bool leftStrip = p.x()<area.left(), rightStrip = p.x()> area.right();
+  const bool topStrip = p.y()<area.top(), bottomStrip = p.y()> area.bottom();
   const bool left = leftStrip || ((topStrip || bottomStrip) && p.x() < outer.left() + reach);
   const bool right = !left && (rightStrip || ((topStrip || bottomStrip) && p.x() > outer.right() - reach));
   const bool top = topStrip || ((leftStrip || rightStrip) && p.y() < outer.top() + reach);

@@ -66,17 +66,17 @@ public:
   ~TLabObjWindow() override;
   void Store(TStream& s) override;
 
-  bool FrameShown = false;  // the selection frame is shown; Attr then includes it
-  TColorRef ForeColor = 0;  // text colour of text kinds, border colour of shapes
+  bool FrameShown = false;     // the selection frame is shown; Attr then includes it
+  TColorRef ForeColor = 0;     // text colour of text kinds, border colour of shapes
   QMenu* PopupMenu = nullptr;  // while the pop-up menu is open
-  QString Description;      // shown on the status line while selected; null: none
-  TColorRef BackColor = 0;  // background of text kinds, fill of shapes
-  TRect PrintRect;          // the area on the page in tenths of a millimetre, y down (PreparePrint)
-  uint16_t MenuId = 0;      // the kind's pop-up menu (objects/ObjectMenus.h)
+  QString Description;         // shown on the status line while selected; null: none
+  TColorRef BackColor = 0;     // background of text kinds, fill of shapes
+  TRect PrintRect;             // the area on the page in tenths of a millimetre, y down (PreparePrint)
+  uint16_t MenuId = 0;         // the kind's pop-up menu (objects/ObjectMenus.h)
   int32_t FrameStyle = LabObjFrameStyle;
-  bool Locked = false;      // the area cannot be dragged
-  QString PictureFile;      // pictures only; null otherwise
-  int16_t Orientation = 0;  // text rotation in tenths of a degree; text kinds only
+  bool Locked = false;          // the area cannot be dragged
+  QString PictureFile;          // pictures only; null otherwise
+  int16_t Orientation = 0;      // text rotation in tenths of a degree; text kinds only
   TObjectHost* Host = nullptr;  // the canvas: set by the constructor and by SetupWindow
 
   // ---- geometry, in the canvas's client coordinates

@@ -32,7 +32,8 @@ QString LabelErrorsMessage(int count) {
   if (count == 1)
     return "1 label was printed with an error box in place of a barcode, because the barcode's data for it cannot be "
            "encoded.";
-  return QString("%1 labels were printed with an error box in place of a barcode, because the barcode's data for "
-                 "them cannot be encoded.")
+  return QString(
+             "%1 labels were printed with an error box in place of a barcode, because the barcode's data for "
+             "them cannot be encoded.")
       .arg(count);
 }

@@ -27,7 +27,7 @@ void TMetaFileObject::PlaceNew() {
   const int fy = FrameY();
   // A picture of another kind, typed into the dialog by name, has no metafile box: its own ratio.
   AspectRatio = Picture.PictureKind() == TPictureKind::MetaFile ? Picture.MetaFile().AspectRatio(fx, fy)
-                                                               : TBitmapObject::PictureAspectRatio();
+                                                                : TBitmapObject::PictureAspectRatio();
   MoveWindow(0, 0, WindowExtent(2 * fx + DefaultMetaFileBox), WindowExtent(2 * fy));
   FitHeight(AspectRatio);
 }

@@ -99,13 +99,15 @@ const std::vector<TObjectKind>& ObjectKinds() {
 const TObjectKind* FindKindByCommand(int command) {
   if (command == 0) return nullptr;
   const auto& kinds = ObjectKinds();
-  const auto found = std::find_if(kinds.begin(), kinds.end(), [command](const TObjectKind& k) { return k.AddCommand == command; });
+  const auto found =
+      std::find_if(kinds.begin(), kinds.end(), [command](const TObjectKind& k) { return k.AddCommand == command; });
   return found == kinds.end() ? nullptr : &*found;
 }
 
 const TObjectKind* FindKindById(uint16_t streamId) {
   const auto& kinds = ObjectKinds();
-  const auto found = std::find_if(kinds.begin(), kinds.end(), [streamId](const TObjectKind& k) { return k.StreamId == streamId; });
+  const auto found =
+      std::find_if(kinds.begin(), kinds.end(), [streamId](const TObjectKind& k) { return k.StreamId == streamId; });
   return found == kinds.end() ? nullptr : &*found;
 }
 
@@ -120,7 +122,8 @@ void RegisterObjectKinds() {
   done = true;
   std::vector<const TObjectKind*> byId;
   for (const TObjectKind& kind : ObjectKinds()) byId.push_back(&kind);
-  std::sort(byId.begin(), byId.end(), [](const TObjectKind* a, const TObjectKind* b) { return a->StreamId < b->StreamId; });
+  std::sort(byId.begin(), byId.end(),
+            [](const TObjectKind* a, const TObjectKind* b) { return a->StreamId < b->StreamId; });
   for (const TObjectKind* kind : byId)
     if (kind->Register) kind->Register();
 }

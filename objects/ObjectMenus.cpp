@@ -43,7 +43,11 @@ TItems Orientation() {
 
 // The text commands after the kind's first item; sizeFrame: "Size Frame to Hold Text" is offered.
 TItems TextStyle(bool sizeFrame) {
-  TItems items = Join({{MenuSeparator()}, Justification(), {MenuSeparator()}, Orientation(), {MenuSeparator()},
+  TItems items = Join({{MenuSeparator()},
+                       Justification(),
+                       {MenuSeparator()},
+                       Orientation(),
+                       {MenuSeparator()},
                        {MenuItem("Change Font", 1005)}});
   if (sizeFrame) items.push_back(MenuItem("Size Frame to Hold Text", 8200));
   items.push_back(MenuItem("Text Color", 1006));
@@ -67,13 +71,16 @@ TItems Picture(bool bitmap) {
 }
 
 TItems Shape() {
-  return Join({{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007)}, Common()});
+  return Join(
+      {{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007)}, Common()});
 }
 
 TItems Ole() {
   return Join({{MenuItem("Activate Ole Object", 9600), MenuItem("Ole Server's Current Aspect Ratio", 3001),
                 MenuItem("Ole Server's Current Size Specification", 3002), MenuSeparator()},
-               Alignment(), AutoSize(), Stacking()});
+               Alignment(),
+               AutoSize(),
+               Stacking()});
 }
 
 TItems Barcode() {

@@ -36,7 +36,8 @@ bool DesktopOpens(const TDocumentKind& kind) {
   const TDesktopApps apps;
   QStringList types{kind.MimeType};
   types += QMimeDatabase().mimeTypeForName(kind.MimeType).allAncestors();
-  return std::any_of(types.begin(), types.end(), [&apps](const QString& type) { return !apps.DefaultApp(type).isEmpty(); });
+  return std::any_of(types.begin(), types.end(),
+                     [&apps](const QString& type) { return !apps.DefaultApp(type).isEmpty(); });
 }
 
 bool OpenerAvailable() { return !QStandardPaths::findExecutable(OpenerCommand()).isEmpty(); }
@@ -44,8 +45,9 @@ bool OpenerAvailable() { return !QStandardPaths::findExecutable(OpenerCommand())
 }  // namespace
 
 void ShowOleFailure(QWidget* owner, TOleStatus status, const QString& why) {
-  QString text = status == OLE_ERROR_LAUNCH ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
-                                            : QString("Warning: OLE operation failed, error code = %1.").arg(int(status));
+  QString text = status == OLE_ERROR_LAUNCH
+                     ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
+                     : QString("Warning: OLE operation failed, error code = %1.").arg(int(status));
   if (!why.isEmpty()) text += "\n\n" + why;
   MessageBox(owner, text, OleCaption, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -23,12 +23,12 @@ class TDesktopServer;
 // The old library's status numbers, for the ones this platform meets.
 enum TOleStatus : int {
   OLE_OK = 0,
-  OLE_ERROR_STREAM = 5,     // the document cannot be written out for its application
-  OLE_ERROR_STATIC = 6,     // a picture only: nothing to edit
-  OLE_ERROR_CLIPBOARD = 11, // the clipboard holds nothing an object can be made of
-  OLE_ERROR_CLASS = 20,     // a kind of document this desktop does not know
-  OLE_ERROR_OPEN = 33,      // a linked file that cannot be found
-  OLE_ERROR_LAUNCH = 35,    // no application opens the kind, or the opener cannot start
+  OLE_ERROR_STREAM = 5,      // the document cannot be written out for its application
+  OLE_ERROR_STATIC = 6,      // a picture only: nothing to edit
+  OLE_ERROR_CLIPBOARD = 11,  // the clipboard holds nothing an object can be made of
+  OLE_ERROR_CLASS = 20,      // a kind of document this desktop does not know
+  OLE_ERROR_OPEN = 33,       // a linked file that cannot be found
+  OLE_ERROR_LAUNCH = 35,     // no application opens the kind, or the opener cannot start
 };
 
 // The object's message for a failed operation, with the reason below it.

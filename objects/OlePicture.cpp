@@ -50,7 +50,8 @@ QByteArray InfoHeader(int width, int height, int bitsPixel, int colours, int ima
 
 // What the document is called, for the icon of a kind Qt cannot draw.
 QString DocumentName(const TOleData& data) {
-  const QString name = data.IsLinked() ? QString(data.TopicName.Text()).replace('\\', '/').section('/', -1) : data.ItemName.Text();
+  const QString name =
+      data.IsLinked() ? QString(data.TopicName.Text()).replace('\\', '/').section('/', -1) : data.ItemName.Text();
   return name.isEmpty() ? QStringLiteral("Object") : name;
 }
 

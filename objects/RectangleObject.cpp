@@ -50,7 +50,9 @@ void TRectangleObject::Draw(TDC& dc, const TRect& rect) {
   dc.SelectBrush(brush);
 }
 
-void TRectangleObject::DrawShape(TDC& dc, const TRect& rect) { dc.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+void TRectangleObject::DrawShape(TDC& dc, const TRect& rect) {
+  dc.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
 
 bool TRectangleObject::Command(int id) {
   if (id != cmBorderWidth) return TLabObjWindow::Command(id);

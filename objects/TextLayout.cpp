@@ -101,8 +101,7 @@ QPoint ScreenReference(int16_t orientation, uint16_t format, QSize area, const T
       if (justify == TJustify::Right) return {W, H - w};
       if (justify == TJustify::Centre) return {W, H - (w + (H - w) / 2)};
       return {W, 0};
-    default:
-      return {0, 0};
+    default: return {0, 0};
   }
 }
 
@@ -128,8 +127,7 @@ QPoint PageReference(int16_t orientation, uint16_t format, const TRect& printRec
       if (justify == TJustify::Right) return {R, B - w};
       if (justify == TJustify::Centre) return {R, T + ((B - T) - w) / 2};
       return {R, T};
-    default:
-      return {L, T};
+    default: return {L, T};
   }
 }
 

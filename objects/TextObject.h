@@ -24,12 +24,12 @@ public:
   explicit TTextObject(TStream& s);
   void Store(TStream& s) override;
 
-  uint16_t Format = 2056;   // DT_ flags at 0 degrees: TextLeftAligned, TextCentred, TextRightAligned
-  QString Text;             // lines separated by CR LF; null or empty: no text
-  TLogFont Font;            // in screen pixels; the escapement follows Orientation when used
-  QString DialogName;       // the template that edits Text
-  int16_t DialogResult = 0; // of the last editing dialog, IDOK for OK
-  bool IsNew = false;       // made by the constructor, not read from a stream
+  uint16_t Format = 2056;    // DT_ flags at 0 degrees: TextLeftAligned, TextCentred, TextRightAligned
+  QString Text;              // lines separated by CR LF; null or empty: no text
+  TLogFont Font;             // in screen pixels; the escapement follows Orientation when used
+  QString DialogName;        // the template that edits Text
+  int16_t DialogResult = 0;  // of the last editing dialog, IDOK for OK
+  bool IsNew = false;        // made by the constructor, not read from a stream
 
   // A new object opens its editing dialog at once and fits its frame to the text; it removes
   // itself (close request) when that dialog is cancelled.

@@ -15,11 +15,11 @@ struct TSymbologyInfo {
 
 const TSymbologyInfo& Info(TSymbology symbology) {
   static const TSymbologyInfo table[SymbologyCount] = {
-      {"Code 128", BARCODE_CODE128, true},     {"GS1-128", BARCODE_GS1_128, true},
-      {"Code 39", BARCODE_CODE39, true},       {"EAN-13", BARCODE_EANX, true},
-      {"EAN-8", BARCODE_EANX, true},           {"UPC-A", BARCODE_UPCA, true},
-      {"UPC-E", BARCODE_UPCE, true},           {"ITF-14", BARCODE_ITF14, true},
-      {"QR Code", BARCODE_QRCODE, false},      {"Data Matrix", BARCODE_DATAMATRIX, false},
+      {"Code 128", BARCODE_CODE128, true}, {"GS1-128", BARCODE_GS1_128, true},
+      {"Code 39", BARCODE_CODE39, true},   {"EAN-13", BARCODE_EANX, true},
+      {"EAN-8", BARCODE_EANX, true},       {"UPC-A", BARCODE_UPCA, true},
+      {"UPC-E", BARCODE_UPCE, true},       {"ITF-14", BARCODE_ITF14, true},
+      {"QR Code", BARCODE_QRCODE, false},  {"Data Matrix", BARCODE_DATAMATRIX, false},
       {"PDF417", BARCODE_PDF417, false},
   };
   const int index = int(symbology);
@@ -38,10 +38,9 @@ QString WrongEanLength(TSymbology symbology, const QString& data) {
 
 // A full EAN or UPC number carries its check digit; zint then checks it instead of adding one.
 int WithCheckDigit(TSymbology symbology, const QString& data, int zint) {
-  const bool full = (symbology == TSymbology::Ean13 && data.size() == 13) ||
-                    (symbology == TSymbology::Ean8 && data.size() == 8) ||
-                    (symbology == TSymbology::UpcA && data.size() == 12) ||
-                    (symbology == TSymbology::UpcE && data.size() == 8);
+  const bool full =
+      (symbology == TSymbology::Ean13 && data.size() == 13) || (symbology == TSymbology::Ean8 && data.size() == 8) ||
+      (symbology == TSymbology::UpcA && data.size() == 12) || (symbology == TSymbology::UpcE && data.size() == 8);
   if (!full) return zint;
   return zint == BARCODE_EANX ? BARCODE_EANX_CHK : zint == BARCODE_UPCA ? BARCODE_UPCA_CHK : BARCODE_UPCE_CHK;
 }
@@ -64,7 +63,8 @@ void TakeShapes(const zint_symbol& zint, const zint_vector& vector, TBarcodeSymb
     if (r->colour <= 0 || r->colour == 7) symbol.Bars.emplace_back(r->x, r->y, r->width, r->height);
   for (const zint_vector_string* s = vector.strings; s; s = s->next)
     symbol.Texts.push_back({QPointF(s->x, s->y), s->fsize,
-                            QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length), TextAlignment(s->halign)});
+                            QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length),
+                            TextAlignment(s->halign)});
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ TBarcodeSymbol EncodeBarcode(const TBarcodeRequest& request) {
   zint->output_options |= BARCODE_QUIET_ZONES;
   if (request.Symbology == TSymbology::Code39 && request.AddCheckDigit) zint->option_2 = 1;
   const QByteArray data = request.Data.toUtf8();
-  const int status = ZBarcode_Encode(zint.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+  const int status =
+      ZBarcode_Encode(zint.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
   if (status >= ZINT_ERROR) {
     result.Error = Reason(zint->errtxt);
     return result;

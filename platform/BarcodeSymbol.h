@@ -5,9 +5,9 @@
 // a device context.
 
 #include <QRectF>
-#include <Qt>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +33,7 @@ QString SymbologyName(TSymbology symbology);
 bool IsLinear(TSymbology symbology);
 
 struct TBarcodeText {
-  QPointF Centre;  // the baseline's centre (its left or right end when aligned so)
+  QPointF Centre;   // the baseline's centre (its left or right end when aligned so)
   double Size = 0;  // the font's height
   QString Text;
   Qt::Alignment Align = Qt::AlignHCenter;  // how Centre holds the text: centred, or its left or right end
@@ -41,8 +41,8 @@ struct TBarcodeText {
 
 struct TBarcodeSymbol {
   bool Ok = false;
-  QString Error;  // the encoder's own reason when the data cannot be encoded
-  QSizeF Size;    // the whole symbol, quiet zones and text included
+  QString Error;      // the encoder's own reason when the data cannot be encoded
+  QSizeF Size;        // the whole symbol, quiet zones and text included
   double Module = 0;  // the narrowest module's width in the units of Size
   std::vector<QRectF> Bars;
   std::vector<TBarcodeText> Texts;
@@ -51,7 +51,7 @@ struct TBarcodeSymbol {
 struct TBarcodeRequest {
   TSymbology Symbology = TSymbology::Code128;
   QString Data;
-  bool ShowText = true;     // human-readable text below linear codes
+  bool ShowText = true;       // human-readable text below linear codes
   bool AddCheckDigit = true;  // where the check digit is optional (Code 39)
 };
 

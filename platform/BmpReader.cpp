@@ -178,8 +178,10 @@ TDib Decode(const TByteView& data, int64_t headerAt, int64_t pixelOffset) {
   dib.Image.setColorTable(table);
   dib.Image.fill(0);
   const TByteView pixels = data.Mid(layout.PixelsAt, size);
-  if (h.Compression == BI_RGB) DecodeRows(pixels, h.BitCount, dib.Image);
-  else TRleDecoder(pixels, h.Compression == BI_RLE4, dib.Image).Run();
+  if (h.Compression == BI_RGB)
+    DecodeRows(pixels, h.BitCount, dib.Image);
+  else
+    TRleDecoder(pixels, h.Compression == BI_RLE4, dib.Image).Run();
   dib.BitsPerPixel = h.BitCount;
   dib.Error = TBmpError::None;
   return dib;

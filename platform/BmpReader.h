@@ -19,13 +19,13 @@ bool PictureSizeAllowed(int64_t width, int64_t height);
 
 enum class TBmpError {
   None,
-  Unreadable,      // the file cannot be opened or is too short for its headers
-  UnknownHeader,   // the information header is not the 40-byte one
-  BitCount,        // not 1, 4 or 8 bits per pixel (24-bit pictures among them)
-  Compression,     // neither uncompressed nor RLE8 / RLE4 fitting the bit count
-  Dimensions,      // no width or height, or a top-down picture
-  TooLarge,        // beyond MaxPictureSide or MaxPicturePixels
-  Truncated,       // the colour table or the pixels run past the end
+  Unreadable,     // the file cannot be opened or is too short for its headers
+  UnknownHeader,  // the information header is not the 40-byte one
+  BitCount,       // not 1, 4 or 8 bits per pixel (24-bit pictures among them)
+  Compression,    // neither uncompressed nor RLE8 / RLE4 fitting the bit count
+  Dimensions,     // no width or height, or a top-down picture
+  TooLarge,       // beyond MaxPictureSide or MaxPicturePixels
+  Truncated,      // the colour table or the pixels run past the end
 };
 
 struct TDib {

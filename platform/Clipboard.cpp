@@ -17,7 +17,7 @@ namespace {
 struct TClipboardState {
   bool Open = false;
   bool Available = true;
-  std::unique_ptr<QMimeData> Pending;  // what this session has set, not yet handed over
+  std::unique_ptr<QMimeData> Pending;   // what this session has set, not yet handed over
   std::map<unsigned, QString> Formats;  // registered format -> MIME type
   std::vector<std::pair<int, std::function<void()>>> Viewers;
   int NextViewer = 1;

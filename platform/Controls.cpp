@@ -63,7 +63,8 @@ QString TCheckBox::GetText() const { return Button()->text(); }
 size_t TCheckBox::Transfer(void* buffer, TTransferDirection direction) {
   // A little-endian Word, as the records hold it.
   if (direction == TTransferDirection::Get) qToLittleEndian(uint16_t(GetCheck()), buffer);
-  if (direction == TTransferDirection::Set) SetCheck(qFromLittleEndian<uint16_t>(buffer) != 0 ? BF_CHECKED : BF_UNCHECKED);
+  if (direction == TTransferDirection::Set)
+    SetCheck(qFromLittleEndian<uint16_t>(buffer) != 0 ? BF_CHECKED : BF_UNCHECKED);
   return sizeof(uint16_t);
 }
 

@@ -3,9 +3,9 @@
 #include "platform/FontMapper.h"
 
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QPrinter>
 #include <QScreen>
@@ -32,7 +32,8 @@ TDeviceInfo InfoOf(QPaintDevice* device) {
   info.PhysicalPixels = full.size();
   // The painter's origin is the corner of the printable area, unless a printer is in full-page mode.
   auto* printer = dynamic_cast<QPrinter*>(device);
-  if (!(printer && printer->fullPage())) info.PhysicalOffset = layout.paintRectPixels(info.DpiX).topLeft() - full.topLeft();
+  if (!(printer && printer->fullPage()))
+    info.PhysicalOffset = layout.paintRectPixels(info.DpiX).topLeft() - full.topLeft();
   return info;
 }
 
@@ -40,7 +41,7 @@ QBrush ToQBrush(const TBrush& brush) {
   if (brush.Style == BS_NULL) return QBrush(Qt::NoBrush);
   if (brush.Style != BS_HATCHED) return QBrush(ToQColor(brush.Color));
   // HS_FDIAGONAL falls to the right (\\), HS_BDIAGONAL rises (//), as Qt's patterns of the same names.
-  static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern, Qt::FDiagPattern,
+  static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                            Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
   const int hatch = std::clamp(brush.Hatch, HS_HORIZONTAL, HS_DIAGCROSS);
   return QBrush(ToQColor(brush.Color), hatches[hatch]);
@@ -48,11 +49,11 @@ QBrush ToQBrush(const TBrush& brush) {
 
 QVector<qreal> DashesOf(int style) {
   switch (style) {
-  case PS_DASH: return {18, 6};
-  case PS_DOT: return {3, 3};
-  case PS_DASHDOT: return {9, 6, 3, 6};
-  case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
-  default: return {};
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    default: return {};
   }
 }
 
@@ -104,8 +105,10 @@ TDC::TDC(const TDeviceInfo& info)
 
 TDC::~TDC() {
   if (!IsValid()) return;
-  if (OwnPainter) OwnPainter->end();
-  else PainterPtr->restore();
+  if (OwnPainter)
+    OwnPainter->end();
+  else
+    PainterPtr->restore();
 }
 
 std::unique_ptr<TDC> TDC::ScreenDC() {
@@ -178,16 +181,21 @@ QRect TDC::DeviceArea() const { return Base.inverted().mapRect(QRect(QPoint(0, 0
 
 void TDC::ApplyClip() {
   if (!IsValid()) return;
-  if (State.Clip) PainterPtr->setClipRegion(*State.Clip);
-  else if (PainterClip) PainterPtr->setClipRegion(*PainterClip);
+  if (State.Clip)
+    PainterPtr->setClipRegion(*State.Clip);
+  else if (PainterClip)
+    PainterPtr->setClipRegion(*PainterClip);
   // NoClip, not setClipping(false): a region set after disabling the clip would still meet the old one.
-  else PainterPtr->setClipRegion(QRegion(), Qt::NoClip);
+  else
+    PainterPtr->setClipRegion(QRegion(), Qt::NoClip);
 }
 
 int TDC::IntersectClipRect(int left, int top, int right, int bottom) {
   QRegion region(DeviceRect(left, top, right, bottom));
-  if (State.Clip) region &= *State.Clip;
-  else if (PainterClip) region &= *PainterClip;
+  if (State.Clip)
+    region &= *State.Clip;
+  else if (PainterClip)
+    region &= *PainterClip;
   State.Clip = region;
   ApplyClip();
   return RegionKind(region);
@@ -221,17 +229,15 @@ int TDC::SetMapMode(int mode) {
     State.ViewportExt = QSize(Info.DpiX, -Info.DpiY);
   };
   switch (mode) {
-  case MM_TEXT:
-    State.WindowExt = State.ViewportExt = QSize(1, 1);
-    break;
-  case MM_LOMETRIC: metric(254); break;
-  case MM_HIMETRIC: metric(2540); break;
-  case MM_LOENGLISH: metric(100); break;
-  case MM_HIENGLISH: metric(1000); break;
-  case MM_TWIPS: metric(1440); break;
-  case MM_ISOTROPIC: metric(254); break;
-  case MM_ANISOTROPIC: break;  // keeps the extents of the mode before
-  default: return 0;
+    case MM_TEXT: State.WindowExt = State.ViewportExt = QSize(1, 1); break;
+    case MM_LOMETRIC: metric(254); break;
+    case MM_HIMETRIC: metric(2540); break;
+    case MM_LOENGLISH: metric(100); break;
+    case MM_HIENGLISH: metric(1000); break;
+    case MM_TWIPS: metric(1440); break;
+    case MM_ISOTROPIC: metric(254); break;
+    case MM_ANISOTROPIC: break;  // keeps the extents of the mode before
+    default: return 0;
   }
   return std::exchange(State.MapMode, mode);
 }
@@ -261,8 +267,10 @@ void TDC::AdjustIsotropic() {
   QSize& viewport = State.ViewportExt;
   const double ax = std::abs(double(viewport.width()) / State.WindowExt.width());
   const double ay = std::abs(double(viewport.height()) / State.WindowExt.height());
-  if (ax > ay) viewport.setWidth(Sign(viewport.width()) * std::max(1, GdiRound(std::abs(State.WindowExt.width()) * ay)));
-  else if (ay > ax) viewport.setHeight(Sign(viewport.height()) * std::max(1, GdiRound(std::abs(State.WindowExt.height()) * ax)));
+  if (ax > ay)
+    viewport.setWidth(Sign(viewport.width()) * std::max(1, GdiRound(std::abs(State.WindowExt.width()) * ay)));
+  else if (ay > ax)
+    viewport.setHeight(Sign(viewport.height()) * std::max(1, GdiRound(std::abs(State.WindowExt.height()) * ax)));
 }
 
 double TDC::ScaleX() const { return double(State.ViewportExt.width()) / State.WindowExt.width(); }
@@ -299,23 +307,23 @@ QRect TDC::DeviceRect(int left, int top, int right, int bottom) const {
 
 int TDC::GetDeviceCaps(int index) const {
   switch (index) {
-  case LOGPIXELSX: return Info.DpiX;
-  case LOGPIXELSY: return Info.DpiY;
-  case HORZRES: return Info.Pixels.width();
-  case VERTRES: return Info.Pixels.height();
-  case HORZSIZE: return Info.Millimetres.width();
-  case VERTSIZE: return Info.Millimetres.height();
-  case TECHNOLOGY: return Info.Technology;
-  case BITSPIXEL: return 24;
-  case PLANES: return 1;
-  case NUMCOLORS: return -1;
-  case RASTERCAPS:
-    return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT | RC_STRETCHBLT | RC_STRETCHDIB;
-  case PHYSICALWIDTH: return Info.PhysicalPixels.width();
-  case PHYSICALHEIGHT: return Info.PhysicalPixels.height();
-  case PHYSICALOFFSETX: return Info.PhysicalOffset.x();
-  case PHYSICALOFFSETY: return Info.PhysicalOffset.y();
-  default: return 0;
+    case LOGPIXELSX: return Info.DpiX;
+    case LOGPIXELSY: return Info.DpiY;
+    case HORZRES: return Info.Pixels.width();
+    case VERTRES: return Info.Pixels.height();
+    case HORZSIZE: return Info.Millimetres.width();
+    case VERTSIZE: return Info.Millimetres.height();
+    case TECHNOLOGY: return Info.Technology;
+    case BITSPIXEL: return 24;
+    case PLANES: return 1;
+    case NUMCOLORS: return -1;
+    case RASTERCAPS:
+      return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT | RC_STRETCHBLT | RC_STRETCHDIB;
+    case PHYSICALWIDTH: return Info.PhysicalPixels.width();
+    case PHYSICALHEIGHT: return Info.PhysicalPixels.height();
+    case PHYSICALOFFSETX: return Info.PhysicalOffset.x();
+    case PHYSICALOFFSETY: return Info.PhysicalOffset.y();
+    default: return 0;
   }
 }
 
@@ -358,8 +366,10 @@ bool TDC::PlainBrush() const { return State.Brush.Style == BS_SOLID || State.Bru
 // The pen for an outline and the brush for its inside, set together; false when there is no outline.
 bool TDC::PreparePlainPen(Qt::PenJoinStyle join) const {
   const bool outline = State.Pen.Style != PS_NULL;
-  if (outline) PreparePen(Qt::SquareCap, join);
-  else PainterPtr->setPen(Qt::NoPen);
+  if (outline)
+    PreparePen(Qt::SquareCap, join);
+  else
+    PainterPtr->setPen(Qt::NoPen);
   PainterPtr->setBrush(State.Brush.Style == BS_SOLID ? QBrush(ToQColor(State.Brush.Color)) : QBrush(Qt::NoBrush));
   return outline;
 }

@@ -189,7 +189,7 @@ private:
   };
   struct TTextLine {
     QString Text;
-    int Prefix = -1;  // index of the character a "&" underlines
+    int Prefix = -1;               // index of the character a "&" underlines
     std::vector<double> Advances;  // device pixels from each character to the next; empty: the font's
   };
   void Begin();
@@ -211,7 +211,8 @@ private:
   enum class TArcKind { Arc, Pie, Chord };
   QPainterPath ArcPath(TArcKind kind, const int (&args)[8]) const;
   void PaintArc(TArcKind kind, const int (&args)[8]);
-  void PaintTextRun(int x, int y, unsigned options, const TRect* rect, const QString& text, const std::vector<int>& distances);
+  void PaintTextRun(int x, int y, unsigned options, const TRect* rect, const QString& text,
+                    const std::vector<int>& distances);
   double BaselineScale() const;
   QPaintDevice* MeasuringDevice() const;
   QFont DeviceFont() const;
@@ -226,9 +227,9 @@ private:
   std::unique_ptr<QImage> OwnImage;      // the device of a measuring context
   std::unique_ptr<QPainter> OwnPainter;  // when the context made its painter
   QPainter* PainterPtr = nullptr;
-  QPaintDevice* MeasuredAs = nullptr;    // measures as this device rather than the painter's
-  QTransform Base;                       // the painter's transform when the context began
-  std::optional<QRegion> PainterClip;    // the painter's clip when the context began
+  QPaintDevice* MeasuredAs = nullptr;  // measures as this device rather than the painter's
+  QTransform Base;                     // the painter's transform when the context began
+  std::optional<QRegion> PainterClip;  // the painter's clip when the context began
   TState State;
   std::vector<TState> Saved;
 };

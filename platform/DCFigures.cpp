@@ -47,8 +47,10 @@ QPainterPath TDC::ArcPath(TArcKind kind, const int (&args)[8]) const {
   double sweep = EllipseAngle(ellipse, QPointF(LPtoDP(QPoint(args[6], args[7]))) + centre) - start;
   if (sweep <= 0) sweep += 360;
   QPainterPath path;
-  if (kind == TArcKind::Pie) path.moveTo(ellipse.center());
-  else path.arcMoveTo(ellipse, start);
+  if (kind == TArcKind::Pie)
+    path.moveTo(ellipse.center());
+  else
+    path.arcMoveTo(ellipse, start);
   path.arcTo(ellipse, start, sweep);
   if (kind != TArcKind::Arc) path.closeSubpath();
   return path;
@@ -104,15 +106,15 @@ void TDC::StretchBlt(int x, int y, int width, int height, const QImage& image, c
   const QRect part = source.isNull() ? image.rect() : source.intersected(image.rect());
   if (part.isEmpty()) return;
   switch (rop) {
-  case NOTSRCCOPY: {
-    QImage inverted = image.copy(part).convertToFormat(QImage::Format_RGB32);
-    inverted.invertPixels();
-    return StretchImage(x, y, width, height, inverted);
-  }
-  case SRCAND: return StretchImage(x, y, width, height, WithoutColour(image.copy(part), 0xFFFFFF));
-  case SRCPAINT:
-  case SRCINVERT: return StretchImage(x, y, width, height, WithoutColour(image.copy(part), 0));
-  default: return StretchImage(x, y, width, height, image, part);
+    case NOTSRCCOPY: {
+      QImage inverted = image.copy(part).convertToFormat(QImage::Format_RGB32);
+      inverted.invertPixels();
+      return StretchImage(x, y, width, height, inverted);
+    }
+    case SRCAND: return StretchImage(x, y, width, height, WithoutColour(image.copy(part), 0xFFFFFF));
+    case SRCPAINT:
+    case SRCINVERT: return StretchImage(x, y, width, height, WithoutColour(image.copy(part), 0));
+    default: return StretchImage(x, y, width, height, image, part);
   }
 }
 
@@ -121,22 +123,22 @@ void TDC::PatBlt(int x, int y, int width, int height, uint32_t rop) {
   if (!IsValid() || rect.isEmpty()) return;
   const bool combines = PainterPtr->paintEngine() && PainterPtr->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
   switch (rop) {
-  case PATCOPY: {
-    QPainterPath area;
-    area.addRect(QRectF(rect));
-    return FillBrush(area, State.Brush);
-  }
-  case BLACKNESS: return PainterPtr->fillRect(rect, Qt::black);
-  case WHITENESS: return PainterPtr->fillRect(rect, Qt::white);
-  case DSTINVERT:
-  case PATINVERT:
-    if (!combines) return;
-    PainterPtr->setCompositionMode(rop == DSTINVERT ? QPainter::RasterOp_NotDestination
-                                                    : QPainter::RasterOp_SourceXorDestination);
-    PainterPtr->fillRect(rect, ToQColor(State.Brush.Color));
-    PainterPtr->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    return;
-  default: return;
+    case PATCOPY: {
+      QPainterPath area;
+      area.addRect(QRectF(rect));
+      return FillBrush(area, State.Brush);
+    }
+    case BLACKNESS: return PainterPtr->fillRect(rect, Qt::black);
+    case WHITENESS: return PainterPtr->fillRect(rect, Qt::white);
+    case DSTINVERT:
+    case PATINVERT:
+      if (!combines) return;
+      PainterPtr->setCompositionMode(rop == DSTINVERT ? QPainter::RasterOp_NotDestination
+                                                      : QPainter::RasterOp_SourceXorDestination);
+      PainterPtr->fillRect(rect, ToQColor(State.Brush.Color));
+      PainterPtr->setCompositionMode(QPainter::CompositionMode_SourceOver);
+      return;
+    default: return;
   }
 }
 

@@ -62,9 +62,7 @@ QPaintDevice* TDC::MeasuringDevice() const {
   return PainterPtr ? PainterPtr->device() : nullptr;
 }
 
-QFont TDC::DeviceFont() const {
-  return ToQFont(State.Font, ScaleX(), ScaleY(), GdiRound(10.0 * Info.DpiY / 72.0));
-}
+QFont TDC::DeviceFont() const { return ToQFont(State.Font, ScaleX(), ScaleY(), GdiRound(10.0 * Info.DpiY / 72.0)); }
 
 // The escapement turns with the axes of the mapping, as outline fonts did on the old platform: it is
 // counter-clockwise on a y-down device, and a y-up mapping turns it the other way on the device, so
@@ -88,11 +86,15 @@ double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, co
   if (width < 0 && (needWidth || (align & TA_RIGHT) || State.BkMode == OPAQUE)) width = Advance(m, line.Text);
   if (width < 0) width = 0;
   double x = 0;
-  if ((align & TA_CENTER) == TA_CENTER) x = -std::floor(width / 2);
-  else if (align & TA_RIGHT) x = -width;
+  if ((align & TA_CENTER) == TA_CENTER)
+    x = -std::floor(width / 2);
+  else if (align & TA_RIGHT)
+    x = -width;
   double baseline = metrics.Ascent;
-  if ((align & TA_BASELINE) == TA_BASELINE) baseline = 0;
-  else if (align & TA_BOTTOM) baseline = -metrics.Descent;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    baseline = 0;
+  else if (align & TA_BOTTOM)
+    baseline = -metrics.Descent;
 
   QTransform frame;
   frame.translate(reference.x(), reference.y());
@@ -145,8 +147,10 @@ void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const 
   if (text.isEmpty()) return;
   if (rect && (options & ETO_CLIPPED)) {
     QRegion clip(box);
-    if (State.Clip) clip &= *State.Clip;
-    else if (PainterClip) clip &= *PainterClip;
+    if (State.Clip)
+      clip &= *State.Clip;
+    else if (PainterClip)
+      clip &= *PainterClip;
     PainterPtr->setClipRegion(clip);
   }
   TTextLine line{text, -1, {}};
@@ -158,8 +162,10 @@ void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const 
 // The lines DrawText shows: split at line ends (unless single-line), "&" resolved, words wrapped.
 std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format, int width, const QFont& font) const {
   QStringList pieces;
-  if (format & DT_SINGLELINE) pieces << QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-  else pieces = SplitTextLines(text);
+  if (format & DT_SINGLELINE)
+    pieces << QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+  else
+    pieces = SplitTextLines(text);
   const QFontMetricsF m(font, MeasuringDevice());
   std::vector<TTextLine> lines;
   for (const QString& piece : pieces) {
@@ -201,19 +207,25 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
   if (!IsValid()) return 0;
   if (!(format & DT_NOCLIP)) {
     QRegion clip(box);
-    if (State.Clip) clip &= *State.Clip;
-    else if (PainterClip) clip &= *PainterClip;
+    if (State.Clip)
+      clip &= *State.Clip;
+    else if (PainterClip)
+      clip &= *PainterClip;
     PainterPtr->setClipRegion(clip);
   }
   int y = box.top();
-  if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) y += (box.height() - lineHeight) / 2;
-  else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) y += box.height() - lineHeight;
+  if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
+    y += (box.height() - lineHeight) / 2;
+  else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM))
+    y += box.height() - lineHeight;
   const bool aligned = format & (DT_CENTER | DT_RIGHT);
   for (const TTextLine& line : lines) {
     const int width = aligned || State.BkMode == OPAQUE ? Advance(m, line.Text) : -1;
     int x = box.left();
-    if (format & DT_CENTER) x += (box.width() - width) / 2;
-    else if (format & DT_RIGHT) x += box.width() - width;
+    if (format & DT_CENTER)
+      x += (box.width() - width) / 2;
+    else if (format & DT_RIGHT)
+      x += box.width() - width;
     DrawRun(QPointF(x, y), line, TA_LEFT | TA_TOP, font, width);
     y += lineHeight;
   }

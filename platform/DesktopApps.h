@@ -54,8 +54,8 @@ private:
   bool Removed(const QString& mimeType, const QString& id) const;
   void Choose(const QString& mimeType, const QStringList& ids, bool honourRemoved);
 
-  std::map<QString, TEntry> Entries;        // by desktop file id, the most important folder's
-  QStringList EntryOrder;                   // ids as found
+  std::map<QString, TEntry> Entries;                   // by desktop file id, the most important folder's
+  QStringList EntryOrder;                              // ids as found
   std::set<std::pair<QString, QString>> RemovedPairs;  // (MIME type, id)
-  std::map<QString, QString> Defaults;      // MIME type -> desktop file id
+  std::map<QString, QString> Defaults;                 // MIME type -> desktop file id
 };

@@ -30,8 +30,9 @@ QString DocumentName(const TOleData& data) {
 
 QByteArray BlankPicture(const TDocumentKind& kind) {
   if (kind.IsSvg())
-    return QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
-                   "<rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n")
+    return QString(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+               "<rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n")
         .arg(BlankPictureSize.width())
         .arg(BlankPictureSize.height())
         .toUtf8();
@@ -46,15 +47,19 @@ QByteArray BlankPicture(const TDocumentKind& kind) {
 
 }  // namespace
 
-TDesktopServer::TDesktopServer(TOleData& data, std::function<void()> changed) : Data(data), Changed(std::move(changed)) {}
+TDesktopServer::TDesktopServer(TOleData& data, std::function<void()> changed)
+    : Data(data), Changed(std::move(changed)) {}
 
 TDesktopServer::~TDesktopServer() = default;
 
 bool TDesktopServer::Activate(QString* why) {
-  if (!Data.IsLinked() && !Data.IsEmbedded()) return Fail(why, "The object is a picture only; there is no document to edit.");
+  if (!Data.IsLinked() && !Data.IsEmbedded())
+    return Fail(why, "The object is a picture only; there is no document to edit.");
   bool opened = false;
-  if (Data.IsLinked()) opened = FollowLink(why) && OpenWithDefaultApp(Watcher->FileName(), why);
-  else opened = Copy ? OpenWithDefaultApp(Copy->FileName(), why) : OpenEmbedded(why);
+  if (Data.IsLinked())
+    opened = FollowLink(why) && OpenWithDefaultApp(Watcher->FileName(), why);
+  else
+    opened = Copy ? OpenWithDefaultApp(Copy->FileName(), why) : OpenEmbedded(why);
   Opened = Opened || opened;  // a failed second try leaves the first one's application open
   return opened;
 }
@@ -64,7 +69,8 @@ bool TDesktopServer::OpenEmbedded(QString* why) {
   // Without a kind or an extension the desktop cannot tell which application to use.
   const QString name = TOleTempFile::SafeFileName(DocumentName(Data), kind.Extension);
   if (kind.MimeType == "application/octet-stream" && QFileInfo(name).suffix().isEmpty())
-    return Fail(why, QString("No application of this desktop opens objects of the class %1.").arg(Data.ClassName.Text()));
+    return Fail(why,
+                QString("No application of this desktop opens objects of the class %1.").arg(Data.ClassName.Text()));
   Copy = std::make_unique<TOleTempFile>(Data.NativeData, DocumentName(Data), kind.Extension);
   if (!Copy->IsValid()) {
     Fail(why, Copy->Why());

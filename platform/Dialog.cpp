@@ -89,8 +89,7 @@ QWidget* TDialog::BindItem(int id, TControlKind kind) {
     if (item.Kind == kind) return item.Widget;
     break;
   }
-  if (IsValid())
-    CreationProblem = QString("dialog \"%1\" has no %2 with id %3").arg(Template, KindName(kind)).arg(id);
+  if (IsValid()) CreationProblem = QString("dialog \"%1\" has no %2 with id %3").arg(Template, KindName(kind)).arg(id);
   return StandIn(kind, this);
 }
 

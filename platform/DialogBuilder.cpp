@@ -102,8 +102,7 @@ private:
     SetControlId(widget, control.Id);
     if (control.Style & Ctl::Disabled) widget->setEnabled(false);
     if (control.Style & Ctl::Hidden) widget->hide();
-    if (control.Width > 0)
-      widget->setMinimumWidth(widget->fontMetrics().averageCharWidth() * control.Width + 12);
+    if (control.Width > 0) widget->setMinimumWidth(widget->fontMetrics().averageCharWidth() * control.Width + 12);
     if (PendingBuddy && widget->focusPolicy() != Qt::NoFocus && control.Kind != TControlKind::Static) {
       PendingBuddy->setBuddy(widget);
       PendingBuddy = nullptr;
@@ -203,8 +202,10 @@ private:
     list->setMinimumSize(list->fontMetrics().averageCharWidth() * 30, list->fontMetrics().height() * 8);
     if (control.Style & Ctl::Notify) {
       const int id = control.Id;
-      QObject::connect(list, &QListWidget::currentRowChanged, &Dialog, [notify = Notify, id] { notify(id, LBN_SELCHANGE); });
-      QObject::connect(list, &QListWidget::itemDoubleClicked, &Dialog, [notify = Notify, id] { notify(id, LBN_DBLCLK); });
+      QObject::connect(list, &QListWidget::currentRowChanged, &Dialog,
+                       [notify = Notify, id] { notify(id, LBN_SELCHANGE); });
+      QObject::connect(list, &QListWidget::itemDoubleClicked, &Dialog,
+                       [notify = Notify, id] { notify(id, LBN_DBLCLK); });
     }
     return list;
   }
@@ -216,9 +217,11 @@ private:
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(control.Width > 0 ? control.Width : 20);
     const int id = control.Id;
-    QObject::connect(combo, &QComboBox::currentIndexChanged, &Dialog, [notify = Notify, id] { notify(id, CBN_SELCHANGE); });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &Dialog,
+                     [notify = Notify, id] { notify(id, CBN_SELCHANGE); });
     if (combo->isEditable())
-      QObject::connect(combo, &QComboBox::editTextChanged, &Dialog, [notify = Notify, id] { notify(id, CBN_EDITCHANGE); });
+      QObject::connect(combo, &QComboBox::editTextChanged, &Dialog,
+                       [notify = Notify, id] { notify(id, CBN_EDITCHANGE); });
     return combo;
   }
 

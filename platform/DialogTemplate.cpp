@@ -58,14 +58,18 @@ const TDialogTemplate* FindDialogTemplate(const QString& name) {
 
 namespace Ctl {
 
-TControlSpec LText(const QString& text, int id, unsigned style) { return MakeControl(TControlKind::Static, id, text, style); }
+TControlSpec LText(const QString& text, int id, unsigned style) {
+  return MakeControl(TControlKind::Static, id, text, style);
+}
 TControlSpec RText(const QString& text, int id, unsigned style) {
   return MakeControl(TControlKind::Static, id, text, style | Right);
 }
 TControlSpec CText(const QString& text, int id, unsigned style) {
   return MakeControl(TControlKind::Static, id, text, style | Center);
 }
-TControlSpec Edit(int id, unsigned style, const QString& text) { return MakeControl(TControlKind::Edit, id, text, style); }
+TControlSpec Edit(int id, unsigned style, const QString& text) {
+  return MakeControl(TControlKind::Edit, id, text, style);
+}
 TControlSpec CheckBox(int id, const QString& text, unsigned style) {
   return MakeControl(TControlKind::CheckBox, id, text, style);
 }

@@ -53,9 +53,9 @@ struct TControlSpec {
   int Id = -1;  // -1: no id (most static texts)
   QString Text;
   unsigned Style = 0;
-  int Span = 1;   // grid columns taken
-  int Width = 0;  // minimum width in average characters; 0: the control's own
-  int Group = 0;  // radio buttons: group number within their box
+  int Span = 1;                    // grid columns taken
+  int Width = 0;                   // minimum width in average characters; 0: the control's own
+  int Group = 0;                   // radio buttons: group number within their box
   std::vector<TTemplateRow> Rows;  // a group box's contents
 
   TControlSpec Spanning(int columns) const;

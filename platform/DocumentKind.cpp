@@ -23,9 +23,13 @@ bool TDocumentKind::IsWritablePicture() const {
 
 bool TDocumentKind::IsSvg() const { return MimeType == "image/svg+xml"; }
 
-TDocumentKind TDocumentKind::ForMimeType(const QString& mimeType) { return KindOf(QMimeDatabase().mimeTypeForName(mimeType)); }
+TDocumentKind TDocumentKind::ForMimeType(const QString& mimeType) {
+  return KindOf(QMimeDatabase().mimeTypeForName(mimeType));
+}
 
-TDocumentKind TDocumentKind::ForFile(const QString& fileName) { return KindOf(QMimeDatabase().mimeTypeForFile(fileName)); }
+TDocumentKind TDocumentKind::ForFile(const QString& fileName) {
+  return KindOf(QMimeDatabase().mimeTypeForFile(fileName));
+}
 
 TDocumentKind TDocumentKind::ForData(const QByteArray& data, const QString& fileName) {
   return KindOf(QMimeDatabase().mimeTypeForFileNameAndData(fileName, data));

@@ -9,10 +9,8 @@
 #include <QTimer>
 
 TFileWatcher::TFileWatcher(const QString& fileName, std::function<void()> changed)
-    : Path(QFileInfo(fileName).absoluteFilePath()),
-      Changed(std::move(changed)),
-      Watcher(std::make_unique<QFileSystemWatcher>()),
-      Quiet(std::make_unique<QTimer>()) {
+    : Path(QFileInfo(fileName).absoluteFilePath()), Changed(std::move(changed)),
+      Watcher(std::make_unique<QFileSystemWatcher>()), Quiet(std::make_unique<QTimer>()) {
   Quiet->setSingleShot(true);
   Quiet->setInterval(SettleTime);
   QObject::connect(Quiet.get(), &QTimer::timeout, [this] { Settled(); });
@@ -39,7 +37,8 @@ void TFileWatcher::Settled() {
   if (now.isEmpty() || now == Seen) return;  // gone (perhaps for a moment) or unchanged
   Seen = now;
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [alive = std::weak_ptr<int>(Alive), this] {
+      QCoreApplication::instance(),
+      [alive = std::weak_ptr<int>(Alive), this] {
         if (alive.expired()) return;
         const std::function<void()> changed = Changed;  // the call may end this watcher
         changed();

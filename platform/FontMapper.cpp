@@ -14,12 +14,12 @@ namespace {
 
 QFont::StyleHint StyleHintOf(uint8_t pitchAndFamily) {
   switch (pitchAndFamily & 0xF0) {
-  case FF_ROMAN: return QFont::Serif;
-  case FF_SWISS: return QFont::SansSerif;
-  case FF_MODERN: return QFont::Monospace;
-  case FF_SCRIPT: return QFont::Cursive;
-  case FF_DECORATIVE: return QFont::Decorative;
-  default: return (pitchAndFamily & 0x03) == FIXED_PITCH ? QFont::Monospace : QFont::AnyStyle;
+    case FF_ROMAN: return QFont::Serif;
+    case FF_SWISS: return QFont::SansSerif;
+    case FF_MODERN: return QFont::Monospace;
+    case FF_SCRIPT: return QFont::Cursive;
+    case FF_DECORATIVE: return QFont::Decorative;
+    default: return (pitchAndFamily & 0x03) == FIXED_PITCH ? QFont::Monospace : QFont::AnyStyle;
   }
 }
 
@@ -81,8 +81,10 @@ QFont ToQFont(const TLogFont& record, double scaleX, double scaleY, int defaultE
 
   const double height = std::abs(double(logFont.lfHeight)) * std::abs(scaleY);
   int em = defaultEmPixels;
-  if (logFont.lfHeight < 0) em = GdiRound(height);
-  else if (logFont.lfHeight > 0) em = GdiRound(height / CellPerEm(font));
+  if (logFont.lfHeight < 0)
+    em = GdiRound(height);
+  else if (logFont.lfHeight > 0)
+    em = GdiRound(height / CellPerEm(font));
   font.setPixelSize(std::max(1, em));
 
   if (logFont.lfWidth != 0) {

@@ -15,7 +15,7 @@ QString MapFaceName(const QString& face);
 // Heights and widths in the record's own units: screen pixels, or tenths of a millimetre on paper
 // (41 cm, taller than any label).
 constexpr int MaxFontHeight = 4096;
-constexpr int MinFontStretch = 25;   // per cent of the face's own width
+constexpr int MinFontStretch = 25;  // per cent of the face's own width
 constexpr int MaxFontStretch = 400;
 
 // The record as drawing takes it: height, weight and escapement in range (an escapement past a

@@ -159,6 +159,8 @@ int TComboBox::SetSelString(const QString& prefix, int startIndex) {
 QString TComboBox::GetText() const { return Combo()->currentText(); }
 
 void TComboBox::SetText(const QString& text) {
-  if (Combo()->isEditable()) Combo()->setEditText(text);
-  else SetSelString(text);
+  if (Combo()->isEditable())
+    Combo()->setEditText(text);
+  else
+    SetSelString(text);
 }

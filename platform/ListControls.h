@@ -14,15 +14,15 @@ class TListBox : public TControl {
 public:
   TListBox(TDialog* parent, int id);
 
-  int AddString(const QString& text);  // the entry's index; sorted lists insert in order
+  int AddString(const QString& text);                // the entry's index; sorted lists insert in order
   int InsertString(const QString& text, int index);  // index -1: at the end
-  int DeleteString(int index);  // the entries left, -1 when there is no such entry
+  int DeleteString(int index);                       // the entries left, -1 when there is no such entry
   void ClearList();
   int GetCount() const;
   QString GetString(int index) const;  // empty when there is no such entry
-  int GetSelIndex() const;  // -1: none
-  int SetSelIndex(int index);  // -1 selects nothing; returns the index, -1 when out of range
-  QString GetSelString() const;  // empty when none is selected
+  int GetSelIndex() const;             // -1: none
+  int SetSelIndex(int index);          // -1 selects nothing; returns the index, -1 when out of range
+  QString GetSelString() const;        // empty when none is selected
   // Selects the first entry after startIndex (wrapping round) that begins with prefix, compared
   // without regard to case; -1 searches from the start. Returns its index, -1 when none.
   int SetSelString(const QString& prefix, int startIndex = -1);

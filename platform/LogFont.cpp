@@ -5,9 +5,7 @@
 
 #include <cstring>
 
-QString TLogFont::FaceName() const {
-  return FromCp1252(QByteArray(lfFaceName, int(strnlen(lfFaceName, LF_FACESIZE))));
-}
+QString TLogFont::FaceName() const { return FromCp1252(QByteArray(lfFaceName, int(strnlen(lfFaceName, LF_FACESIZE)))); }
 
 void TLogFont::SetFaceName(const QString& name) {
   const QByteArray bytes = ToCp1252(name).left(LF_FACESIZE - 1);

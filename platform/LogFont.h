@@ -11,9 +11,9 @@ constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
 
 struct TLogFont {
-  int16_t lfHeight = 0;       // negative: character height; positive: cell height
+  int16_t lfHeight = 0;  // negative: character height; positive: cell height
   int16_t lfWidth = 0;
-  int16_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+  int16_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
   int16_t lfOrientation = 0;
   int16_t lfWeight = FW_NORMAL;
   uint8_t lfItalic = 0;
@@ -29,7 +29,7 @@ struct TLogFont {
   QString FaceName() const;
   void SetFaceName(const QString& name);  // cut to 31 characters
 
-  void Read(TStream& s);   // exactly 50 bytes
+  void Read(TStream& s);  // exactly 50 bytes
   void Write(TStream& s) const;
 
   bool operator==(const TLogFont&) const = default;

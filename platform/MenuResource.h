@@ -19,7 +19,9 @@ struct TMenuItem {
 };
 
 inline TMenuItem MenuItem(const QString& text, int command) { return TMenuItem{text, command, {}}; }
-inline TMenuItem Popup(const QString& text, std::vector<TMenuItem> items) { return TMenuItem{text, 0, std::move(items)}; }
+inline TMenuItem Popup(const QString& text, std::vector<TMenuItem> items) {
+  return TMenuItem{text, 0, std::move(items)};
+}
 inline TMenuItem MenuSeparator() { return TMenuItem{}; }
 
 // A menu resource: its top-level items (a menu bar's pop-ups, or the one pop-up of a pop-up menu).

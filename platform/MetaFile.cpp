@@ -85,6 +85,8 @@ QSize TMetaFile::NaturalSize(int pixelsPerInchX, int pixelsPerInchY) const {
   const int64_t w = std::abs(Bounds.Width());
   const int64_t h = std::abs(Bounds.Height());
   if (UnitsPerInch == 0) return QSize(int(w), int(h));
-  const auto pixels = [this](int64_t units, int dpi) { return std::max<int64_t>(1, (units * dpi + UnitsPerInch / 2) / UnitsPerInch); };
+  const auto pixels = [this](int64_t units, int dpi) {
+    return std::max<int64_t>(1, (units * dpi + UnitsPerInch / 2) / UnitsPerInch);
+  };
   return QSize(int(pixels(w, pixelsPerInchX)), int(pixels(h, pixelsPerInchY)));
 }

@@ -21,7 +21,7 @@ struct TMetaHeader {
   uint16_t Type = 0;        // 1 in memory, 2 on disk
   uint16_t HeaderSize = 0;  // in 16-bit words: 9
   uint16_t Version = 0;
-  uint32_t Size = 0;        // the whole metafile in 16-bit words
+  uint32_t Size = 0;  // the whole metafile in 16-bit words
   uint16_t NumberOfObjects = 0;
   uint32_t MaxRecord = 0;
   uint16_t NumberOfMembers = 0;

@@ -77,7 +77,7 @@ QPoint Offset(QPoint origin, int dx, int dy) {
 }
 
 TPen PenOf(int style, int width, TColorRef color) {
-  style &= 0x0F;  // the end-cap and join bits of later systems have no meaning here
+  style &= 0x0F;                     // the end-cap and join bits of later systems have no meaning here
   if (style == 7) style = PS_SOLID;  // a user style
   if (style == 8) style = PS_DOT;    // every other pixel
   if (style > PS_INSIDEFRAME) style = PS_SOLID;
@@ -167,8 +167,7 @@ void TMetaFilePlayer::PlayInto(TDC& dc, const TMetaFile& metaFile, const TRect& 
   dc.RestoreDC(saved);
 }
 
-TMetaFilePlayer::TMetaFilePlayer(TDC& dc, const TMetaFile& metaFile)
-    : DC(dc), MetaFile(metaFile) {}
+TMetaFilePlayer::TMetaFilePlayer(TDC& dc, const TMetaFile& metaFile) : DC(dc), MetaFile(metaFile) {}
 
 void TMetaFilePlayer::Run() {
   BaseState = CurrentState = DC.SaveDC();
@@ -190,67 +189,67 @@ void TMetaFilePlayer::Dispatch(const TRecord& r) {
 
 bool TMetaFilePlayer::State(const TRecord& r) {
   switch (r.Function) {
-  case META_SETBKMODE: DC.SetBkMode(r.Word(0)); break;
-  case META_SETBKCOLOR: DC.SetBkColor(r.Colour(0)); break;
-  case META_SETTEXTCOLOR: DC.SetTextColor(r.Colour(0)); break;
-  case META_SETTEXTALIGN: DC.SetTextAlign(uint16_t(r.Word(0))); break;
-  case META_SETPOLYFILLMODE: DC.SetPolyFillMode(r.Word(0)); break;
-  case META_SETSTRETCHBLTMODE: DC.SetStretchBltMode(r.Word(0)); break;
-  case META_SAVEDC: SaveDC(); break;
-  case META_RESTOREDC: RestoreDC(r.Word(0)); break;
-  case META_INTERSECTCLIPRECT: DC.IntersectClipRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_EXCLUDECLIPRECT: DC.ExcludeClipRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  default: return false;
+    case META_SETBKMODE: DC.SetBkMode(r.Word(0)); break;
+    case META_SETBKCOLOR: DC.SetBkColor(r.Colour(0)); break;
+    case META_SETTEXTCOLOR: DC.SetTextColor(r.Colour(0)); break;
+    case META_SETTEXTALIGN: DC.SetTextAlign(uint16_t(r.Word(0))); break;
+    case META_SETPOLYFILLMODE: DC.SetPolyFillMode(r.Word(0)); break;
+    case META_SETSTRETCHBLTMODE: DC.SetStretchBltMode(r.Word(0)); break;
+    case META_SAVEDC: SaveDC(); break;
+    case META_RESTOREDC: RestoreDC(r.Word(0)); break;
+    case META_INTERSECTCLIPRECT: DC.IntersectClipRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
+    case META_EXCLUDECLIPRECT: DC.ExcludeClipRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
+    default: return false;
   }
   return true;
 }
 
 bool TMetaFilePlayer::Mapping(const TRecord& r) {
   switch (r.Function) {
-  case META_SETMAPMODE: DC.SetMapMode(r.Word(0)); break;
-  case META_SETWINDOWORG: DC.SetWindowOrg(r.Word(1), r.Word(0)); break;
-  case META_SETWINDOWEXT: DC.SetWindowExt(r.Word(1), r.Word(0)); break;
-  case META_SETVIEWPORTORG: DC.SetViewportOrg(r.Word(1), r.Word(0)); break;
-  case META_SETVIEWPORTEXT: DC.SetViewportExt(r.Word(1), r.Word(0)); break;
-  case META_OFFSETWINDOWORG: {
-    const QPoint org = Offset(DC.GetWindowOrg(), r.Word(1), r.Word(0));
-    DC.SetWindowOrg(org.x(), org.y());
-    break;
-  }
-  case META_OFFSETVIEWPORTORG: {
-    const QPoint org = Offset(DC.GetViewportOrg(), r.Word(1), r.Word(0));
-    DC.SetViewportOrg(org.x(), org.y());
-    break;
-  }
-  case META_SCALEWINDOWEXT: {
-    const QSize ext = DC.GetWindowExt();
-    DC.SetWindowExt(ScaledExtent(ext.width(), r.Word(3), r.Word(2)), ScaledExtent(ext.height(), r.Word(1), r.Word(0)));
-    break;
-  }
-  case META_SCALEVIEWPORTEXT: {
-    const QSize ext = DC.GetViewportExt();
-    DC.SetViewportExt(ScaledExtent(ext.width(), r.Word(3), r.Word(2)), ScaledExtent(ext.height(), r.Word(1), r.Word(0)));
-    break;
-  }
-  default: return false;
+    case META_SETMAPMODE: DC.SetMapMode(r.Word(0)); break;
+    case META_SETWINDOWORG: DC.SetWindowOrg(r.Word(1), r.Word(0)); break;
+    case META_SETWINDOWEXT: DC.SetWindowExt(r.Word(1), r.Word(0)); break;
+    case META_SETVIEWPORTORG: DC.SetViewportOrg(r.Word(1), r.Word(0)); break;
+    case META_SETVIEWPORTEXT: DC.SetViewportExt(r.Word(1), r.Word(0)); break;
+    case META_OFFSETWINDOWORG: {
+      const QPoint org = Offset(DC.GetWindowOrg(), r.Word(1), r.Word(0));
+      DC.SetWindowOrg(org.x(), org.y());
+      break;
+    }
+    case META_OFFSETVIEWPORTORG: {
+      const QPoint org = Offset(DC.GetViewportOrg(), r.Word(1), r.Word(0));
+      DC.SetViewportOrg(org.x(), org.y());
+      break;
+    }
+    case META_SCALEWINDOWEXT: {
+      const QSize ext = DC.GetWindowExt();
+      DC.SetWindowExt(ScaledExtent(ext.width(), r.Word(3), r.Word(2)),
+                      ScaledExtent(ext.height(), r.Word(1), r.Word(0)));
+      break;
+    }
+    case META_SCALEVIEWPORTEXT: {
+      const QSize ext = DC.GetViewportExt();
+      DC.SetViewportExt(ScaledExtent(ext.width(), r.Word(3), r.Word(2)),
+                        ScaledExtent(ext.height(), r.Word(1), r.Word(0)));
+      break;
+    }
+    default: return false;
   }
   return true;
 }
 
 bool TMetaFilePlayer::Objects(const TRecord& r) {
   switch (r.Function) {
-  case META_CREATEPENINDIRECT: Create(PenOf(r.Word(0), r.Word(1), r.Colour(3))); break;
-  case META_CREATEBRUSHINDIRECT: Create(BrushOf(r.Word(0), r.Colour(1), r.Word(3))); break;
-  case META_CREATEFONTINDIRECT: Create(FontOf(r.Params)); break;
-  case META_DIBCREATEPATTERNBRUSH:
-    Create(AverageBrush(TBmpReader::DecodeDib(r.Params.Mid(4, -1).Bytes())));
-    break;
-  case META_CREATEPATTERNBRUSH: Create(CreateSolidBrush(RGB(128, 128, 128))); break;
-  case META_CREATEPALETTE:
-  case META_CREATEREGION: Create(TRegion{}); break;
-  case META_SELECTOBJECT: Select(uint16_t(r.Word(0))); break;
-  case META_DELETEOBJECT: Delete(uint16_t(r.Word(0))); break;
-  default: return false;
+    case META_CREATEPENINDIRECT: Create(PenOf(r.Word(0), r.Word(1), r.Colour(3))); break;
+    case META_CREATEBRUSHINDIRECT: Create(BrushOf(r.Word(0), r.Colour(1), r.Word(3))); break;
+    case META_CREATEFONTINDIRECT: Create(FontOf(r.Params)); break;
+    case META_DIBCREATEPATTERNBRUSH: Create(AverageBrush(TBmpReader::DecodeDib(r.Params.Mid(4, -1).Bytes()))); break;
+    case META_CREATEPATTERNBRUSH: Create(CreateSolidBrush(RGB(128, 128, 128))); break;
+    case META_CREATEPALETTE:
+    case META_CREATEREGION: Create(TRegion{}); break;
+    case META_SELECTOBJECT: Select(uint16_t(r.Word(0))); break;
+    case META_DELETEOBJECT: Delete(uint16_t(r.Word(0))); break;
+    default: return false;
   }
   return true;
 }
@@ -276,9 +275,12 @@ void TMetaFilePlayer::Delete(int index) {
 void TMetaFilePlayer::Select(int index) {
   if (index < 0 || size_t(index) >= Table.size() || !Table[size_t(index)]) return;
   const TObject& object = *Table[size_t(index)];
-  if (const auto* pen = std::get_if<TPen>(&object)) DC.SelectPen(*pen);
-  else if (const auto* brush = std::get_if<TBrush>(&object)) DC.SelectBrush(*brush);
-  else if (const auto* font = std::get_if<TLogFont>(&object)) DC.SelectFont(*font);
+  if (const auto* pen = std::get_if<TPen>(&object))
+    DC.SelectPen(*pen);
+  else if (const auto* brush = std::get_if<TBrush>(&object))
+    DC.SelectBrush(*brush);
+  else if (const auto* font = std::get_if<TLogFont>(&object))
+    DC.SelectFont(*font);
 }
 
 // Saved states are the playback's own: a metafile cannot restore what was saved before it began.
@@ -293,31 +295,37 @@ void TMetaFilePlayer::RestoreDC(int saved) {
 
 bool TMetaFilePlayer::Shapes(const TRecord& r) {
   switch (r.Function) {
-  case META_MOVETO: DC.MoveTo(r.Word(1), r.Word(0)); break;
-  case META_LINETO: DC.LineTo(r.Word(1), r.Word(0)); break;
-  case META_RECTANGLE: DC.Rectangle(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_ELLIPSE: DC.Ellipse(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_ROUNDRECT: DC.RoundRect(r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_ARC: DC.Arc(r.Word(7), r.Word(6), r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_PIE: DC.Pie(r.Word(7), r.Word(6), r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_CHORD: DC.Chord(r.Word(7), r.Word(6), r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
-  case META_POLYGON: DC.Polygon(r.Points(1, r.Word(0))); break;
-  case META_POLYLINE: DC.Polyline(r.Points(1, r.Word(0))); break;
-  case META_POLYPOLYGON: {
-    const int count = uint16_t(r.Word(0));
-    std::vector<QPolygon> polygons;
-    int at = 1 + count;
-    for (int i = 0; i < count && r.Params.Has(2 * int64_t(at), 0); ++i) {
-      const int points = uint16_t(r.Word(1 + i));
-      polygons.push_back(r.Points(at, points));
-      at += 2 * points;
+    case META_MOVETO: DC.MoveTo(r.Word(1), r.Word(0)); break;
+    case META_LINETO: DC.LineTo(r.Word(1), r.Word(0)); break;
+    case META_RECTANGLE: DC.Rectangle(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
+    case META_ELLIPSE: DC.Ellipse(r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
+    case META_ROUNDRECT: DC.RoundRect(r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0)); break;
+    case META_ARC:
+      DC.Arc(r.Word(7), r.Word(6), r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+      break;
+    case META_PIE:
+      DC.Pie(r.Word(7), r.Word(6), r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+      break;
+    case META_CHORD:
+      DC.Chord(r.Word(7), r.Word(6), r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+      break;
+    case META_POLYGON: DC.Polygon(r.Points(1, r.Word(0))); break;
+    case META_POLYLINE: DC.Polyline(r.Points(1, r.Word(0))); break;
+    case META_POLYPOLYGON: {
+      const int count = uint16_t(r.Word(0));
+      std::vector<QPolygon> polygons;
+      int at = 1 + count;
+      for (int i = 0; i < count && r.Params.Has(2 * int64_t(at), 0); ++i) {
+        const int points = uint16_t(r.Word(1 + i));
+        polygons.push_back(r.Points(at, points));
+        at += 2 * points;
+      }
+      DC.PolyPolygon(polygons);
+      break;
     }
-    DC.PolyPolygon(polygons);
-    break;
-  }
-  case META_SETPIXEL: DC.SetPixel(r.Word(3), r.Word(2), r.Colour(0)); break;
-  case META_PATBLT: DC.PatBlt(r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Params.U32(0)); break;
-  default: return false;
+    case META_SETPIXEL: DC.SetPixel(r.Word(3), r.Word(2), r.Colour(0)); break;
+    case META_PATBLT: DC.PatBlt(r.Word(5), r.Word(4), r.Word(3), r.Word(2), r.Params.U32(0)); break;
+    default: return false;
   }
   return true;
 }
@@ -347,13 +355,17 @@ bool TMetaFilePlayer::Text(const TRecord& r) {
 // does; the others from the top, as in the memory context they were recorded from. A record without a
 // bitmap uses the context itself as the source and draws only what needs no source.
 bool TMetaFilePlayer::Bitmaps(const TRecord& r) {
-  struct TTransfer { int Source; int Dest; bool Stretch; };
+  struct TTransfer {
+    int Source;
+    int Dest;
+    bool Stretch;
+  };
   TTransfer t{};
   switch (r.Function) {
-  case META_STRETCHDIB: t = {3, 7, true}; break;
-  case META_DIBSTRETCHBLT: t = {2, 6, true}; break;
-  case META_DIBBITBLT: t = {2, 4, false}; break;
-  default: return false;
+    case META_STRETCHDIB: t = {3, 7, true}; break;
+    case META_DIBSTRETCHBLT: t = {2, 6, true}; break;
+    case META_DIBBITBLT: t = {2, 4, false}; break;
+    default: return false;
   }
   const uint32_t rop = r.Params.U32(0);
   const bool withBitmap = r.Params.Size() + RecordHeaderSize != 2 * ((r.Function >> 8) + 3);

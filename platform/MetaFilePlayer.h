@@ -47,7 +47,7 @@ private:
   TDC& DC;
   const TMetaFile& MetaFile;
   std::vector<std::optional<TObject>> Table;
-  std::set<int> Free;  // places of the table emptied by deletions
+  std::set<int> Free;    // places of the table emptied by deletions
   int BaseState = 0;     // the context's saved state from before the playback
   int CurrentState = 0;  // the playback's latest saved state
 };

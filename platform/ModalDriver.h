@@ -35,9 +35,9 @@ enum class TModalKind { MessageBox, Dialog, OpenFile, SaveFile, Color, Font, Bee
 struct TModalRecord {
   TModalKind Kind = TModalKind::MessageBox;
   const QWidget* Owner = nullptr;  // who asked, for comparison only: it may be gone
-  QString Caption;  // of the message box or dialog; the file dialog's title
-  QString Text;     // of the message box
-  unsigned Flags = 0;  // the message box's MB_ flags; the beep's type
+  QString Caption;                 // of the message box or dialog; the file dialog's title
+  QString Text;                    // of the message box
+  unsigned Flags = 0;              // the message box's MB_ flags; the beep's type
   QString TemplateName;
   QString FileName;  // the file dialog's initial name
   QString Folder;    // the folder it starts in; a relative name typed is taken there

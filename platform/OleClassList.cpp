@@ -14,8 +14,10 @@ bool Before(const QString& a, const QString& b) {
 
 TOleClassList::TOleClassList(std::vector<TDocumentKind> kinds) {
   // The same kind given twice is listed once.
-  std::sort(kinds.begin(), kinds.end(), [](const TDocumentKind& a, const TDocumentKind& b) { return a.MimeType < b.MimeType; });
-  kinds.erase(std::unique(kinds.begin(), kinds.end(), [](const TDocumentKind& a, const TDocumentKind& b) { return a.MimeType == b.MimeType; }),
+  std::sort(kinds.begin(), kinds.end(),
+            [](const TDocumentKind& a, const TDocumentKind& b) { return a.MimeType < b.MimeType; });
+  kinds.erase(std::unique(kinds.begin(), kinds.end(),
+                          [](const TDocumentKind& a, const TDocumentKind& b) { return a.MimeType == b.MimeType; }),
               kinds.end());
   std::map<QString, int> uses;
   for (const TDocumentKind& kind : kinds) ++uses[kind.Description];

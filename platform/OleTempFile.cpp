@@ -14,7 +14,8 @@ TOleTempFile::TOleTempFile(const QByteArray& data, const QString& baseName, cons
   Path = Folder.filePath(SafeFileName(baseName, extension));
   QFile file(Path);
   const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile) || file.write(data) != data.size() || !file.flush())
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile) || file.write(data) != data.size() ||
+      !file.flush())
     Problem = QString("%1 could not be written: %2").arg(Path, file.errorString());
 }
 
@@ -45,7 +46,8 @@ bool ReadDocument(const QString& fileName, QByteArray* data, QString* why) {
     return false;
   }
   if (file.size() > MaxDocumentSize) {
-    if (why) *why = QString("%1 is too large to go into a label (more than %2 MB).").arg(fileName).arg(MaxDocumentSize >> 20);
+    if (why)
+      *why = QString("%1 is too large to go into a label (more than %2 MB).").arg(fileName).arg(MaxDocumentSize >> 20);
     return false;
   }
   *data = file.read(MaxDocumentSize + 1);

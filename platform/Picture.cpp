@@ -126,14 +126,14 @@ TPicture TPicture::FromDib(const QByteArray& dib) {
 
 QSize TPicture::PixelSize() const {
   switch (Kind) {
-  case TPictureKind::Bitmap:
-  case TPictureKind::Image: return Pixels.size();
-  case TPictureKind::MetaFile: return Meta.NaturalSize(ScreenPixelsPerInchX(), ScreenPixelsPerInchY());
-  case TPictureKind::Drawing: {
-    const QSize size = Svg->defaultSize();
-    return size.isEmpty() ? QSize(DefaultMetaFileBox, DefaultMetaFileBox) : size;
-  }
-  default: return {};
+    case TPictureKind::Bitmap:
+    case TPictureKind::Image: return Pixels.size();
+    case TPictureKind::MetaFile: return Meta.NaturalSize(ScreenPixelsPerInchX(), ScreenPixelsPerInchY());
+    case TPictureKind::Drawing: {
+      const QSize size = Svg->defaultSize();
+      return size.isEmpty() ? QSize(DefaultMetaFileBox, DefaultMetaFileBox) : size;
+    }
+    default: return {};
   }
 }
 
@@ -163,17 +163,18 @@ void TPicture::Print(TDC& dc, const TRect& printRect) const {
 // logos) are stretched smoothly.
 void TPicture::Draw(TDC& dc, const TRect& deviceTarget, int x, int y, int width, int height) const {
   switch (Kind) {
-  case TPictureKind::Bitmap:
-  case TPictureKind::Image: {
-    const int mode = dc.SetStretchBltMode(Kind == TPictureKind::Bitmap ? COLORONCOLOR : HALFTONE);
-    dc.StretchImage(x, y, width, height, Pixels);
-    dc.SetStretchBltMode(mode);
-    break;
-  }
-  case TPictureKind::MetaFile: TMetaFilePlayer::PlayInto(dc, Meta, deviceTarget); break;
-  case TPictureKind::Drawing:
-    dc.PaintPicture(x, y, width, height, [svg = Svg](QPainter& painter, const QRectF& target) { svg->render(&painter, target); });
-    break;
-  default: break;
+    case TPictureKind::Bitmap:
+    case TPictureKind::Image: {
+      const int mode = dc.SetStretchBltMode(Kind == TPictureKind::Bitmap ? COLORONCOLOR : HALFTONE);
+      dc.StretchImage(x, y, width, height, Pixels);
+      dc.SetStretchBltMode(mode);
+      break;
+    }
+    case TPictureKind::MetaFile: TMetaFilePlayer::PlayInto(dc, Meta, deviceTarget); break;
+    case TPictureKind::Drawing:
+      dc.PaintPicture(x, y, width, height,
+                      [svg = Svg](QPainter& painter, const QRectF& target) { svg->render(&painter, target); });
+      break;
+    default: break;
   }
 }

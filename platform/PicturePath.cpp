@@ -30,7 +30,8 @@ QString StoredFileName(const QString& stored) {
 QString ResolvePicturePath(const QString& stored, const QString& labelFile, const QString& dataFolder) {
   if (stored.trimmed().isEmpty()) return {};
   const QString labelFolder = labelFile.isEmpty() ? QString() : QFileInfo(labelFile).absolutePath();
-  const QString asStored = QDir::isAbsolutePath(stored) || labelFolder.isEmpty() ? stored : QDir(labelFolder).filePath(stored);
+  const QString asStored =
+      QDir::isAbsolutePath(stored) || labelFolder.isEmpty() ? stored : QDir(labelFolder).filePath(stored);
   if (IsFile(asStored)) return QFileInfo(asStored).absoluteFilePath();
   const QString name = StoredFileName(stored);
   if (QString found = FindInFolder(labelFolder, name); !found.isEmpty()) return found;

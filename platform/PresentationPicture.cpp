@@ -42,7 +42,8 @@ TPresentationPicture OfRaster(const QByteArray& data) {
   // damaged size from taking the memory.
   const QImage image = QImage::fromData(data);
   if (image.isNull()) return {};
-  return {OnWhite(image, Bounded(image.size())), HiMetricOf(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY())};
+  return {OnWhite(image, Bounded(image.size())),
+          HiMetricOf(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY())};
 }
 
 TPresentationPicture OfSvg(const QByteArray& data) {
@@ -74,7 +75,8 @@ void DrawPlainDocument(QPainter& p, const QRect& r, const QString& label) {
 
 }  // namespace
 
-TPresentationPicture TPresentationPicture::Make(const QByteArray& data, const TDocumentKind& kind, const QString& name) {
+TPresentationPicture TPresentationPicture::Make(const QByteArray& data, const TDocumentKind& kind,
+                                                const QString& name) {
   TPresentationPicture picture = OfDocument(data, kind);
   return picture.Image.isNull() ? OfIcon(kind, name) : picture;
 }
@@ -95,8 +97,10 @@ TPresentationPicture TPresentationPicture::OfIcon(const TDocumentKind& kind, con
   QPainter p(&out);
   const QRect iconRect((size.width() - IconSide) / 2, 8, IconSide, IconSide);
   const QIcon icon = QIcon::fromTheme(kind.IconName, QIcon::fromTheme(kind.GenericIconName));
-  if (!icon.isNull()) icon.paint(&p, iconRect);
-  else DrawPlainDocument(p, iconRect.adjusted(6, 0, -6, 0), kind.Extension.toUpper().left(4));
+  if (!icon.isNull())
+    icon.paint(&p, iconRect);
+  else
+    DrawPlainDocument(p, iconRect.adjusted(6, 0, -6, 0), kind.Extension.toUpper().left(4));
   p.setFont(font);
   p.setPen(Qt::black);
   const QRect textRect(4, iconRect.bottom() + 6, size.width() - 8, metrics.height());
@@ -107,7 +111,8 @@ TPresentationPicture TPresentationPicture::OfIcon(const TDocumentKind& kind, con
 
 TPresentationPicture TPresentationPicture::OfImage(const QImage& image) {
   if (image.isNull()) return {};
-  return {OnWhite(image, Bounded(image.size())), HiMetricOf(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY())};
+  return {OnWhite(image, Bounded(image.size())),
+          HiMetricOf(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY())};
 }
 
 TOlePresentation TPresentationPicture::Presentation() const {

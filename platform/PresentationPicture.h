@@ -16,7 +16,7 @@
 constexpr int MaxPresentationSide = 1024;
 
 struct TPresentationPicture {
-  QImage Image;   // opaque, on white
+  QImage Image;    // opaque, on white
   QSize HiMetric;  // the document's size in 0.01 mm
 
   // The document drawn, or the icon and name when Qt cannot draw it (or the data is damaged).

@@ -8,9 +8,9 @@ TDeviceInfo PageAt(int pixelsPerInch, QSize pagePixels) {
   TDeviceInfo info;
   info.DpiX = info.DpiY = pixelsPerInch;
   // A4, 210 x 297 mm.
-  info.Pixels = pagePixels.isEmpty() ? QSize(int(std::lround(210 / 25.4 * pixelsPerInch)),
-                                             int(std::lround(297 / 25.4 * pixelsPerInch)))
-                                     : pagePixels;
+  info.Pixels = pagePixels.isEmpty()
+                    ? QSize(int(std::lround(210 / 25.4 * pixelsPerInch)), int(std::lround(297 / 25.4 * pixelsPerInch)))
+                    : pagePixels;
   info.Millimetres = QSize(int(std::lround(info.Pixels.width() * 25.4 / pixelsPerInch)),
                            int(std::lround(info.Pixels.height() * 25.4 / pixelsPerInch)));
   info.PhysicalPixels = info.Pixels;

@@ -12,16 +12,16 @@ struct TDCCall {
   QString Op;             // the operation's name: "Rectangle", "TextOut", "DrawText", "LineTo", ...
   std::vector<int> Args;  // its coordinates as passed (LineTo: from x, from y, to x, to y)
   QString Text;
-  unsigned Format = 0;    // DrawText flags; the text alignment for TextOut; the options for ExtTextOut
+  unsigned Format = 0;  // DrawText flags; the text alignment for TextOut; the options for ExtTextOut
   TPen Pen;
-  TBrush Brush;           // the brush argument for FillRect and FrameRect, else the selected one
+  TBrush Brush;  // the brush argument for FillRect and FrameRect, else the selected one
   TLogFont Font;
   TColorRef TextColor = 0;
   TColorRef BkColor = 0;
   int BkMode = 0;
   int MapMode = 0;
-  QSize ImageSize;        // StretchImage
-  uint32_t Rop = 0;       // PatBlt
+  QSize ImageSize;   // StretchImage
+  uint32_t Rop = 0;  // PatBlt
 };
 
 class TRecordingDC : public TDC {

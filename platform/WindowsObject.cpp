@@ -81,8 +81,10 @@ void TWindowsObject::Store(TStream& s) {
   for (const auto& child : ChildList) s.Put(child.get());
   if (!IsFlagSet(wbFromResource)) {
     int32_t style = Attr.Style & ~(WS_MINIMIZE | WS_MAXIMIZE);
-    if (WindowExists && Minimized) style |= WS_MINIMIZE;
-    else if (WindowExists && Maximized) style |= WS_MAXIMIZE;
+    if (WindowExists && Minimized)
+      style |= WS_MINIMIZE;
+    else if (WindowExists && Maximized)
+      style |= WS_MAXIMIZE;
     s.StrWrite(Attr.Title);
     s.WriteLong(style);
     s.WriteLong(Attr.ExStyle);
@@ -96,9 +98,7 @@ void TWindowsObject::Store(TStream& s) {
   s.Put(Scroller.get());
 }
 
-void TWindowsObject::SetFlags(uint8_t mask, bool on) {
-  Flags = on ? uint8_t(Flags | mask) : uint8_t(Flags & ~mask);
-}
+void TWindowsObject::SetFlags(uint8_t mask, bool on) { Flags = on ? uint8_t(Flags | mask) : uint8_t(Flags & ~mask); }
 
 TWindowsObject* TWindowsObject::ChildAt(int index) const {
   return index >= 0 && index < ChildCount() ? ChildList[size_t(index)].get() : nullptr;

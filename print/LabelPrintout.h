@@ -48,13 +48,13 @@ public:
 
   int FirstPosition = 0;  // the skip count for page 1, then 0
   int LastPosition = 0;
-  int Remaining = 0;      // labels (labels mode) or pages (pages mode) still to print
+  int Remaining = 0;  // labels (labels mode) or pages (pages mode) still to print
   int CopiesPerLabel = 0;
-  int CopyNumber = 0;     // copies of the current label started; 0: the next position begins a new label
+  int CopyNumber = 0;  // copies of the current label started; 0: the next position begins a new label
   int CopiesPerPage = 0;
   int Column = 0;
   int Row = 0;
-  double OffsetX = 0;     // the printing offset, tenths of a millimetre
+  double OffsetX = 0;  // the printing offset, tenths of a millimetre
   double OffsetY = 0;
   int32_t LabelTop = 0;
   int32_t LabelLeft = 0;
@@ -66,7 +66,7 @@ public:
   bool DataExhausted = false;
   bool ImportActive = false;
   bool FirstLabel = true;
-  int LabelNumber = 0;    // labels started, copies not counted: the number the unique input dialog shows
+  int LabelNumber = 0;  // labels started, copies not counted: the number the unique input dialog shows
 
 private:
   void ReadPrintingOffset(TDC& dc);

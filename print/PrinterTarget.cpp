@@ -56,7 +56,8 @@ bool TPrinterTarget::BeginDocument(const QString& title) {
 bool TPrinterTarget::BeginPdf(const QString& title) {
   const QString name = Printer.outputFileName();
   if (name.isEmpty()) {
-    Error = QStringLiteral("No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
+    Error =
+        QStringLiteral("No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
     return false;
   }
   File = std::make_unique<TPdfFile>(name);
@@ -117,8 +118,10 @@ bool TPrinterTarget::EndPage() {
     RecordingDC.reset();
     RecordingPainter->end();
     for (int copy = 0; copy < Repeat && Error.isEmpty(); ++copy) {
-      if (!NextSheet()) Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
-      else PlayRecordedPage();
+      if (!NextSheet())
+        Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+      else
+        PlayRecordedPage();
     }
     RecordingPainter.reset();
     Recording.reset();

@@ -73,9 +73,11 @@ QString TSheetLayout::OverrunText(QSizeF pageMm, const QString& pageName) const 
   const int row = FirstRowPast(pageMm);
   if (row < Down) parts << Overrun(Span("row", "rows", row, Down), row == Down - 1, BottomOverrun(pageMm), "bottom");
   if (parts.isEmpty()) return QString();
-  const QString page = QStringLiteral("%1, %2 x %3 mm")
-                           .arg(pageName, QString::number(pageMm.width(), 'f', 0), QString::number(pageMm.height(), 'f', 0));
-  return QStringLiteral("This label stock does not fit the printer's page (%1): %2. Labels there will be cut off; "
-                        "you can still print.")
+  const QString page =
+      QStringLiteral("%1, %2 x %3 mm")
+          .arg(pageName, QString::number(pageMm.width(), 'f', 0), QString::number(pageMm.height(), 'f', 0));
+  return QStringLiteral(
+             "This label stock does not fit the printer's page (%1): %2. Labels there will be cut off; "
+             "you can still print.")
       .arg(page, parts.join(QStringLiteral(", and ")));
 }

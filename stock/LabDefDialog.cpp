@@ -26,8 +26,8 @@ constexpr int ReadLimit = 80;  // characters of a number's text that are convert
 
 const char* const InitialMeasurements[6] = {"100", "100", "5", "5", "0", "0"};
 
-constexpr TMeasurement Measurements[6] = {TMeasurement::LabelWidth, TMeasurement::LabelHeight,
-                                          TMeasurement::TopMargin,  TMeasurement::LeftMargin,
+constexpr TMeasurement Measurements[6] = {TMeasurement::LabelWidth,    TMeasurement::LabelHeight,
+                                          TMeasurement::TopMargin,     TMeasurement::LeftMargin,
                                           TMeasurement::HorizontalGap, TMeasurement::VerticalGap};
 
 int16_t IntegerOf(const QString& text) {
@@ -127,8 +127,9 @@ void TLabDefDialog::RefreshFields(bool fromType) {
 std::unique_ptr<TLabelType> TLabDefDialog::TypeFromFields(const QString& name) const {
   double m[6];
   for (int i = 0; i < 6; ++i) m[i] = RealOf(MeasurementEdits[i]->GetText());
-  return std::make_unique<TLabelType>(name, IntegerOf(LabelsAcrossEdit->GetText()), IntegerOf(LabelsDownEdit->GetText()),
-                                      m[0], m[1], m[2], m[3], m[4], m[5], NotesText(), MillimetresOn());
+  return std::make_unique<TLabelType>(name, IntegerOf(LabelsAcrossEdit->GetText()),
+                                      IntegerOf(LabelsDownEdit->GetText()), m[0], m[1], m[2], m[3], m[4], m[5],
+                                      NotesText(), MillimetresOn());
 }
 
 bool TLabDefDialog::MillimetresOn() const { return MillimetresButton->GetCheck() == BF_CHECKED; }

@@ -31,8 +31,9 @@ TControlSpec DefinitionBox(TLabTemplateKind kind) {
 
 TControlSpec UnitsBox(TLabTemplateKind kind) {
   const unsigned style = Viewing(kind) ? unsigned(Disabled) : 0u;
-  return GroupBox(-1, "Measurement Units:",
-                  {{RadioButton(LabId::Millimetres, "Millimetres", style), RadioButton(LabId::Inches, "Inches", style)}});
+  return GroupBox(
+      -1, "Measurement Units:",
+      {{RadioButton(LabId::Millimetres, "Millimetres", style), RadioButton(LabId::Inches, "Inches", style)}});
 }
 
 QString Caption(TLabTemplateKind kind) {

@@ -19,16 +19,9 @@ double Millimetres(const TLabelType& t, TMeasurement m) { return t.Metric ? t.Va
 TLabelType::TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth,
                        double labelHeight, double topMargin, double leftMargin, double horizontalGap,
                        double verticalGap, const QString& notes, bool metric)
-    : Name(AbsentIfEmpty(name)),
-      LabelsAcross(labelsAcross),
-      LabelsDown(labelsDown),
-      LabelWidth(AsReal48(labelWidth)),
-      LabelHeight(AsReal48(labelHeight)),
-      TopMargin(AsReal48(topMargin)),
-      LeftMargin(AsReal48(leftMargin)),
-      HorizontalGap(AsReal48(horizontalGap)),
-      VerticalGap(AsReal48(verticalGap)),
-      Notes(AbsentIfEmpty(notes)),
+    : Name(AbsentIfEmpty(name)), LabelsAcross(labelsAcross), LabelsDown(labelsDown), LabelWidth(AsReal48(labelWidth)),
+      LabelHeight(AsReal48(labelHeight)), TopMargin(AsReal48(topMargin)), LeftMargin(AsReal48(leftMargin)),
+      HorizontalGap(AsReal48(horizontalGap)), VerticalGap(AsReal48(verticalGap)), Notes(AbsentIfEmpty(notes)),
       Metric(metric) {}
 
 TLabelType::TLabelType(TStream& s) {

@@ -15,9 +15,9 @@ public:
   static constexpr int NameLimit = 79;
   static constexpr int NotesLimit = 511;
 
-  TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth,
-             double labelHeight, double topMargin, double leftMargin, double horizontalGap,
-             double verticalGap, const QString& notes, bool metric);
+  TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth, double labelHeight,
+             double topMargin, double leftMargin, double horizontalGap, double verticalGap, const QString& notes,
+             bool metric);
   explicit TLabelType(TStream& s);
   void Store(TStream& s) override;
 

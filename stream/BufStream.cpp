@@ -55,8 +55,10 @@ void TBufStream::Open(const QString& fileName, uint16_t mode) {
 }
 
 void TBufStream::SystemError(int16_t status, int code) {
-  if (status == stWriteError || IsDiskFull(code)) Error(stWriteError, 0);
-  else Error(status, int16_t(code));
+  if (status == stWriteError || IsDiskFull(code))
+    Error(stWriteError, 0);
+  else
+    Error(status, int16_t(code));
 }
 
 bool TBufStream::FlushWrites() {

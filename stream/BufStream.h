@@ -54,8 +54,8 @@ private:
   std::unique_ptr<QSaveFile> Save;  // stCreate only
   int Fd = -1;
   std::vector<uint8_t> Buffer;
-  size_t BufPos = 0;     // next byte of the buffer to hand out or fill
-  size_t BufEnd = 0;     // bytes of read-ahead held
-  bool Dirty = false;    // the buffer holds bytes not yet written
-  int64_t FilePos = 0;   // file offset of the buffer's first byte
+  size_t BufPos = 0;    // next byte of the buffer to hand out or fill
+  size_t BufEnd = 0;    // bytes of read-ahead held
+  bool Dirty = false;   // the buffer holds bytes not yet written
+  int64_t FilePos = 0;  // file offset of the buffer's first byte
 };

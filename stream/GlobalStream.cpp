@@ -6,15 +6,15 @@
 #include <new>
 
 TGlobalStream::TGlobalStream(int32_t size, uint32_t flags, bool owns) : AllocFlags(flags), OwnsHandle(owns) {
-  if (size < 0) Error(stInitError, EINVAL);
-  else if (!Resize(size)) Error(stInitError, ENOMEM);
+  if (size < 0)
+    Error(stInitError, EINVAL);
+  else if (!Resize(size))
+    Error(stInitError, ENOMEM);
 }
 
 TGlobalStream::TGlobalStream(QByteArray block, uint32_t flags, bool owns)
-    : Size(int32_t(std::min<qsizetype>(block.size(), std::numeric_limits<int32_t>::max()))),
-      AllocFlags(flags),
-      OwnsHandle(owns),
-      Data(std::move(block)) {}
+    : Size(int32_t(std::min<qsizetype>(block.size(), std::numeric_limits<int32_t>::max()))), AllocFlags(flags),
+      OwnsHandle(owns), Data(std::move(block)) {}
 
 void TGlobalStream::Seek(int32_t position) {
   if (position < 0) {

@@ -19,9 +19,7 @@ TOleData::TOleData(TStream& s, const char* name) {
       ReadHeaderNames(s);
       ReadLinkFields(s);
       break;
-    default:
-      OleFormatError(s);
-      return;
+    default: OleFormatError(s); return;
   }
   if (s.Status == stOk) Presentation = TOlePresentation(s, "Presentation");
 }

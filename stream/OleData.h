@@ -34,12 +34,12 @@ public:
 
   uint32_t OleVersion = OleVersion1;
   uint32_t FormatId = OleFormatEmbedded;
-  TOleString ClassName;    // the creating application's class; ours are MIME types
-  TOleString TopicName;    // linked: the file's path; embedded: empty in the old program's files
-  TOleString ItemName;     // a part of the document; ours (embedded): the name of the file it came from
-  QByteArray NativeData;   // embedded: the document itself
-  TOleString NetworkName;  // linked: the file's path on the network, if any
-  uint32_t Reserved = 0;   // linked
+  TOleString ClassName;           // the creating application's class; ours are MIME types
+  TOleString TopicName;           // linked: the file's path; embedded: empty in the old program's files
+  TOleString ItemName;            // a part of the document; ours (embedded): the name of the file it came from
+  QByteArray NativeData;          // embedded: the document itself
+  TOleString NetworkName;         // linked: the file's path on the network, if any
+  uint32_t Reserved = 0;          // linked
   uint32_t LinkUpdateOption = 0;  // linked: how the old library updated the link
   // For a static object its header is the object's own, so only the body is stored.
   TOlePresentation Presentation;

@@ -9,7 +9,9 @@ namespace {
 constexpr uint32_t MetaFilePictSize = 8;
 constexpr const char* MetaFileReservedNames[] = {"Reserved1", "Reserved2", "Reserved3", "Reserved4"};
 
-int32_t Magnitude(int32_t v) { return v == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : std::abs(v); }
+int32_t Magnitude(int32_t v) {
+  return v == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : std::abs(v);
+}
 
 }  // namespace
 
@@ -19,14 +21,18 @@ TOlePresentation::TOlePresentation(TStream& s, const char* name) {
   FormatId = ReadOleLong(s, "FormatID");
   if (FormatId == OleFormatNone || s.Status != stOk) return;
   // Static objects' id 3 is met inside presentations too; both are followed by a class name.
-  if (FormatId == OleFormatPresentation || FormatId == OleFormatStatic) ReadBody(s);
-  else OleFormatError(s);
+  if (FormatId == OleFormatPresentation || FormatId == OleFormatStatic)
+    ReadBody(s);
+  else
+    OleFormatError(s);
 }
 
 void TOlePresentation::ReadBody(TStream& s) {
   ClassName = TOleString(s, "ClassName");
-  if (HasSize()) ReadStandard(s);
-  else ReadGeneric(s);
+  if (HasSize())
+    ReadStandard(s);
+  else
+    ReadGeneric(s);
 }
 
 void TOlePresentation::ReadStandard(TStream& s) {
@@ -58,8 +64,10 @@ void TOlePresentation::Store(TStream& s) const {
 
 void TOlePresentation::StoreBody(TStream& s) const {
   ClassName.Store(s);
-  if (HasSize()) StoreStandard(s);
-  else StoreGeneric(s);
+  if (HasSize())
+    StoreStandard(s);
+  else
+    StoreGeneric(s);
 }
 
 void TOlePresentation::StoreStandard(TStream& s) const {
@@ -120,7 +128,8 @@ TOlePictureFormat TOlePresentation::PictureFormat() const {
 
 bool TOlePresentation::HasSize() const {
   const TOlePresentationKind kind = Kind();
-  return kind == TOlePresentationKind::MetaFile || kind == TOlePresentationKind::Bitmap || kind == TOlePresentationKind::Dib;
+  return kind == TOlePresentationKind::MetaFile || kind == TOlePresentationKind::Bitmap ||
+         kind == TOlePresentationKind::Dib;
 }
 
 QSize TOlePresentation::Extent() const { return HasSize() ? QSize(Magnitude(Width), Magnitude(Height)) : QSize(); }

@@ -57,8 +57,10 @@ namespace {
 
 template <class T>
 T Noted(TStream& s, const char* name, T value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double>) s.Note(name, value);
-  else s.Note(name, int64_t(value));
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double>)
+    s.Note(name, value);
+  else
+    s.Note(name, int64_t(value));
   return value;
 }
 

@@ -80,8 +80,7 @@ QString StreamTypeName(uint16_t id) {
   return rec ? QString::fromUtf8(rec->TypeName) : QString();
 }
 
-TScopedStreamType::TScopedStreamType(const TStreamRec& rec, QString* why)
-    : Id(rec.Id), Ok(TryRegisterType(rec, why)) {}
+TScopedStreamType::TScopedStreamType(const TStreamRec& rec, QString* why) : Id(rec.Id), Ok(TryRegisterType(rec, why)) {}
 
 TScopedStreamType::~TScopedStreamType() {
   if (Ok) UnregisterType(Id);

@@ -18,12 +18,11 @@ namespace {
 
 // The VGA palette.
 const QColor Black(0, 0, 0), Maroon(128, 0, 0), Green(0, 128, 0), Olive(128, 128, 0), Navy(0, 0, 128),
-    Purple(128, 0, 128), Teal(0, 128, 128), Silver(192, 192, 192), Gray(128, 128, 128), Red(255, 0, 0),
-    Lime(0, 255, 0), Yellow(255, 255, 0), Blue(0, 0, 255), Fuchsia(255, 0, 255), Aqua(0, 255, 255),
-    White(255, 255, 255);
+    Purple(128, 0, 128), Teal(0, 128, 128), Silver(192, 192, 192), Gray(128, 128, 128), Red(255, 0, 0), Lime(0, 255, 0),
+    Yellow(255, 255, 0), Blue(0, 0, 255), Fuchsia(255, 0, 255), Aqua(0, 255, 255), White(255, 255, 255);
 
 QVector<QRgb> Palette() {
-  return {Black.rgb(), Maroon.rgb(), Green.rgb(), Olive.rgb(), Navy.rgb(),   Purple.rgb(), Teal.rgb(), Silver.rgb(),
+  return {Black.rgb(), Maroon.rgb(), Green.rgb(), Olive.rgb(),  Navy.rgb(), Purple.rgb(),  Teal.rgb(), Silver.rgb(),
           Gray.rgb(),  Red.rgb(),    Lime.rgb(),  Yellow.rgb(), Blue.rgb(), Fuchsia.rgb(), Aqua.rgb(), White.rgb()};
 }
 
@@ -71,9 +70,7 @@ private:
 
 using TIcon = std::function<void(TPixels&)>;
 
-void Page(TPixels& p, int x, int y, int w, int h, const QColor& fill = White) {
-  p.Box(x, y, w, h, Black, fill);
-}
+void Page(TPixels& p, int x, int y, int w, int h, const QColor& fill = White) { p.Box(x, y, w, h, Black, fill); }
 
 void NewIcon(TPixels& p) {
   QPolygon sheet({{6, 4}, {14, 4}, {18, 8}, {18, 19}, {6, 19}});
@@ -258,12 +255,11 @@ void BarcodeIcon(TPixels& p) {
 
 const std::map<int, TIcon>& Icons() {
   static const std::map<int, TIcon> icons = {
-      {101, NewIcon},      {102, OpenIcon},     {103, SaveIcon},       {280, UndoIcon},     {105, PrintIcon},
-      {106, PreviewIcon},
-      {301, TextIcon},     {302, BitmapIcon},   {206, OleIcon},        {370, MetafileIcon}, {304, ImportIcon},
-      {338, InputIcon},    {303, SerialIcon},   {308, DateIcon},       {309, TimeIcon},     {315, SquareIcon},
-      {310, RectangleIcon}, {316, RoundRectIcon}, {311, CircleIcon},   {312, EllipseIcon},  {331, ClipTextIcon},
-      {305, PropertiesIcon}, {306, DeleteIcon}, {340, BarcodeIcon}};
+      {101, NewIcon},      {102, OpenIcon},       {103, SaveIcon},      {280, UndoIcon},   {105, PrintIcon},
+      {106, PreviewIcon},  {301, TextIcon},       {302, BitmapIcon},    {206, OleIcon},    {370, MetafileIcon},
+      {304, ImportIcon},   {338, InputIcon},      {303, SerialIcon},    {308, DateIcon},   {309, TimeIcon},
+      {315, SquareIcon},   {310, RectangleIcon},  {316, RoundRectIcon}, {311, CircleIcon}, {312, EllipseIcon},
+      {331, ClipTextIcon}, {305, PropertiesIcon}, {306, DeleteIcon},    {340, BarcodeIcon}};
   return icons;
 }
 
@@ -296,7 +292,9 @@ QImage Disabled(const QImage& picture) {
   return face;
 }
 
-QImage Indexed(const QImage& image) { return image.convertToFormat(QImage::Format_Indexed8, Palette(), Qt::ThresholdDither); }
+QImage Indexed(const QImage& image) {
+  return image.convertToFormat(QImage::Format_Indexed8, Palette(), Qt::ThresholdDither);
+}
 
 QImage ButtonStrip(const TIcon& icon) {
   QImage normal(24, 24, QImage::Format_RGB32);
@@ -318,8 +316,11 @@ QImage ButtonStrip(const TIcon& icon) {
 // A luggage tag on a string: the program's own picture.
 void Tag(TPixels& p, int x, int y, int size, const QColor& fill) {
   const int s = size;
-  const QPolygon tag({{x + s / 4, y + s / 8}, {x + s - 2, y + s / 8}, {x + s - 2, y + s - s / 8 - 1},
-                      {x + s / 4, y + s - s / 8 - 1}, {x + 1, y + s / 2}});
+  const QPolygon tag({{x + s / 4, y + s / 8},
+                      {x + s - 2, y + s / 8},
+                      {x + s - 2, y + s - s / 8 - 1},
+                      {x + s / 4, y + s - s / 8 - 1},
+                      {x + 1, y + s / 2}});
   p.Shape(tag, Black, fill);
   const int hole = std::max(2, s / 8);
   p.Oval(x + s / 4 - hole / 2 + 1, y + s / 2 - hole / 2, hole, hole, Black, White);
@@ -372,7 +373,8 @@ QImage ChildIcon() {
   TPixels p(icon);
   p.Box(5, 1, 22, 30, Black, White);
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 2; ++col) p.Rounded(8 + col * 9, 4 + row * 7, 8, 5, 1, Navy, row == 0 && col == 0 ? Yellow : Aqua);
+    for (int col = 0; col < 2; ++col)
+      p.Rounded(8 + col * 9, 4 + row * 7, 8, 5, 1, Navy, row == 0 && col == 0 ? Yellow : Aqua);
   return icon;
 }
 
@@ -388,9 +390,9 @@ QImage WorkspaceTile() {
     QColor Fill;
     bool Sheet;
   };
-  const TPiece pieces[] = {{12, 14, 30, Yellow, false},  {96, 36, 26, White, true},   {160, 8, 22, Aqua, false},
-                           {40, 92, 24, White, false},   {120, 110, 30, Yellow, false}, {190, 128, 26, White, true},
-                           {70, 150, 22, Aqua, false},   {3, 150, 20, Silver, true}};
+  const TPiece pieces[] = {{12, 14, 30, Yellow, false}, {96, 36, 26, White, true},     {160, 8, 22, Aqua, false},
+                           {40, 92, 24, White, false},  {120, 110, 30, Yellow, false}, {190, 128, 26, White, true},
+                           {70, 150, 22, Aqua, false},  {3, 150, 20, Silver, true}};
   for (int dy : {-h, 0, h})
     for (int dx : {-w, 0, w})
       for (const TPiece& piece : pieces) {
@@ -424,7 +426,8 @@ int main(int argc, char** argv) {
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   bool ok = true;
-  for (const auto& [command, icon] : Icons()) ok = Save(Indexed(ButtonStrip(icon)), dir, QString("%1.png").arg(command)) && ok;
+  for (const auto& [command, icon] : Icons())
+    ok = Save(Indexed(ButtonStrip(icon)), dir, QString("%1.png").arg(command)) && ok;
   ok = Save(MainIcon(), dir, "MAIN.png") && ok;
   ok = Save(ChildIcon(), dir, "CHILD.png") && ok;
   ok = Save(Indexed(WorkspaceTile()), dir, "BACK1.png") && ok;

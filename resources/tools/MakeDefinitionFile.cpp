@@ -33,8 +33,8 @@ std::unique_ptr<TLabelType> ParseRow(const QString& line, QString* why) {
       return nullptr;
     }
   }
-  return std::make_unique<TLabelType>(cell(0), int16_t(cell(1).toInt()), int16_t(cell(2).toInt()), v[0], v[1],
-                                      v[2], v[3], v[4], v[5], cell(10), units == "mm");
+  return std::make_unique<TLabelType>(cell(0), int16_t(cell(1).toInt()), int16_t(cell(2).toInt()), v[0], v[1], v[2],
+                                      v[3], v[4], v[5], cell(10), units == "mm");
 }
 
 }  // namespace

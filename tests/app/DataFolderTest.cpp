@@ -23,7 +23,8 @@ TEST(DataFolder, WritableProgramFolderThenXdg) {
   EXPECT_EQ(ChooseDataFolder(program.Path("")), QDir(program.Path("")).path() + "/");
   // A program folder the user cannot write (an installed copy): the XDG folder.
   MakeReadOnlyFolder(program.Path(""));
-  EXPECT_EQ(0, RunAsOrdinaryUser([&] { return ChooseDataFolder(program.Path("")) == config.Path("tagwright/") ? 0 : 1; }));
+  EXPECT_EQ(0,
+            RunAsOrdinaryUser([&] { return ChooseDataFolder(program.Path("")) == config.Path("tagwright/") ? 0 : 1; }));
   MakeWritableAgain(program.Path(""));
 }
 
@@ -55,8 +56,8 @@ TEST(DataFolder, AFolderWithNeitherFileIsSeededAndOneInUseIsLeftAlone) {
     const char* What;
     QByteArray Definitions;  // null: no file
     QByteArray Settings;
-    const char* Under;       // the data folder inside the temporary one
-    QByteArray Expected;     // the definition file afterwards; null: none
+    const char* Under;    // the data folder inside the temporary one
+    QByteArray Expected;  // the definition file afterwards; null: none
   };
   const QByteArray own = "my own definitions";
   const QByteArray settings = "[Defaults]\r\nNewLabel=A4\r\n";

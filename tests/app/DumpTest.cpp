@@ -57,7 +57,8 @@ TEST(Dump, RealsAreExactAndAbsentStringsNull) {
   dir.WriteAll("a.ldf", Sheet24File);
   const TRun run = Dump(dir.Path("a.ldf"));
   ASSERT_EQ(run.Status, 0) << run.Err;
-  const QJsonObject t = QJsonDocument::fromJson(run.Out).object()["items"].toArray()[0].toObject()["TLabelType"].toObject();
+  const QJsonObject t =
+      QJsonDocument::fromJson(run.Out).object()["items"].toArray()[0].toObject()["TLabelType"].toObject();
   EXPECT_EQ(t["LabelHeight"].toDouble(), 33.90000000002328);
   EXPECT_TRUE(t["Notes"].isNull());
   EXPECT_EQ(t["Metric"].toBool(), true);
@@ -80,7 +81,8 @@ TEST(Dump, AFileThatCannotBeReadGivesValidJsonExitOneAndAMessageThatSaysWhy) {
       {"deep-collections.ldf", NestedCollections(2300), "nested more than 64 deep"},
       {"deep-object.clp", NestedObject(26000), "nested more than 64 deep"},
       {"type-on-label.twl", LabelHolding(labelType), "a TLabelType record (type 1001) where a label object belongs"},
-      {"label-on-label.twl", LabelHolding(NestedLabel(1)), "a TPasteWindow record (type 2001) where a label object belongs"},
+      {"label-on-label.twl", LabelHolding(NestedLabel(1)),
+       "a TPasteWindow record (type 2001) where a label object belongs"},
       {"label-in-stock.ldf", QByteArray::fromHex("320001001E000A00") + NestedLabel(1),
        "a TPasteWindow record (type 2001) where a label type belongs"},
       {"count.ldf", QByteArray::fromHex("3200FD3F1E000A00") + labelType, "item count is out of range (0 to 16380)"},

@@ -128,12 +128,18 @@ TEST_F(Keys, MenuItemsShowTheirCommandsFirstKey) {
     const char* Text;
   };
   const TShown shown[] = {
-      {FilePopup, cmNew, "&New\tCtrl+N"},          {FilePopup, cmSaveAs, "Save &as...\tCtrl+Shift+S"},
-      {FilePopup, cmPrint, "&Print...\tCtrl+P"},   {FilePopup, cmExit, "E&xit"},
-      {EditPopup, cmUndo, "&Undo\tCtrl+Z"},        {EditPopup, cmRedo, "Re&do\tCtrl+Shift+Z"},
-      {EditPopup, cmCut, "&Cut\tCtrl+X"},          {EditPopup, cmCopy, "C&opy\tCtrl+C"},
-      {EditPopup, cmPaste, "&Paste\tCtrl+V"},      {EditPopup, cmSelectAll, "Select &All\tCtrl+A"},
-      {LayoutPopup, cmZoomIn, "Zoom &In\tCtrl++"}, {LayoutPopup, cmZoomActualSize, "&Actual Size\tCtrl+0"},
+      {FilePopup, cmNew, "&New\tCtrl+N"},
+      {FilePopup, cmSaveAs, "Save &as...\tCtrl+Shift+S"},
+      {FilePopup, cmPrint, "&Print...\tCtrl+P"},
+      {FilePopup, cmExit, "E&xit"},
+      {EditPopup, cmUndo, "&Undo\tCtrl+Z"},
+      {EditPopup, cmRedo, "Re&do\tCtrl+Shift+Z"},
+      {EditPopup, cmCut, "&Cut\tCtrl+X"},
+      {EditPopup, cmCopy, "C&opy\tCtrl+C"},
+      {EditPopup, cmPaste, "&Paste\tCtrl+V"},
+      {EditPopup, cmSelectAll, "Select &All\tCtrl+A"},
+      {LayoutPopup, cmZoomIn, "Zoom &In\tCtrl++"},
+      {LayoutPopup, cmZoomActualSize, "&Actual Size\tCtrl+0"},
       {ObjectsPopup, cmDeleteObject, "&Delete Object\tDel"},
       {HelpPopup, cmHelpIndex, "&Index\tF1"},
   };
@@ -149,7 +155,8 @@ TEST_F(Keys, MenuItemsShowTheirCommandsFirstKey) {
       if (!text.contains('\t') || !MenuCommand(action)) continue;
       const QKeySequence named(text.section('\t', 1), QKeySequence::NativeText);
       bool bound = false;
-      for (const TAccelerator& a : Accelerators()) bound = bound || (QKeySequence(a.Key) == named && a.Command == MenuCommand(action));
+      for (const TAccelerator& a : Accelerators())
+        bound = bound || (QKeySequence(a.Key) == named && a.Command == MenuCommand(action));
       EXPECT_TRUE(bound) << text.toStdString();
     }
 }

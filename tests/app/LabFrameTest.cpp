@@ -131,7 +131,8 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {2, 3, 5, 6}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
   for (int position : {0, 1, 7, 9}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
   QMenu& edit = Open(*frame, EditPopup);
-  for (int position : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15}) EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15})
+    EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
   QMenu& layout = Open(*frame, LayoutPopup);
   for (int position : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;

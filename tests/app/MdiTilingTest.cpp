@@ -23,5 +23,6 @@ TEST(MdiTiling, TilesFillTheAreaColumnByColumn) {
       {5, true, {{0, 0, 300, 200}, {0, 200, 300, 200}, {300, 0, 300, 133}, {300, 133, 300, 133}, {300, 266, 300, 133}}},
       {0, true, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Tiles(c.N, c.SideBySide), c.Expected) << c.N << (c.SideBySide ? " side by side" : " on top");
+  for (const auto& c : cases)
+    EXPECT_EQ(Tiles(c.N, c.SideBySide), c.Expected) << c.N << (c.SideBySide ? " side by side" : " on top");
 }

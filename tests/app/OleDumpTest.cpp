@@ -16,8 +16,8 @@ TEST_F(FrameTest, DumpShowsTheFieldsOfOleData) {
   TLabWindow* window = frame->ActiveLabWindow();
   QImage picture(4, 2, QImage::Format_RGB32);
   picture.fill(Qt::blue);
-  const TOleData linked =
-      TOleData::MakeLinked("image/png", "C:\\LABELS\\CHART.PNG", TOlePresentation::MakeDib(DibOf(picture), QSize(1058, 529)));
+  const TOleData linked = TOleData::MakeLinked("image/png", "C:\\LABELS\\CHART.PNG",
+                                               TOlePresentation::MakeDib(DibOf(picture), QSize(1058, 529)));
   window->Canvas->AddObject(new TOleObject(window->Canvas.get(), linked));
   ASSERT_TRUE(window->SaveToFile(Dir.Path("ole.twl")));
   CloseAll(*frame);
@@ -26,7 +26,8 @@ TEST_F(FrameTest, DumpShowsTheFieldsOfOleData) {
   dump.start(TW_BINARY_DIR "/tagwright", {"--dump", Dir.Path("ole.twl")});
   ASSERT_TRUE(dump.waitForFinished(30000));
   ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-  const QJsonArray children = QJsonDocument::fromJson(dump.readAllStandardOutput()).object()["window"].toObject()["children"].toArray();
+  const QJsonArray children =
+      QJsonDocument::fromJson(dump.readAllStandardOutput()).object()["window"].toObject()["children"].toArray();
   ASSERT_EQ(1, children.size());
   const QJsonObject obj = children[0].toObject();
   EXPECT_EQ(2018, obj["type"].toInt());

@@ -36,10 +36,13 @@ TEST_F(FrameTest, ThePictureButtonsAddTheirPicturesAndDumpShowsTheirRecords) {
   ASSERT_TRUE(dump.waitForFinished(30000));
   ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
   std::map<int, QJsonObject> records;
-  for (const QJsonValue child : QJsonDocument::fromJson(dump.readAllStandardOutput()).object()["window"].toObject()["children"].toArray())
+  for (const QJsonValue child :
+       QJsonDocument::fromJson(dump.readAllStandardOutput()).object()["window"].toObject()["children"].toArray())
     records[child.toObject()["type"].toInt()] = child.toObject();
-  EXPECT_EQ(records[2004]["TBitmapObject"].toObject(), (QJsonObject{{"version", 0}, {"PictureFile", Dir.Path("logo.bmp")}}));
-  EXPECT_EQ(records[2016]["TBitmapObject"].toObject(), (QJsonObject{{"version", 0}, {"PictureFile", Dir.Path("badge.wmf")}}));
+  EXPECT_EQ(records[2004]["TBitmapObject"].toObject(),
+            (QJsonObject{{"version", 0}, {"PictureFile", Dir.Path("logo.bmp")}}));
+  EXPECT_EQ(records[2016]["TBitmapObject"].toObject(),
+            (QJsonObject{{"version", 0}, {"PictureFile", Dir.Path("badge.wmf")}}));
   EXPECT_EQ(records[2016]["TMetaFileObject"].toObject(), (QJsonObject{{"version", 0}, {"AspectRatio", 1}}));
   EXPECT_EQ(records[2016]["TLabObjWindow"].toObject()["Description"].toString(), "MetaFile Object");
 }

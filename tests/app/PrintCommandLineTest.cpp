@@ -17,9 +17,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
@@ -203,7 +203,8 @@ TEST_F(PrintCommandLine, AMergeRunsUntilTheDataEndsAndSaveContinuesTheSerial) {
   EXPECT_EQ(Texts("out.pdf", "Name \\d+"), names);
   EXPECT_EQ(Dir.ReadAll("merge.twl"), before);
 
-  ASSERT_EQ(Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf", "--save"}).Status, 0);
+  ASSERT_EQ(Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf", "--save"}).Status,
+            0);
   EXPECT_EQ(StoredSerial("merge.twl"), 71);
 }
 
@@ -283,7 +284,8 @@ TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
   for (const auto& c : cases) {
     const TRun run = Print(c.args + QStringList{"--output", "out.pdf"});
     EXPECT_EQ(run.Status, 1) << c.args.join(' ').toStdString();
-    EXPECT_TRUE(run.Err.contains(QString::fromStdString(c.says))) << c.args.join(' ').toStdString() << ": " << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QString::fromStdString(c.says)))
+        << c.args.join(' ').toStdString() << ": " << run.Err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf"))) << c.args.join(' ').toStdString();
   }
   // A PDF that cannot be written is reported and leaves nothing half-written.

@@ -1,10 +1,10 @@
 // File, Print from the main window: the command reaches the active label window, the main window
 // takes no input while the job runs, the label comes out on the printer chosen in the setup, the
 // program asks for its input fields, and a label with an import field is merged from its data file.
-#include "print/LabAbortDialog.h"
-#include "print/LabPrinter.h"
 #include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
+#include "print/LabAbortDialog.h"
+#include "print/LabPrinter.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -94,7 +94,8 @@ TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds
   info.start("pdfinfo", {pdf});
   ASSERT_TRUE(info.waitForFinished(60000));
   const QString shown = QString::fromUtf8(info.readAllStandardOutput());
-  EXPECT_TRUE(shown.contains(QRegularExpression("Pages:\\s+2\\n"))) << shown;  // 21 and 9 on the 3 x 7 sheets of a new label
+  EXPECT_TRUE(shown.contains(QRegularExpression("Pages:\\s+2\\n")))
+      << shown;  // 21 and 9 on the 3 x 7 sheets of a new label
 }
 
 }  // namespace

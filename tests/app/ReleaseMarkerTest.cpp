@@ -10,10 +10,8 @@ TEST(ReleaseMarker, OlderOrUnreadableMarkersAreReplaced) {
     const char* stored;  // nullptr: no value yet
     bool written;
     const char* after;
-  } cases[] = {
-      {nullptr, true, "11"}, {"9", true, "11"}, {"text", true, "11"}, {" 10", true, "11"},
-      {"11", false, "11"},   {"12", false, "12"}
-  };
+  } cases[] = {{nullptr, true, "11"}, {"9", true, "11"},   {"text", true, "11"},
+               {" 10", true, "11"},   {"11", false, "11"}, {"12", false, "12"}};
   for (const auto& c : cases) {
     TTempFolder dir;
     SetKeyStoreFile(dir.Path("TAGWRITE.REG"));

@@ -95,7 +95,8 @@ TEST_F(FrameTest, SelectingARectangleNamesItAndEmptyCanvasBringsTheDefaultLine) 
   ASSERT_TRUE(view && window->Canvas->Selected);
   const QRect object = window->Canvas->Selected->OuterRect();
   const QPoint empty = object.bottomRight() + QPoint(4, 4);
-  ASSERT_TRUE(QRect(QPoint(0, 0), QSize(window->Canvas->ClientWidth(), window->Canvas->ClientHeight())).contains(empty));
+  ASSERT_TRUE(
+      QRect(QPoint(0, 0), QSize(window->Canvas->ClientWidth(), window->Canvas->ClientHeight())).contains(empty));
   QTest::mouseClick(view, Qt::LeftButton, {}, empty + QPoint(1, 1));
   EXPECT_EQ(window->Canvas->Selected, nullptr);
   EXPECT_TRUE(status->StatusText().isEmpty());
@@ -118,8 +119,10 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyNewAndOpenCanBePressed) {
   frame->Command(101);
   const std::vector<int> enabled = EnabledButtons(*frame);
   // A fresh label: nothing selected, nothing to undo.
-  for (int command : {101, 102, 103, 105, 301, 310, 331}) EXPECT_NE(std::find(enabled.begin(), enabled.end(), command), enabled.end()) << command;
-  for (int command : {280, 305, 306}) EXPECT_EQ(std::find(enabled.begin(), enabled.end(), command), enabled.end()) << command;
+  for (int command : {101, 102, 103, 105, 301, 310, 331})
+    EXPECT_NE(std::find(enabled.begin(), enabled.end(), command), enabled.end()) << command;
+  for (int command : {280, 305, 306})
+    EXPECT_EQ(std::find(enabled.begin(), enabled.end(), command), enabled.end()) << command;
 }
 
 TEST_F(FrameTest, ButtonsFollowTheActiveLabelWindow) {

@@ -26,8 +26,7 @@ TEST(CentredPosition, FollowsTheRule) {
       {"bigger than the screen", QRect(0, 0, 1024, 768), QSize(1100, 800), true, QPoint(0, 0)},
       {"without a main window: the screen", QRect(), QSize(200, 100), false, QPoint(412, 334)},
   };
-  for (const TCase& c : cases)
-    EXPECT_EQ(CentredPosition(c.Main, c.Dialog, screen, c.HasMain), c.Expected) << c.Name;
+  for (const TCase& c : cases) EXPECT_EQ(CentredPosition(c.Main, c.Dialog, screen, c.HasMain), c.Expected) << c.Name;
 }
 
 TEST(CentredDialog, CentresItselfOverTheMainWindowWhenSetUp) {

@@ -90,12 +90,7 @@ TEST(EditValidation, PlusFivePassesTypingAndOk) {
 TEST(EditValidation, EmptyRangeBoxFailsOnOkAndTakesTheFocus) {
   TModalDriver driver;
   bool focused = false;
-  driver.Dialog("FIELDS")
-      .Clear(101)
-      .Ok()
-      .Do([&](TDialog& d) { focused = HasFocus(d, 101); })
-      .Type(101, "99")
-      .Ok();
+  driver.Dialog("FIELDS").Clear(101).Ok().Do([&](TDialog& d) { focused = HasFocus(d, 101); }).Type(101, "99").Ok();
   driver.MessageBox(IDOK);
   EXPECT_EQ(RunFields(), IDOK);
   EXPECT_TRUE(focused);
@@ -106,8 +101,9 @@ TEST(EditValidation, EmptyRangeBoxFailsOnOkAndTakesTheFocus) {
   EXPECT_EQ(boxes[0].Flags, ValidationBox);
   EXPECT_EQ(boxes[0].Owner, nullptr);
   // The exclamation sound comes first.
-  EXPECT_EQ(driver.Transcript().mid(1, 2),
-            (QStringList{"beep 0x30", "message box \"Validator\": \"Value is not in the range 1 to 99.\" (flags 0x30)"}));
+  EXPECT_EQ(
+      driver.Transcript().mid(1, 2),
+      (QStringList{"beep 0x30", "message box \"Validator\": \"Value is not in the range 1 to 99.\" (flags 0x30)"}));
 }
 
 TEST(EditValidation, DecimalBoxJudgesTheWholeText) {
@@ -232,9 +228,11 @@ TEST(EditValidation, FocusLeavingAFailingBoxComesBackWithOneMessage) {
 
 TEST(EditValidation, FocusMovingToOkChecksNothingUntilOkRuns) {
   TModalDriver driver;
-  driver.Dialog("FIELDS").Clear(101).Focus(IDOK).Do([&](TDialog&) {
-    EXPECT_TRUE(driver.Asked(TModalKind::MessageBox).empty());
-  }).Cancel();
+  driver.Dialog("FIELDS")
+      .Clear(101)
+      .Focus(IDOK)
+      .Do([&](TDialog&) { EXPECT_TRUE(driver.Asked(TModalKind::MessageBox).empty()); })
+      .Cancel();
   EXPECT_EQ(RunFields(), IDCANCEL);
 }
 

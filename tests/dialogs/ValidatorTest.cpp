@@ -14,11 +14,21 @@ TEST(TextConversion, Integers) {
     int32_t Value;
   };
   const TCase cases[] = {
-      {"5", true, 5},          {"+5", true, 5},         {"-12", true, -12},
-      {"  7", true, 7},        {"007", true, 7},        {"2147483647", true, 2147483647},
-      {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0}, {"99999999999999999999", false, 0},
-      {"", false, 0},          {"+", false, 0},         {"5 ", false, 0},
-      {"1.0", false, 0},       {"++5", false, 0},       {"5+", false, 0},
+      {"5", true, 5},
+      {"+5", true, 5},
+      {"-12", true, -12},
+      {"  7", true, 7},
+      {"007", true, 7},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {"+", false, 0},
+      {"5 ", false, 0},
+      {"1.0", false, 0},
+      {"++5", false, 0},
+      {"5+", false, 0},
   };
   for (const TCase& c : cases) {
     int32_t value = -1;
@@ -36,10 +46,10 @@ TEST(TextConversion, Reals) {
     double Value;
   };
   const TCase cases[] = {
-      {"12.5", true, 12.5}, {".", true, 0},      {"5.", true, 5},       {".25", true, 0.25},
-      {"-3", true, -3},     {" +1.5", true, 1.5}, {"1e3", true, 1000},  {"2.5E-1", true, 0.25},
-      {"", false, 0},       {"12.5.1", false, 0}, {"1e", false, 0},     {"e5", false, 0},
-      {"+", false, 0},      {"1 ", false, 0},     {"1,5", false, 0},    {"1e400", false, 0},
+      {"12.5", true, 12.5}, {".", true, 0},       {"5.", true, 5},     {".25", true, 0.25},
+      {"-3", true, -3},     {" +1.5", true, 1.5}, {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
+      {"", false, 0},       {"12.5.1", false, 0}, {"1e", false, 0},    {"e5", false, 0},
+      {"+", false, 0},      {"1 ", false, 0},     {"1,5", false, 0},   {"1e400", false, 0},
   };
   for (const TCase& c : cases) {
     double value = -1;
@@ -64,7 +74,7 @@ TEST(BeepRangeValidator, AllowsDigitsPlusAndMinusOnlyBelowZero) {
   EXPECT_FALSE(positive.IsValid("0"));
   EXPECT_FALSE(positive.IsValid("100"));
   EXPECT_TRUE(positive.IsValid("99"));
-  EXPECT_FALSE(positive.IsValid(" 5"));  // blanks are not allowed characters
+  EXPECT_FALSE(positive.IsValid(" 5"));                 // blanks are not allowed characters
   EXPECT_EQ(driver.Beeps(), std::vector<unsigned>{0});  // the refused "-" only
 }
 

@@ -4,8 +4,8 @@
 // wrong code, and the Print command says how many labels got one.
 #include "objects/BarcodeObject.h"
 #include "objects/CommonInputObject.h"
-#include "objects/UniqueInputObject.h"
 #include "objects/LabelErrors.h"
+#include "objects/UniqueInputObject.h"
 #include "platform/ModalDriver.h"
 #include "print/ImportReader.h"
 #include "print/LabPrinter.h"
@@ -83,8 +83,8 @@ protected:
     const double scale = 600 / 254.0;
     const QString stem = Dir.Path(QString("label%1").arg(n));
     Tool("pdftoppm", {"-r", "600", "-gray", "-singlefile", "-png", "-x", QString::number(qRound(o.Left * scale)), "-y",
-                     QString::number(qRound(o.Top * scale)), "-W", QString::number(qRound(635 * scale)), "-H",
-                     QString::number(qRound(339 * scale)), Pdf, stem});
+                      QString::number(qRound(o.Top * scale)), "-W", QString::number(qRound(635 * scale)), "-H",
+                      QString::number(qRound(339 * scale)), Pdf, stem});
     return stem + ".png";
   }
   // What zbar reads at position n, the symbols sorted.
@@ -211,9 +211,10 @@ TEST_F(BarcodePrint, AMergedRecordThatCannotBeEncodedPrintsAnErrorBoxAndIsCounte
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
   ASSERT_EQ(1u, boxes.size());
-  EXPECT_EQ("2 labels were printed with an error box in place of a barcode, because the barcode's data for them "
-            "cannot be encoded.",
-            boxes[0].Text);
+  EXPECT_EQ(
+      "2 labels were printed with an error box in place of a barcode, because the barcode's data for them "
+      "cannot be encoded.",
+      boxes[0].Text);
   EXPECT_TRUE(LabelErrorsMessage(1).startsWith("1 label was printed"));
   EXPECT_EQ("", LabelErrorsMessage(0));
   EXPECT_EQ("Print", boxes[0].Caption);

@@ -7,8 +7,8 @@
 #include "objects/TextObject.h"
 #include "objects/TextStyle.h"
 #include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
 #include "platform/FontMapper.h"
+#include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 #include "platform/MulDiv.h"
 #include "platform/RecordingDC.h"
@@ -17,8 +17,8 @@
 #include "support/TempFolder.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {

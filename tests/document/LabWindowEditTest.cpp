@@ -3,12 +3,12 @@
 // the menus and the speed bar show.
 #include "document/EditFixture.h"
 #include "document/PasteView.h"
-#include "platform/MenuResource.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextObject.h"
-#include "objects/Commands.h"
 #include "platform/Clipboard.h"
 #include "platform/CommandState.h"
+#include "platform/MenuResource.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 #include "platform/Profile.h"
@@ -23,18 +23,17 @@ namespace {
 class LabWindowEdit : public TEditFixture {
 protected:
   std::vector<TModalRecord> Boxes() const { return Driver.Asked(TModalKind::MessageBox); }
-
 };
 
 // The pop-ups of the main menu as the frame builds them: the window sets their states by command.
 std::unique_ptr<QMenu> EditMenu() {
   auto menu = std::make_unique<QMenu>();
-  BuildMenu(*menu, {MenuItem("&Undo", 280), MenuItem("&Mark", 281), MenuItem("&Revert", 282), MenuSeparator(),
-                    MenuItem("&Cut", 201), MenuItem("C&opy", 202), MenuItem("&Paste", 203),
-                    MenuItem("Paste &Link", 205), MenuItem("Paste &With Position", 204),
-                    MenuItem("&Insert Object", 206), MenuSeparator(),
-                    Popup("Paste &Alignment", {MenuItem("&Left Side", 220), MenuItem("&Right Side", 221)}),
-                    Popup("Paste &Size", {MenuItem("&Width", 230), MenuItem("&Height", 231)})});
+  BuildMenu(*menu,
+            {MenuItem("&Undo", 280), MenuItem("&Mark", 281), MenuItem("&Revert", 282), MenuSeparator(),
+             MenuItem("&Cut", 201), MenuItem("C&opy", 202), MenuItem("&Paste", 203), MenuItem("Paste &Link", 205),
+             MenuItem("Paste &With Position", 204), MenuItem("&Insert Object", 206), MenuSeparator(),
+             Popup("Paste &Alignment", {MenuItem("&Left Side", 220), MenuItem("&Right Side", 221)}),
+             Popup("Paste &Size", {MenuItem("&Width", 230), MenuItem("&Height", 231)})});
   return menu;
 }
 
@@ -374,7 +373,8 @@ TEST_F(LabWindowEdit, ActivationSetsTheSpeedBar) {
   const std::vector<int> buttons = {103, 105, 206, 280, 301, 302, 370, 304, 338, 303,
                                     308, 309, 315, 310, 316, 311, 312, 331, 305, 306};
   Window->Activate(true);
-  for (int button : buttons) EXPECT_EQ(button != 280 && button != 305 && button != 306, Frame.Enabled(button)) << button;
+  for (int button : buttons)
+    EXPECT_EQ(button != 280 && button != 305 && button != 306, Frame.Enabled(button)) << button;
   Window->Command(310);
   Window->Activate(false);
   for (int button : buttons) EXPECT_FALSE(Frame.Enabled(button)) << button;

@@ -230,7 +230,10 @@ TEST_F(LabWindowFile, ALabelTypeNoLongerDefinedFallsBackToTheFirst) {
 TEST(LabFile, ReadsOnlyACanvasRecord) {
   TTempFolder folder;
   // A readable record of another type is no label.
-  folder.WriteAll("collection.twl", QByteArray::fromHex("3200" "0000" "0a00" "0500"));
+  folder.WriteAll("collection.twl", QByteArray::fromHex("3200"
+                                                        "0000"
+                                                        "0a00"
+                                                        "0500"));
   int16_t status = stOk;
   EXPECT_EQ(nullptr, ReadLabelFile(folder.Path("collection.twl"), status));
   EXPECT_NE(stOk, status);

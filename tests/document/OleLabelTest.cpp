@@ -163,8 +163,9 @@ TEST_F(OleLabel, InsertObjectOpensANewDocumentAndClosingAsksWhileItIsOpen) {
   Driver.MessageBox(IDCANCEL);
   Canvas().DeleteSelected();
   EXPECT_EQ(obj, OnlyObject());
-  EXPECT_EQ(QStringList({"Ole Object is currently open. Continue anyway?", "Ole Object is currently open. Continue anyway?"}),
-            Messages());
+  EXPECT_EQ(
+      QStringList({"Ole Object is currently open. Continue anyway?", "Ole Object is currently open. Continue anyway?"}),
+      Messages());
 
   Driver.MessageBox(IDOK);
   Canvas().Select(obj);

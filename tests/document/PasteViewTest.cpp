@@ -1,10 +1,10 @@
 // The canvas on screen: the grid dots, the objects painted in stacking order, and the mouse
 // driving selection, moving and sizing through real events.
 #include "document/LabelFixture.h"
-#include "platform/NextTick.h"
 #include "document/PasteView.h"
 #include "objects/RectangleObject.h"
 #include "platform/DC.h"
+#include "platform/NextTick.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The canvas: size and place, its record, selection with undo, adding and deleting objects.
-#include "document/LabelFixture.h"
 #include "document/FrameServices.h"
+#include "document/LabelFixture.h"
 #include "document/PasteView.h"
 #include "objects/CircleObject.h"
 #include "objects/RectangleObject.h"
@@ -77,18 +77,19 @@ TEST_F(PasteWindow, RecordOfAnEmptyLabel) {
   const QByteArray record = Record(&Canvas());
   // Window record: type, Status, Flags, CreateOrder, no children, title " ", style, ex style,
   // rectangle, param, id, no scroller; then version 4 and the canvas's fields.
-  const QByteArray expected = Hex(
-      "D1 07  00 00  04  00 00  00 00  01 00 20  00 00 80 54  00 00 00 00  57 00 55 00 F0 00 90 00  00 00 00 00"
-      "  00 00  00 00"
-      "  04 00  F0 00  90 00  13 00") +
+  const QByteArray expected =
+      Hex("D1 07  00 00  04  00 00  00 00  01 00 20  00 00 80 54  00 00 00 00  57 00 55 00 F0 00 90 00  00 00 00 00"
+          "  00 00  00 00"
+          "  04 00  F0 00  90 00  13 00") +
       QByteArray("Address 63.5 x 38.1") + Hex("10 00") + QByteArray("C:\\DATA\\ADDR.TXT") +
       Hex("01 00 2C  01 00 22  00 00  01 00  00 00");
   EXPECT_EQ(expected.toHex(' '), record.toHex(' '));
 }
 
 TEST_F(PasteWindow, OlderRecordsLoadWithTheDefaults) {
-  const QByteArray window = Hex("D1 07  00 00  04  00 00  00 00  01 00 20  00 00 80 54  00 00 00 00  00 00 00 00 F0 00 90 00"
-                                "  00 00 00 00  00 00  00 00");
+  const QByteArray window =
+      Hex("D1 07  00 00  04  00 00  00 00  01 00 20  00 00 80 54  00 00 00 00  00 00 00 00 F0 00 90 00"
+          "  00 00 00 00  00 00  00 00");
   struct TCase {
     const char* Fields;
     QString FileName, Separator, Quote;
@@ -276,13 +277,20 @@ TEST_F(PasteWindow, EveryFieldIsReadByItsName) {
   TGlobalStream s(Record(&Canvas()), GHND, false);
   s.Observer = &names;
   ASSERT_TRUE(s.GetAs<TPasteWindow>());
-  const QStringList canvas{"TPasteWindow.version", "TPasteWindow.PixelWidth", "TPasteWindow.PixelHeight",
-                           "TPasteWindow.LabelTypeName", "TPasteWindow.ImportFileName",
-                           "TPasteWindow.ImportSeparator", "TPasteWindow.ImportQuote",
-                           "TPasteWindow.IgnoreFirstRecord", "TPasteWindow.ImportAscii", "TPasteWindow.ImportDbase"};
-  const QStringList shape{"record 2011", "TLabObjWindow.version", "TLabObjWindow.FrameShown",
-                          "TLabObjWindow.BackColor", "TLabObjWindow.ForeColor", "TLabObjWindow.Description",
-                          "TLabObjWindow.FrameStyle", "TLabObjWindow.Locked", "TRectangleObject.reserved",
+  const QStringList canvas{"TPasteWindow.version",        "TPasteWindow.PixelWidth",
+                           "TPasteWindow.PixelHeight",    "TPasteWindow.LabelTypeName",
+                           "TPasteWindow.ImportFileName", "TPasteWindow.ImportSeparator",
+                           "TPasteWindow.ImportQuote",    "TPasteWindow.IgnoreFirstRecord",
+                           "TPasteWindow.ImportAscii",    "TPasteWindow.ImportDbase"};
+  const QStringList shape{"record 2011",
+                          "TLabObjWindow.version",
+                          "TLabObjWindow.FrameShown",
+                          "TLabObjWindow.BackColor",
+                          "TLabObjWindow.ForeColor",
+                          "TLabObjWindow.Description",
+                          "TLabObjWindow.FrameStyle",
+                          "TLabObjWindow.Locked",
+                          "TRectangleObject.reserved",
                           "TRectangleObject.BorderWidth"};
   const QString all = names.Names.join(' ');
   EXPECT_TRUE(all.endsWith(canvas.join(' '))) << all.toStdString();

@@ -36,14 +36,12 @@ QList<int> Range(int first, int last) {
 // A page rendered at 254 pixels per inch: a pixel is a tenth of a millimetre.
 QImage Rendered(const QString& pdf, int page, const TTempFolder& dir) {
   const QString prefix = dir.Path(QStringLiteral("page%1").arg(page));
-  ToolOutput("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
-                    pdf, prefix});
+  ToolOutput("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                          QString::number(page), pdf, prefix});
   return QImage(prefix + ".png").convertToFormat(QImage::Format_Grayscale8);
 }
 
-bool Dark(const QImage& image, int x, int y) {
-  return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
-}
+bool Dark(const QImage& image, int x, int y) { return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128; }
 
 // A line of dark pixels within five pixels (half a millimetre) of where it should be.
 bool VerticalLineNear(const QImage& image, int x, int top, int bottom) {

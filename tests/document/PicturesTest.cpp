@@ -196,7 +196,8 @@ protected:
 // each label lies on its PrintRect, the right way round.
 TEST_F(PicturesOnPaper, EachPictureLiesOnThePageWhereItsPrintRectSays) {
   TBitmapObject* bitmap = PlacePicture<TBitmapObject>("logo.bmp", HalvesBmp(40, 20), 10, 10, QSize(96, 48));
-  TMetaFileObject* meta = PlacePicture<TMetaFileObject>("logo.wmf", HalvesMetaFile(true, 1440, 720), 130, 40, QSize(92, 46));
+  TMetaFileObject* meta =
+      PlacePicture<TMetaFileObject>("logo.wmf", HalvesMetaFile(true, 1440, 720), 130, 40, QSize(92, 46));
   TLabPrinter printer;
   const QString pdf = Folder.Path("pictures.pdf");
   printer.Printer().setOutputFormat(QPrinter::PdfFormat);

@@ -3,9 +3,9 @@
 // and its Cancel, a device that fails, the data file of a label with import fields, and a
 // window without a label type.
 #include "objects/PrintFlags.h"
+#include "objects/RectangleObject.h"
 #include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
-#include "objects/RectangleObject.h"
 #include "print/ImportReader.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
@@ -123,11 +123,13 @@ TEST_F(PrintCommand, AStockThatRunsPastThePageIsToldPlainlyAndCanStillBePrinted)
   driver.PrinterSetup([](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); });
   Print(driver);
   ASSERT_EQ(notes.size(), 2);
-  EXPECT_EQ(notes[0], "This label stock does not fit the printer's page (A4, 210 x 297 mm): columns 3 to 4 run up to "
-                      "84.7 mm past its right edge, and row 8 runs 19.9 mm past its bottom edge. Labels there will be "
-                      "cut off; you can still print.");
-  EXPECT_EQ(notes[1], "This label stock does not fit the printer's page (A4, 297 x 210 mm): rows 6 to 8 run up to "
-                      "106.9 mm past its bottom edge. Labels there will be cut off; you can still print.");
+  EXPECT_EQ(notes[0],
+            "This label stock does not fit the printer's page (A4, 210 x 297 mm): columns 3 to 4 run up to "
+            "84.7 mm past its right edge, and row 8 runs 19.9 mm past its bottom edge. Labels there will be "
+            "cut off; you can still print.");
+  EXPECT_EQ(notes[1],
+            "This label stock does not fit the printer's page (A4, 297 x 210 mm): rows 6 to 8 run up to "
+            "106.9 mm past its bottom edge. Labels there will be cut off; you can still print.");
   EXPECT_TRUE(QFile::exists(Pdf));
 }
 
@@ -152,8 +154,8 @@ TEST_F(PrintCommand, CancelInTheAbortDialogStopsTheJobAndTheWindowIsUsableAgain)
   EXPECT_TRUE(windowDisabled);
   EXPECT_TRUE(Window->isEnabled());
   EXPECT_EQ(VisibleAbortDialog(), nullptr);
-  EXPECT_FALSE(QFile::exists(Pdf));   // the document was abandoned
-  EXPECT_EQ(Serial->Number, 1);       // and the series with it
+  EXPECT_FALSE(QFile::exists(Pdf));  // the document was abandoned
+  EXPECT_EQ(Serial->Number, 1);      // and the series with it
   EXPECT_FALSE(Window->Modified);
 }
 
@@ -220,7 +222,7 @@ TEST_F(PrintCommand, ALabelWithoutAFileNameAsksForItAndSkipsTheHeading) {
   EXPECT_EQ(asked.FilterPattern, "*.*");
   EXPECT_EQ(asked.FileName, "*.*");
   EXPECT_EQ(PrintedNames(QRegularExpression("\\b(Part|Axle|Bolt|Cog)\\b")), (QStringList{"Axle", "Bolt", "Cog"}));
-  EXPECT_EQ(Serial->Number, 4);  // three labels printed
+  EXPECT_EQ(Serial->Number, 4);                     // three labels printed
   EXPECT_TRUE(Canvas().Import.FileName.isEmpty());  // asked again next time
 }
 

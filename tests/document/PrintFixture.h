@@ -6,8 +6,8 @@
 
 #include "document/LabelFixture.h"
 #include "objects/CommonInputObject.h"
-#include "objects/UniqueInputObject.h"
 #include "objects/ImportObject.h"
+#include "objects/UniqueInputObject.h"
 #include "platform/MulDiv.h"
 #include "print/ImportHooks.h"
 #include "print/LabPrinter.h"
@@ -122,12 +122,15 @@ protected:
   }
   // "position:number ..." for the texts a field drew that match pattern, the number being the
   // pattern's first capture.
-  QString Shown(const std::vector<TDCCall>& sheet, const TLabObjWindow& field, const QRegularExpression& pattern) const {
+  QString Shown(const std::vector<TDCCall>& sheet, const TLabObjWindow& field,
+                const QRegularExpression& pattern) const {
     QStringList parts;
     for (const TDCCall& call : sheet) {
       const QRegularExpressionMatch match = pattern.match(call.Text);
       if (call.Op == "DrawText" && match.hasMatch())
-        parts << QStringLiteral("%1:%2").arg(PositionAt(field, call.Args[0], -call.Args[1])).arg(match.captured(1).toInt());
+        parts << QStringLiteral("%1:%2")
+                     .arg(PositionAt(field, call.Args[0], -call.Args[1]))
+                     .arg(match.captured(1).toInt());
     }
     return parts.join(' ');
   }

@@ -39,13 +39,13 @@ struct TJobCase {
   const char* Name;
   TPrintOptions Options;
   bool DeviceCopies;
-  QStringList Sheets;    // per sheet: position:number of every label drawn
-  QStringList Marks;     // per sheet: the positions with guide marks
-  int CopyCount;         // handed to the device
-  int UniqueAsked;       // unique input dialogs
-  QString PagesShown;    // page numbers in the abort dialog
-  int First;             // the serial number before the job
-  int After;             // and after it
+  QStringList Sheets;  // per sheet: position:number of every label drawn
+  QStringList Marks;   // per sheet: the positions with guide marks
+  int CopyCount;       // handed to the device
+  int UniqueAsked;     // unique input dialogs
+  QString PagesShown;  // page numbers in the abort dialog
+  int First;           // the serial number before the job
+  int After;           // and after it
 };
 
 QStringList Repeated(const QString& sheet, int times) {
@@ -56,19 +56,69 @@ QStringList Repeated(const QString& sheet, int times) {
 
 const TJobCase JobCases[] = {
     {"defaults give one full sheet", Job("pages", 1), false, {Sequence(0, 23, 1)}, {""}, 1, 24, "1", 1, 25},
-    {"labels 5 give positions 0 to 4 and one page", Job("labels", 5), false, {Sequence(0, 4, 1)}, {""}, 1, 5, "1", 1, 6},
+    {"labels 5 give positions 0 to 4 and one page",
+     Job("labels", 5),
+     false,
+     {Sequence(0, 4, 1)},
+     {""},
+     1,
+     5,
+     "1",
+     1,
+     6},
     {"labels 2 with 3 copies each", Job("labels", 2, 0, 3), false, {"0:1 1:1 2:1 3:2 4:2 5:2"}, {""}, 1, 6, "1", 1, 3},
-    {"skip 5 with pages 2", Job("pages", 2, 5), false, {Sequence(5, 23, 1), Sequence(0, 23, 20)}, {"", ""}, 1, 43,
-     "1 2", 1, 44},
-    {"skip 30 leaves page 1 empty", Job("pages", 2, 30), false, {"", Sequence(0, 23, 1)}, {"", ""}, 1, 24, "1 2", 1, 25},
-    {"guide marks only on printed positions", Job("labels", 4, 5, 1, 1, true), false, {Sequence(5, 8, 1)}, {"5 6 7 8"},
-     1, 4, "1", 1, 5},
-    {"copies of a label go on across the page end", Job("labels", 3, 22, 3), false,
-     {"22:1 23:1", "0:1 1:2 2:2 3:2 4:3 5:3 6:3"}, {"", ""}, 1, 9, "1 2", 1, 4},
+    {"skip 5 with pages 2",
+     Job("pages", 2, 5),
+     false,
+     {Sequence(5, 23, 1), Sequence(0, 23, 20)},
+     {"", ""},
+     1,
+     43,
+     "1 2",
+     1,
+     44},
+    {"skip 30 leaves page 1 empty",
+     Job("pages", 2, 30),
+     false,
+     {"", Sequence(0, 23, 1)},
+     {"", ""},
+     1,
+     24,
+     "1 2",
+     1,
+     25},
+    {"guide marks only on printed positions",
+     Job("labels", 4, 5, 1, 1, true),
+     false,
+     {Sequence(5, 8, 1)},
+     {"5 6 7 8"},
+     1,
+     4,
+     "1",
+     1,
+     5},
+    {"copies of a label go on across the page end",
+     Job("labels", 3, 22, 3),
+     false,
+     {"22:1 23:1", "0:1 1:2 2:2 3:2 4:3 5:3 6:3"},
+     {"", ""},
+     1,
+     9,
+     "1 2",
+     1,
+     4},
     {"copies of each page 3: each page put out three times, counters once per page", Job("pages", 2, 0, 1, 3), false,
      Repeated(Sequence(0, 23, 1), 3) + Repeated(Sequence(0, 23, 25), 3), Repeated("", 6), 3, 48, "1 2", 1, 49},
-    {"copies of each page 3 on a device that makes them", Job("pages", 1, 0, 1, 3), true, {Sequence(0, 23, 1)}, {""},
-     3, 24, "1", 1, 25},
+    {"copies of each page 3 on a device that makes them",
+     Job("pages", 1, 0, 1, 3),
+     true,
+     {Sequence(0, 23, 1)},
+     {""},
+     3,
+     24,
+     "1",
+     1,
+     25},
     {"the first label never advances the serial", Job("labels", 2), false, {"0:41 1:42"}, {""}, 1, 2, "1", 41, 43},
 };
 
@@ -110,7 +160,9 @@ TEST_P(JobTable, SheetsSerialsMarksAndDialogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, JobTable, ::testing::ValuesIn(JobCases),
-                         [](const ::testing::TestParamInfo<TJobCase>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<TJobCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 using PrintJob = TPrintFixture;
 
@@ -133,7 +185,8 @@ TEST_F(PrintJob, ObjectsAreDrawnBottomToTopEachInItsOwnSavedState) {
   ASSERT_EQ(Run(Job("labels", 1), target), TPrintOutcome::Printed);
   QStringList ops;
   for (const TDCCall& call : target.Sheets.at(0))
-    if (call.Op == "SaveDC" || call.Op == "RestoreDC" || call.Op == "DrawText") ops << (call.Op == "DrawText" ? call.Text : call.Op);
+    if (call.Op == "SaveDC" || call.Op == "RestoreDC" || call.Op == "DrawText")
+      ops << (call.Op == "DrawText" ? call.Text : call.Op);
   // Each object's own save and restore (the text printing's) nest inside the job's.
   EXPECT_EQ(ops, (QStringList{"SaveDC", "SaveDC", "00000007", "RestoreDC", "RestoreDC", "SaveDC", "SaveDC", "00000001",
                               "RestoreDC", "RestoreDC"}));
@@ -335,13 +388,29 @@ struct TDataCase {
 
 const TDataCase DataCases[] = {
     {"until data ends with 10 records", false, Job("data", 1), 10, {Sequence(0, 9, 1)}, {Sequence(0, 9, 1)}},
-    {"until data ends with 24 records asks for an empty page 2", false, Job("data", 1), 24, {Sequence(0, 23, 1), ""},
+    {"until data ends with 24 records asks for an empty page 2",
+     false,
+     Job("data", 1),
+     24,
+     {Sequence(0, 23, 1), ""},
      {Sequence(0, 23, 1), ""}},
-    {"labels 30 with 10 records print on with empty fields", false, Job("labels", 30), 10,
-     {Sequence(0, 23, 1), Sequence(0, 5, 25)}, {Sequence(0, 9, 1), ""}},
-    {"the copies of a label share its record", false, Job("labels", 3, 0, 2), 10, {Sequence(0, 5, 1, 2)},
+    {"labels 30 with 10 records print on with empty fields",
+     false,
+     Job("labels", 30),
+     10,
+     {Sequence(0, 23, 1), Sequence(0, 5, 25)},
+     {Sequence(0, 9, 1), ""}},
+    {"the copies of a label share its record",
+     false,
+     Job("labels", 3, 0, 2),
+     10,
+     {Sequence(0, 5, 1, 2)},
      {Sequence(0, 5, 1, 2)}},
-    {"pages 2 with skip 20 and 10 records", false, Job("pages", 2, 20), 10, {Sequence(20, 23, 1), Sequence(0, 23, 5)},
+    {"pages 2 with skip 20 and 10 records",
+     false,
+     Job("pages", 2, 20),
+     10,
+     {Sequence(20, 23, 1), Sequence(0, 23, 5)},
      {Sequence(20, 23, 1), Sequence(0, 5, 5)}},
     {"a dBASE table until its data ends", true, Job("data", 1), 10, {Sequence(0, 9, 1)}, {Sequence(0, 9, 1)}},
 };
@@ -386,6 +455,8 @@ TEST_P(DataTable, OneRecordPerLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, DataTable, ::testing::ValuesIn(DataCases),
-                         [](const ::testing::TestParamInfo<TDataCase>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<TDataCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Print Preview of a label window: the sheets Print would produce, shown without side effects,
 // and its Print running the real job with the options chosen.
-#include "platform/Dialog.h"
-#include "platform/ModalDriver.h"
 #include "objects/CommonInputObject.h"
 #include "objects/ImportObject.h"
 #include "objects/UniqueInputObject.h"
+#include "platform/Dialog.h"
+#include "platform/ModalDriver.h"
 #include "print/ImportHooks.h"
 #include "print/ImportReader.h"
 #include "print/LabPrinter.h"
@@ -104,7 +104,8 @@ TEST_F(PrintPreview, AThreePageMergeShowsThreePagesAndChangesNothing) {
 
 TEST_F(PrintPreview, PrintFromThePreviewRunsTheRealJobWithTheSameOptions) {
   TModalDriver driver;
-  Preview(driver, [](TPrintPreviewDialog& d) { EXPECT_EQ(d.PageCount(), 3); }, IDOK);
+  Preview(
+      driver, [](TPrintPreviewDialog& d) { EXPECT_EQ(d.PageCount(), 3); }, IDOK);
   // The job read the data again from its start: none was used up by the preview.
   EXPECT_EQ(PdfPages(), 3);
   QStringList expected;

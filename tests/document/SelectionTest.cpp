@@ -118,7 +118,9 @@ TEST_F(Selection, KeysActOnEverySelectedObject) {
     QSize Grown;
   };
   const TCase cases[] = {
-      {cmMoveRight, {1, 0}, {0, 0}}, {cmMoveUp, {0, -1}, {0, 0}}, {cmSizeRight, {0, 0}, {1, 0}},
+      {cmMoveRight, {1, 0}, {0, 0}},
+      {cmMoveUp, {0, -1}, {0, 0}},
+      {cmSizeRight, {0, 0}, {1, 0}},
       {cmSizeDown, {0, 0}, {0, 1}},
   };
   const std::vector<TLabObjWindow*> objects = Place({{40, 10}, {90, 60}});

@@ -1,7 +1,7 @@
 // Multi-level Undo and Redo: the history's limits, and the label window stepping back and forth
 // through its changes, each state exactly as it was saved.
-#include "document/LabFile.h"
 #include "document/EditFixture.h"
+#include "document/LabFile.h"
 #include "document/UndoHistory.h"
 #include "objects/Commands.h"
 #include "platform/Clipboard.h"
@@ -74,7 +74,8 @@ TEST(UndoHistory, KeepsItsStepsWithinTheLimitsOldestFirst) {
       EXPECT_LE(history.Bytes(), c.MaxBytes) << c.What;
     }
     // The newest steps are the ones kept.
-    for (int i = c.Changes - 1; i >= c.Changes - c.Kept; --i) EXPECT_EQ(history.Undo(), State(i, c.StateSize)) << c.What;
+    for (int i = c.Changes - 1; i >= c.Changes - c.Kept; --i)
+      EXPECT_EQ(history.Undo(), State(i, c.StateSize)) << c.What;
     EXPECT_FALSE(history.CanUndo()) << c.What;
   }
   EXPECT_GE(TUndoHistory::MaxSteps, 100);
@@ -83,8 +84,8 @@ TEST(UndoHistory, KeepsItsStepsWithinTheLimitsOldestFirst) {
 TEST_F(Undo, TenChangesGoBackOneByOneToTheFilesTheyWereAndRedoBringsThemAgain) {
   // Each change is one command; copying is none, so Copy and Paste make one change.
   const std::vector<std::vector<int>> changes = {
-      {cmAddRectangle}, {cmMoveRight}, {cmSizeDown}, {cmAddEllipse}, {cmMoveLeft},
-      {cmSizeUp},       {cmCopy, cmPaste}, {cmAddSquare}, {cmMoveUp}, {cmLockAll},
+      {cmAddRectangle}, {cmMoveRight},     {cmSizeDown},  {cmAddEllipse}, {cmMoveLeft},
+      {cmSizeUp},       {cmCopy, cmPaste}, {cmAddSquare}, {cmMoveUp},     {cmLockAll},
   };
   std::vector<QByteArray> states{Saved("0.twl")};
   for (size_t i = 0; i < changes.size(); ++i) {

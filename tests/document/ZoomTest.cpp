@@ -33,7 +33,8 @@ protected:
   // A rectangle with its area at (x, y), w x h, not selected.
   TLabObjWindow* Placed(QRect area) {
     TLabObjWindow* obj = Add<TRectangleObject>();
-    obj->MoveWindow(int16_t(area.x() - 4), int16_t(area.y() - 4), int16_t(area.width() + 8), int16_t(area.height() + 8));
+    obj->MoveWindow(int16_t(area.x() - 4), int16_t(area.y() - 4), int16_t(area.width() + 8),
+                    int16_t(area.height() + 8));
     Window->Command(cmDeselectAll);
     return obj;
   }
@@ -67,9 +68,10 @@ TEST(ZoomLevels, StepThroughTheBoxsLevelsAndStopAtTheEnds) {
     int Direction;
     int To;
   };
-  const TCase cases[] = {{100, 1, 150}, {100, -1, 75}, {150, 1, 200}, {800, 1, 800}, {25, -1, 25},
+  const TCase cases[] = {{100, 1, 150}, {100, -1, 75}, {150, 1, 200},  {800, 1, 800}, {25, -1, 25},
                          {25, 1, 50},   {120, 1, 150}, {120, -1, 100}, {600, 1, 800}};
-  for (const TCase& c : cases) EXPECT_EQ(TLabWindow::NextZoom(c.From, c.Direction), c.To) << c.From << " " << c.Direction;
+  for (const TCase& c : cases)
+    EXPECT_EQ(TLabWindow::NextZoom(c.From, c.Direction), c.To) << c.From << " " << c.Direction;
 }
 
 TEST_F(Zoom, TheCommandsZoomInOutAndBackToActualSize) {

@@ -21,9 +21,7 @@ QByteArray Bytes(const char (&text)[N]) {
   return QByteArray(text, N - 1);
 }
 
-inline void SetInt16(QByteArray& bytes, int offset, int16_t value) {
-  qToLittleEndian(value, bytes.data() + offset);
-}
+inline void SetInt16(QByteArray& bytes, int offset, int16_t value) { qToLittleEndian(value, bytes.data() + offset); }
 
 struct TDbfField {
   const char* Name;

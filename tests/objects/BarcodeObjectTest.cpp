@@ -85,10 +85,15 @@ TEST_F(BarcodeObject, DataTheSymbologyCannotEncodeIsRefusedWithTheEncodersReason
   auto* obj = Loaded(TBarcodeSource::Typed);
   for (const TCase& c : cases) {
     TModalDriver driver;
-    driver.Dialog("BARCODE").Select(101, c.Symbology).Retype(301, c.Data).Ok().Do([&](TDialog& dialog) {
-      EXPECT_FALSE(dialog.HasEnded()) << c.Data;
-      EXPECT_TRUE(dialog.GetDlgItemText(502).startsWith(c.Reason)) << dialog.GetDlgItemText(502);
-    }).Cancel();
+    driver.Dialog("BARCODE")
+        .Select(101, c.Symbology)
+        .Retype(301, c.Data)
+        .Ok()
+        .Do([&](TDialog& dialog) {
+          EXPECT_FALSE(dialog.HasEnded()) << c.Data;
+          EXPECT_TRUE(dialog.GetDlgItemText(502).startsWith(c.Reason)) << dialog.GetDlgItemText(502);
+        })
+        .Cancel();
     driver.MessageBox(IDOK);
     EXPECT_FALSE(obj->Properties());
     const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
@@ -116,9 +121,13 @@ TEST_F(BarcodeObject, TheDialogTakesEachSourceWithItsOwnData) {
   };
   auto* obj = Loaded(TBarcodeSource::Typed);
   for (const TCase& c : cases) {
-    Driver.Dialog("BARCODE").Press(c.Radio).Retype(c.Edit, c.Text).Do([](TDialog& dialog) {
-      EXPECT_FALSE(dialog.GetDlgItem(301)->isEnabled());  // the typed data is not asked for
-    }).Ok();
+    Driver.Dialog("BARCODE")
+        .Press(c.Radio)
+        .Retype(c.Edit, c.Text)
+        .Do([](TDialog& dialog) {
+          EXPECT_FALSE(dialog.GetDlgItem(301)->isEnabled());  // the typed data is not asked for
+        })
+        .Ok();
     ASSERT_TRUE(obj->Properties()) << c.Text;
     EXPECT_EQ(c.Source, obj->Code.Source);
   }
@@ -165,9 +174,11 @@ TEST_F(BarcodeObject, ATooSmallCodeIsWarnedAboutInTheDialogAndMarkedOnScreenOnly
   EXPECT_LT(obj->ModuleSize(), MinModuleMillimetres);
   EXPECT_TRUE(redCorner(false));
   EXPECT_FALSE(redCorner(true));
-  Driver.Dialog("BARCODE").Do([](TDialog& dialog) {
-    EXPECT_TRUE(dialog.GetDlgItemText(502).contains("may not scan")) << dialog.GetDlgItemText(502);
-  }).Cancel();
+  Driver.Dialog("BARCODE")
+      .Do([](TDialog& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItemText(502).contains("may not scan")) << dialog.GetDlgItemText(502);
+      })
+      .Cancel();
   obj->Properties();
   EXPECT_EQ("", ModuleWarning(0.33));
   EXPECT_EQ("", ModuleWarning(MinModuleMillimetres));
@@ -209,8 +220,8 @@ TEST_F(BarcodeObject, TheCodeFillsItsAreaAndKeepsItsQuietZones) {
     TSymbology Symbology;
     bool ShowText;
   };
-  for (const TCase& c : {TCase{TSymbology::Code128, true}, TCase{TSymbology::Code128, false},
-                         TCase{TSymbology::QrCode, true}}) {
+  for (const TCase& c :
+       {TCase{TSymbology::Code128, true}, TCase{TSymbology::Code128, false}, TCase{TSymbology::QrCode, true}}) {
     TBarcodeObject* obj = Loaded(TBarcodeSource::Typed);
     obj->Code.Symbology = c.Symbology;
     obj->Code.ShowText = c.ShowText;

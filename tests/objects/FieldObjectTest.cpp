@@ -2,8 +2,8 @@
 // its menu, printing with the print run's flags, and its record.
 #include "objects/DateObject.h"
 #include "objects/FakeHost.h"
-#include "objects/ObjectRecord.h"
 #include "objects/ObjectMenus.h"
+#include "objects/ObjectRecord.h"
 #include "objects/PrintFlags.h"
 #include "objects/SerialObject.h"
 #include "objects/TextLayout.h"
@@ -266,7 +266,8 @@ TEST_F(FieldObject, EachKindsRecordEndsWithAVersionAndItsStyleRecord) {
   auto* time = Add<TTimeObject>();
   auto* serial = Add<TSerialObject>();
   // The version 0, then a little-endian word per control: 101 on, 102 and 103 off, and so on.
-  const QByteArray dateTail = QByteArray::fromHex("0000 010000000000 010000000000 01000000 0100000000000000 010001000100");
+  const QByteArray dateTail =
+      QByteArray::fromHex("0000 010000000000 010000000000 01000000 0100000000000000 010001000100");
   const QByteArray timeTail = QByteArray::fromHex("0000 01000000 01000000 0000000000000100 01000000");
   // The version, Digits "8" in 3 bytes, Number "00000001" in 11, LeadingZeros 1.
   const QByteArray serialTail = QByteArray::fromHex("0000 380000 3030303030303031000000 0100");

@@ -135,10 +135,7 @@ TEST_F(ImportObject, PointAndShootListsTheFirstRecordAndPutsTheChoiceInTheBox) {
   QStringList entries;
   int preselected = -1;
   QString boxAfter;
-  Driver.Dialog("DEFIMPORT")
-      .Press(PointAndShoot)
-      .Do([&](TDialog& d) { boxAfter = d.GetDlgItemText(FieldBox); })
-      .Ok();
+  Driver.Dialog("DEFIMPORT").Press(PointAndShoot).Do([&](TDialog& d) { boxAfter = d.GetDlgItemText(FieldBox); }).Ok();
   Driver.Dialog("FIELDSELECT")
       .Do([&](TDialog& d) {
         entries = Entries(d);

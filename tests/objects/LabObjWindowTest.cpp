@@ -139,7 +139,7 @@ TEST_F(LabObjWindow, AutomaticSizeTakesAFractionOfTheLabel) {
     int Command;
     QSize Area;
   };
-  const TCase cases[] = {{8001, {400, 32}}, {8002, {200, 32}}, {8003, {133, 32}},
+  const TCase cases[] = {{8001, {400, 32}}, {8002, {200, 32}},  {8003, {133, 32}},
                          {8004, {100, 32}}, {8101, {100, 189}}, {8103, {100, 189 / 3}}};
   for (const TCase& c : cases) {
     obj->Command(c.Command);

@@ -79,7 +79,7 @@ TEST_F(KeepInLabel, AnObjectSizedRotatedOrAlignedOutOfSightComesBack) {
     const char* What;
     QPoint Outer;  // where the object's outer rectangle starts
     int Command;
-    QPoint Area;   // where its area is afterwards
+    QPoint Area;  // where its area is afterwards
   };
   const TCase cases[] = {
       {"below the label, aligned left", {60, 300}, cmAlignLeft, {0, 52}},

@@ -28,12 +28,12 @@ QByteArray Dib(QColor colour) {
 // A memory metafile that fills its 100 x 50 window with a red rectangle.
 QByteArray RedMetaFile() {
   TOleBytes records;
-  records.Long(5).Word(0x020B).Word(0).Word(0);                // SetWindowOrg 0, 0
-  records.Long(5).Word(0x020C).Word(50).Word(100);             // SetWindowExt 100 x 50
-  records.Long(7).Word(0x02FC).Word(0).Long(0x0000FF).Word(0); // CreateBrushIndirect red
-  records.Long(4).Word(0x012D).Word(0);                        // SelectObject 0
+  records.Long(5).Word(0x020B).Word(0).Word(0);                     // SetWindowOrg 0, 0
+  records.Long(5).Word(0x020C).Word(50).Word(100);                  // SetWindowExt 100 x 50
+  records.Long(7).Word(0x02FC).Word(0).Long(0x0000FF).Word(0);      // CreateBrushIndirect red
+  records.Long(4).Word(0x012D).Word(0);                             // SelectObject 0
   records.Long(7).Word(0x041B).Word(50).Word(100).Word(0).Word(0);  // Rectangle
-  records.Long(3).Word(0);                                     // EOF
+  records.Long(3).Word(0);                                          // EOF
   TOleBytes header;
   header.Word(1).Word(9).Word(0x0300).Long(uint32_t(9 + records.Bytes.size() / 2)).Word(1).Long(7).Word(0);
   return header.Bytes + records.Bytes;
@@ -167,7 +167,8 @@ TEST_F(OleObject, APictureOnPaperFillsItsPrintRect) {
 TEST_F(OleObject, WithoutDataItShowsAnOutlineAndStaysPutWhenActivated) {
   int16_t status = 0;
   TOleBytes noData;
-  const std::unique_ptr<TOleObject> obj = FromRecord<TOleObject>(BaseRecord() + noData.Word(1).Raw(QByteArray(1, '\0')).Bytes, &status);
+  const std::unique_ptr<TOleObject> obj =
+      FromRecord<TOleObject>(BaseRecord() + noData.Word(1).Raw(QByteArray(1, '\0')).Bytes, &status);
   ASSERT_TRUE(obj);
   EXPECT_FALSE(obj->Record.HasData);
   const QImage page = Painted(*obj);

@@ -21,7 +21,12 @@ inline QByteArray HalvesBmp(int w, int h) {
 inline QByteArray HalvesMetaFile(bool placeable, int w, int h) {
   TMetaFileWriter m;
   m.WindowOrg(0, 0).WindowExt(w, h).Pen(PS_NULL, 0, 0).Select(0);
-  m.Brush(0, Red).Select(1).Rectangle(0, 0, w / 2 + 1, h + 1).Brush(0, Blue).Select(2).Rectangle(w / 2, 0, w + 1, h + 1);
+  m.Brush(0, Red)
+      .Select(1)
+      .Rectangle(0, 0, w / 2 + 1, h + 1)
+      .Brush(0, Blue)
+      .Select(2)
+      .Rectangle(w / 2, 0, w + 1, h + 1);
   return m.Bytes(placeable, {0, 0, w, h}, 1440);
 }
 

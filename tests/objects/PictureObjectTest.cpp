@@ -3,8 +3,8 @@
 // picture on screen and on paper.
 #include "objects/BitmapObject.h"
 #include "objects/FakeHost.h"
-#include "objects/ObjectRecord.h"
 #include "objects/MetaFileObject.h"
+#include "objects/ObjectRecord.h"
 #include "platform/DC.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
@@ -146,7 +146,7 @@ TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndTheObjectGoes) {
     const char* Kind;
   };
   const TCase cases[] = {
-      {false, "gone.bmp", "Bitmap"}, {false, "notes.bmp", "Bitmap"}, {false, "cut.bmp", "Bitmap"},
+      {false, "gone.bmp", "Bitmap"},  {false, "notes.bmp", "Bitmap"},  {false, "cut.bmp", "Bitmap"},
       {true, "gone.wmf", "Metafile"}, {true, "notes.bmp", "Metafile"},
   };
   for (const TCase& c : cases) {
@@ -182,7 +182,8 @@ TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndTheObjectGoes) {
 TEST_F(PictureObject, EveryPictureAReaderTakesIsShown) {
   QImage photo(30, 20, QImage::Format_RGB32);
   photo.fill(Red);
-  const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='40'><rect width='60' height='40' fill='#f00'/></svg>";
+  const QByteArray svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='40'><rect width='60' height='40' fill='#f00'/></svg>";
   struct TCase {
     const char* Name;
     QByteArray Bytes;

@@ -46,8 +46,10 @@ TEST_F(Shapes, KindsAndDefaults) {
     const char* Description;
     uint16_t Id;
   };
-  const TCase cases[] = {{Add<TRectangleObject>(), "Rectangle", 2011},   {Add<TEllipseObject>(), "Ellipse", 2012},
-                         {Add<TRoundRectObject>(), "Rounded Rectangle", 2013}, {Add<TCircleObject>(), "Circle", 2014},
+  const TCase cases[] = {{Add<TRectangleObject>(), "Rectangle", 2011},
+                         {Add<TEllipseObject>(), "Ellipse", 2012},
+                         {Add<TRoundRectObject>(), "Rounded Rectangle", 2013},
+                         {Add<TCircleObject>(), "Circle", 2014},
                          {Add<TSquareObject>(), "Square", 2015}};
   for (const TCase& c : cases) {
     auto* shape = dynamic_cast<TRectangleObject*>(c.Obj);
@@ -152,7 +154,8 @@ TEST_F(Shapes, ANewRectangleShowsAThinBlackOutlineOnWhite) {
 }
 
 TEST_F(Shapes, SquaresFollowTheLargerSideGrowingAndTheSmallerShrinking) {
-  for (TLabObjWindow* obj : {static_cast<TLabObjWindow*>(Add<TSquareObject>()), static_cast<TLabObjWindow*>(Add<TCircleObject>())}) {
+  for (TLabObjWindow* obj :
+       {static_cast<TLabObjWindow*>(Add<TSquareObject>()), static_cast<TLabObjWindow*>(Add<TCircleObject>())}) {
     obj->SetAreaSize(100, 100);
     obj->SetAreaSize(150, 120);
     EXPECT_EQ(QSize(150, 150), obj->AreaSize());

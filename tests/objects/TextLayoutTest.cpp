@@ -39,7 +39,6 @@ TTextLook Look(const QString& text, uint16_t format = TextLeftAligned, int16_t o
   return look;
 }
 
-
 bool IsInk(QRgb pixel) { return pixel != WhitePixel && pixel != ToQColor(Yellow).rgb(); }
 
 // The ink within rows [top, bottom) (all rows by default), in image pixels.
@@ -112,7 +111,8 @@ TEST(TextLayout, LinesCountFromOneAndStopAtTheLast) {
 TEST(TextLayout, LayoutFlagsAreTheFormatOnlyAtZeroDegrees) {
   EXPECT_EQ(LayoutFlags(TextCentred, 0), TextCentred);
   EXPECT_EQ(LayoutFlags(2056, 0), 2056u);
-  for (const int16_t orientation : {900, 1800, 2700}) EXPECT_EQ(LayoutFlags(TextRightAligned, orientation), TextLeftAligned);
+  for (const int16_t orientation : {900, 1800, 2700})
+    EXPECT_EQ(LayoutFlags(TextRightAligned, orientation), TextLeftAligned);
 }
 
 TEST(TextLayout, ScreenFillsTheAreaWithTheBackgroundAndDrawsTransparently) {
@@ -165,12 +165,12 @@ TEST(TextLayout, ScreenInkLiesWhereTheReferencePointAndDirectionPutIt) {
   const QString text = "W....";  // a tall first letter, a low end: shows the direction
   const TTextExtent extent = ScreenExtent(text);
   const TInkCase cases[] = {
-      {0, TextLeftAligned, TAnchor::Low},       {0, TextRightAligned, TAnchor::High},
-      {0, TextCentred, TAnchor::Centre},        {900, TextLeftAligned, TAnchor::High},
-      {900, TextRightAligned, TAnchor::Low},    {900, TextCentred, TAnchor::Centre},
-      {1800, TextLeftAligned, TAnchor::High},   {1800, TextRightAligned, TAnchor::Low},
-      {1800, TextCentred, TAnchor::Centre},     {2700, TextLeftAligned, TAnchor::Low},
-      {2700, TextRightAligned, TAnchor::High},  {2700, TextCentred, TAnchor::Centre},
+      {0, TextLeftAligned, TAnchor::Low},      {0, TextRightAligned, TAnchor::High},
+      {0, TextCentred, TAnchor::Centre},       {900, TextLeftAligned, TAnchor::High},
+      {900, TextRightAligned, TAnchor::Low},   {900, TextCentred, TAnchor::Centre},
+      {1800, TextLeftAligned, TAnchor::High},  {1800, TextRightAligned, TAnchor::Low},
+      {1800, TextCentred, TAnchor::Centre},    {2700, TextLeftAligned, TAnchor::Low},
+      {2700, TextRightAligned, TAnchor::High}, {2700, TextCentred, TAnchor::Centre},
   };
   for (const TInkCase& c : cases) {
     SCOPED_TRACE(QString("orientation %1, format %2").arg(c.Orientation).arg(c.Format).toStdString());
@@ -197,7 +197,8 @@ TEST(TextLayout, ScreenInkLiesWhereTheReferencePointAndDirectionPutIt) {
     }
 
     // In the text's own frame from its reference point: the tall "W" first, the dots low at the end.
-    const QPoint reference = c.Orientation == 0 ? QPoint(low, 0) : ScreenReference(c.Orientation, c.Format, Area, extent);
+    const QPoint reference =
+        c.Orientation == 0 ? QPoint(low, 0) : ScreenReference(c.Orientation, c.Format, Area, extent);
     const double angle = c.Orientation / 10.0 * M_PI / 180.0;
     const QPointF along(std::cos(angle), -std::sin(angle));
     const QPointF down(std::sin(angle), std::cos(angle));
@@ -260,7 +261,7 @@ TEST(TextLayout, PrintingFontHasTheSameHeightInTenthsOfAMillimetre) {
 namespace {
 
 constexpr TRect PrintArea{100, 200, 700, 500};  // left, top, right, bottom; y downwards
-constexpr int AreaPixelHeight = 113;             // MulDiv(113, 254, 96) = 299 tenths
+constexpr int AreaPixelHeight = 113;            // MulDiv(113, 254, 96) = 299 tenths
 
 std::vector<TDCCall> Printed(TRecordingDC& dc, const TTextLook& look) {
   dc.SetMapMode(MM_LOMETRIC);

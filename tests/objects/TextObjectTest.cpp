@@ -153,8 +153,8 @@ TEST_F(TextObject, JustificationAndOrientationCommands) {
     uint16_t Format;
     int16_t Orientation;
   };
-  const TCase cases[] = {{cmCentered, TextCentred, 0},        {cmRightAligned, TextRightAligned, 0},
-                         {cm90Degrees, TextRightAligned, 900}, {cm180Degrees, TextRightAligned, 1800},
+  const TCase cases[] = {{cmCentered, TextCentred, 0},           {cmRightAligned, TextRightAligned, 0},
+                         {cm90Degrees, TextRightAligned, 900},   {cm180Degrees, TextRightAligned, 1800},
                          {cmLeftAligned, TextLeftAligned, 1800}, {cm270Degrees, TextLeftAligned, 2700},
                          {cm0Degrees, TextLeftAligned, 0}};
   for (const TCase& c : cases) {
@@ -178,10 +178,8 @@ TEST_F(TextObject, SizeFrameKeepsTheCornerWhereTheTextStarts) {
     int16_t Orientation;
     QRect Outer;  // from (50, 40, 100, 60)
   };
-  const TCase cases[] = {{0, {50, 40, a, b}},
-                         {900, {50, 100 - a, b, a}},
-                         {1800, {150 - a, 100 - b, a, b}},
-                         {2700, {150 - b, 40, b, a}}};
+  const TCase cases[] = {
+      {0, {50, 40, a, b}}, {900, {50, 100 - a, b, a}}, {1800, {150 - a, 100 - b, a, b}}, {2700, {150 - b, 40, b, a}}};
   TTextObject* obj = Placed(text);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Orientation);
@@ -419,10 +417,11 @@ TEST_F(TextObject, RecordLayoutAndTheTextColourKept) {
 TEST_F(TextObject, DumpNamesTheFields) {
   TFieldNames names;
   Loaded(Record(*Unusual()), &names);
-  EXPECT_EQ(names.Names, (QStringList{"version", "Format", "Text", "DialogName", "lfHeight", "lfWidth", "lfEscapement",
-                                      "lfOrientation", "lfWeight", "lfItalic", "lfUnderline", "lfStrikeOut",
-                                      "lfCharSet", "lfOutPrecision", "lfClipPrecision", "lfQuality",
-                                      "lfPitchAndFamily", "lfFaceName", "ForeColor", "Orientation"}));
+  EXPECT_EQ(names.Names,
+            (QStringList{"version",     "Format",           "Text",          "DialogName",     "lfHeight",
+                         "lfWidth",     "lfEscapement",     "lfOrientation", "lfWeight",       "lfItalic",
+                         "lfUnderline", "lfStrikeOut",      "lfCharSet",     "lfOutPrecision", "lfClipPrecision",
+                         "lfQuality",   "lfPitchAndFamily", "lfFaceName",    "ForeColor",      "Orientation"}));
 }
 
 TEST_F(TextObject, LoadedObjectOpensNoDialog) {

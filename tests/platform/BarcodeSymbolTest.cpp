@@ -18,8 +18,7 @@ QImage Render(const TBarcodeSymbol& symbol) {
   QImage image((symbol.Size * scale).toSize() + QSize(1, 1), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  for (const QRectF& bar : symbol.Bars)
-    painter.fillRect(QRectF(bar.topLeft() * scale, bar.size() * scale), Qt::black);
+  for (const QRectF& bar : symbol.Bars) painter.fillRect(QRectF(bar.topLeft() * scale, bar.size() * scale), Qt::black);
   return image;
 }
 
@@ -68,7 +67,7 @@ TEST(BarcodeSymbol, MatrixAndStackedCodesEncode) {
 
 TEST(BarcodeSymbol, DataTheSymbologyCannotHoldIsRefusedWithAReason) {
   const TBarcodeRequest refused[] = {
-      {TSymbology::Ean13, "40063813339A"}, {TSymbology::Ean13, "12345"},   {TSymbology::Ean13, "4006381333932"},
+      {TSymbology::Ean13, "40063813339A"}, {TSymbology::Ean13, "12345"},  {TSymbology::Ean13, "4006381333932"},
       {TSymbology::UpcA, "12345678901X"},  {TSymbology::Itf14, "ABCDEF"}, {TSymbology::Code128, ""},
   };
   for (const TBarcodeRequest& request : refused) {

@@ -61,9 +61,19 @@ TEST(BmpReader, DecodesRle8AndRle4WithRunsLiteralsMovesAndLineEnds) {
   // give a run of one, three literal pixels (padded to a word) and end the picture.
   const TCase cases[] = {
       {"RLE8", 8, 1,
-       QByteArray::fromHex("0602" "0000" "0002 0001" "0100" "0003 010203 00" "0001")},
+       QByteArray::fromHex("0602"
+                           "0000"
+                           "0002 0001"
+                           "0100"
+                           "0003 010203 00"
+                           "0001")},
       {"RLE4", 4, 2,
-       QByteArray::fromHex("0622" "0000" "0002 0001" "0100" "0003 1230" "0001")},
+       QByteArray::fromHex("0622"
+                           "0000"
+                           "0002 0001"
+                           "0100"
+                           "0003 1230"
+                           "0001")},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -138,7 +148,10 @@ TEST(BmpReader, RefusesWhatItCannotReadAndSizesItCannotTrust) {
 
 TEST(BmpReader, RleDataPastItsPictureIsIgnoredAndMissingDataLeavesIndexZero) {
   // Runs wider than the picture, moves beyond it and no end mark: nothing is written outside.
-  const QByteArray data = QByteArray::fromHex("ff01" "0002 ff ff" "0501");
+  const QByteArray data = QByteArray::fromHex(
+      "ff01"
+      "0002 ff ff"
+      "0501");
   TBmpSpec spec{3, 2, 8, FullTable(8, {White, Red}), data, 1};
   const TDib dib = TBmpReader::ReadFileBytes(BmpFile(spec));
   ASSERT_FALSE(dib.IsNull());
@@ -153,7 +166,9 @@ TEST(BmpReader, ReadsADibInMemoryAndHandsOtherDepthsToQt) {
   EXPECT_EQ(Colours(dib.Image)[0], (std::vector<QRgb>{Blue, Green}));
 
   // 24 bits: blue, green, red bytes, rows padded to 32 bits.
-  const QByteArray rgb = QByteArray::fromHex("0000ff 00ff00 0000" "ff0000 ffffff 0000");
+  const QByteArray rgb = QByteArray::fromHex(
+      "0000ff 00ff00 0000"
+      "ff0000 ffffff 0000");
   const QImage image = TBmpReader::DecodeDib(Dib({2, 2, 24, {}, rgb}));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(Colours(image), (std::vector<std::vector<QRgb>>{{Blue, White}, {Red, Green}}));

@@ -166,9 +166,9 @@ TEST_F(FileDialogFolders, EachKindStartsWhereItWasLastUsedAndNeverInTheWorkingFo
   QFile(labels + "/shop.twl").open(QIODevice::WriteOnly);
   StartedIn(Save, "bmp", "Picture", pictures + "/logo.bmp");
   const TCase cases[] = {
-      {Open, "twl", "Load Label", labels},    // open and save of a kind share their folder
-      {Save, "TWL", "Save Label", labels},    // the extension in any case
-      {Open, "bmp", "Picture", pictures},     // a name outside Windows-1252 comes back whole
+      {Open, "twl", "Load Label", labels},  // open and save of a kind share their folder
+      {Save, "TWL", "Save Label", labels},  // the extension in any case
+      {Open, "bmp", "Picture", pictures},   // a name outside Windows-1252 comes back whole
       {Open, "wmf", "Metafile", Home() + "/Documents"},
       {Open, "", "Locate Import File", Home() + "/Documents"},  // no extension: the title names the kind
   };

@@ -15,8 +15,10 @@ TEST(DCArcs, PieAndChordFillTheirPartOfTheEllipseCounterClockwise) {
   for (QImage* image : {&pie, &chord}) {
     TDC dc(image);
     dc.SelectBrush(StockBrush(BLACK_BRUSH));
-    if (image == &pie) dc.Pie(20, 20, 180, 180, 190, 100, 100, 0);
-    else dc.Chord(20, 20, 180, 180, 190, 100, 100, 0);
+    if (image == &pie)
+      dc.Pie(20, 20, 180, 180, 190, 100, 100, 0);
+    else
+      dc.Chord(20, 20, 180, 180, 190, 100, 100, 0);
   }
   EXPECT_EQ(ColourAt(pie, 130, 70), Black);
   EXPECT_EQ(ColourAt(pie, 102, 98), Black) << "down to the centre";

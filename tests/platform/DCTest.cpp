@@ -15,7 +15,6 @@ namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 
-
 bool Ink(const QImage& image, int x, int y) { return image.pixel(x, y) != White; }
 
 // A window that paints the way the label windows do: a context on the paint event's painter.
@@ -42,8 +41,10 @@ TEST(DCShapes, OnePixelRectangleAndEllipseCoverTheirRectangleWithoutRightAndBott
     {
       TDC dc(&image);
       dc.SelectBrush(StockBrush(NULL_BRUSH));
-      if (ellipse) dc.Ellipse(10, 20, 50, 40);
-      else dc.Rectangle(10, 20, 50, 40);
+      if (ellipse)
+        dc.Ellipse(10, 20, 50, 40);
+      else
+        dc.Rectangle(10, 20, 50, 40);
     }
     SCOPED_TRACE(ellipse ? "Ellipse" : "Rectangle");
     EXPECT_EQ(InkBounds(image), QRect(QPoint(10, 20), QPoint(49, 39)));

@@ -11,7 +11,6 @@ namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 
-
 int InkInRow(const QImage& image, int y) {
   int count = 0;
   for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != White;
@@ -179,8 +178,11 @@ TEST(DCText, PrefixUnderlinesAndIsNotMeasuredUnlessNoPrefix) {
     const char* text;
     unsigned format;
     const char* shown;
-  } cases[] = {{"&Hello", 0, "Hello"},         {"&Hello", DT_NOPREFIX, "&Hello"}, {"A&&B", 0, "A&B"},
-               {"A&&B", DT_NOPREFIX, "A&&B"}, {"Tail&", 0, "Tail"}};
+  } cases[] = {{"&Hello", 0, "Hello"},
+               {"&Hello", DT_NOPREFIX, "&Hello"},
+               {"A&&B", 0, "A&B"},
+               {"A&&B", DT_NOPREFIX, "A&&B"},
+               {"Tail&", 0, "Tail"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     TRect rect{0, 0, 300, 0};

@@ -117,7 +117,10 @@ TEST(Dialog, TextGoesThroughWindows1252) {
   std::strcpy(record.Name, "caf\xE9 \x80");
   QString shown;
   TModalDriver driver;
-  driver.Dialog().Do([&](TDialog& d) { shown = d.ControlAs<TEdit>(101)->GetText(); }).Retype(101, QString::fromUtf8("\xC5\x82\xC3\xBC")).Ok();
+  driver.Dialog()
+      .Do([&](TDialog& d) { shown = d.ControlAs<TEdit>(101)->GetText(); })
+      .Retype(101, QString::fromUtf8("\xC5\x82\xC3\xBC"))
+      .Ok();
   TRecordDialog dialog(&record);
   EXPECT_EQ(dialog.ExecDialog(), IDOK);
   EXPECT_EQ(shown, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
@@ -215,7 +218,8 @@ namespace {
 
 TDialogTemplate TextTemplate(unsigned style) {
   using namespace Ctl;
-  return TDialogTemplate{"Text Field", {{Edit(101, Multiline | style)}, {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{"Text Field",
+                         {{Edit(101, Multiline | style)}, {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
 }
 
 }  // namespace
@@ -254,9 +258,8 @@ TEST(Dialog, EditTakesOneCharacterFewerThanItsLength) {
 
 TEST(ListControls, SortedListsAndSelectionByPrefix) {
   using namespace Ctl;
-  const TDialogTemplate tmpl{"Lists",
-                             {{ComboBox(401, DropDownList | Sorted), ListBox(101, Notify)},
-                              {DefPushButton(IDOK, "OK")}}};
+  const TDialogTemplate tmpl{
+      "Lists", {{ComboBox(401, DropDownList | Sorted), ListBox(101, Notify)}, {DefPushButton(IDOK, "OK")}}};
   struct TListsDialog : TDialog {
     explicit TListsDialog(const TDialogTemplate& t) : TDialog(nullptr, t, "LISTS") {
       Combo = new TComboBox(this, 401, 80);

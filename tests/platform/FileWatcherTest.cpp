@@ -22,7 +22,9 @@ protected:
     Folder.WriteAll(name, contents);
     Watcher = std::make_unique<TFileWatcher>(Folder.Path(name), [this] { ++Changes; });
   }
-  bool WaitForChanges(int count) { return QTest::qWaitFor([&] { return Changes == count; }, 5000); }
+  bool WaitForChanges(int count) {
+    return QTest::qWaitFor([&] { return Changes == count; }, 5000);
+  }
 
   TTempFolder Folder;
   int Changes = 0;

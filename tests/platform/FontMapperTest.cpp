@@ -9,7 +9,7 @@ TEST(FontMapper, FaceNamesFindTheirMetricCompatibleFaces) {
   const struct {
     const char* face;
     const char* found;
-  } cases[] = {{"Arial", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+  } cases[] = {{"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
                {"Courier New", "Liberation Mono"},   {"Helv", "Liberation Sans"},
                {"MS Sans Serif", "Liberation Sans"}, {"Tms Rmn", "Liberation Serif"}};
   for (const auto& c : cases) {
@@ -94,9 +94,7 @@ TEST(FontMapper, ValuesNoRealFontHasAreDrawnWithinRange) {
 }
 
 TEST(FontMapper, AWidthFarBeyondTheHeightStretchesNoFurtherThanTheLimit) {
-  const struct {
-    int16_t height, width;
-  } cases[] = {{64, 25000}, {64, 20000}, {-1, 32767}, {-21, -32768}, {2000, 1}};
+  const struct { int16_t height, width; } cases[] = {{64, 25000}, {64, 20000}, {-1, 32767}, {-21, -32768}, {2000, 1}};
   for (const auto& c : cases) {
     TLogFont font;
     font.lfHeight = c.height;

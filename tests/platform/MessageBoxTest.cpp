@@ -121,10 +121,8 @@ TEST(MessageBox, InBatchModeTheDefaultButtonAnswersOnStandardError) {
     unsigned flags;
     int answer;
   } cases[] = {
-      {MB_OK | MB_ICONHAND, IDOK},
-      {MB_YESNO, IDYES},
-      {MB_YESNO | MB_DEFBUTTON2, IDNO},
-      {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+      {MB_OK | MB_ICONHAND, IDOK},         {MB_YESNO, IDYES},
+      {MB_YESNO | MB_DEFBUTTON2, IDNO},    {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
       {MB_OKCANCEL | MB_DEFBUTTON3, IDOK},  // no third button: the first
   };
   SetMessageBoxBatchMode(true);

@@ -55,10 +55,11 @@ TEST(ModalDriver, NestedThingsAreAnsweredInTheOrderAsked) {
   EXPECT_EQ(dialog.ExecDialog(), IDOK);
   EXPECT_EQ(dialog.Width->GetText(), "42");
   EXPECT_EQ(driver.AnswersLeft(), 0u);
-  EXPECT_EQ(driver.Transcript(),
-            (QStringList{"dialog BORDWIDTH \"Border Width\"",
-                         "message box \"Error\": \"Invalid Width, must be an integer between 1 and 199 pixels\" (flags 0x30)",
-                         "dialog INNER \"Inner\""}));
+  EXPECT_EQ(
+      driver.Transcript(),
+      (QStringList{"dialog BORDWIDTH \"Border Width\"",
+                   "message box \"Error\": \"Invalid Width, must be an integer between 1 and 199 pixels\" (flags 0x30)",
+                   "dialog INNER \"Inner\""}));
   EXPECT_EQ(driver.Log()[0].Result, IDOK);
   EXPECT_EQ(driver.Log()[1].Owner, &dialog);
 }
@@ -70,7 +71,8 @@ TEST(ModalDriver, CancelAnswersWhateverComesNext) {
   EXPECT_EQ(dialog.ExecDialog(), IDCANCEL);  // left with Esc, through its Cancel handling
   EXPECT_EQ(MessageBox(nullptr, "Save?", "Untitled", MB_YESNO), IDNO);
   QString name;
-  EXPECT_FALSE(FileDialog(nullptr, TFileDialogMode::Open, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Load Label"));
+  EXPECT_FALSE(
+      FileDialog(nullptr, TFileDialogMode::Open, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Load Label"));
   EXPECT_TRUE(name.isEmpty());
   EXPECT_EQ(driver.Log()[0].Result, IDCANCEL);
 }
@@ -116,8 +118,12 @@ TEST(ModalDriver, ReportsScriptsThatDoNotFitTheDialog) {
   }
   {
     TModalDriver driver;
-    driver.Dialog("BORDWIDTH").Type(999, "x").Do([](TDialog& d) { d.ControlAs<TEdit>(101)->EnableWindow(false); })
-        .Type(101, "5").Press(IDCANCEL).Press(IDOK);
+    driver.Dialog("BORDWIDTH")
+        .Type(999, "x")
+        .Do([](TDialog& d) { d.ControlAs<TEdit>(101)->EnableWindow(false); })
+        .Type(101, "5")
+        .Press(IDCANCEL)
+        .Press(IDOK);
     TOuterDialog dialog;
     EXPECT_EQ(dialog.ExecDialog(), IDCANCEL);
   }

@@ -54,7 +54,8 @@ TEST(OleTempFile, NamesFromALabelFileCannotLeaveTheFolder) {
       {"a\nb", "txt", "a_b.txt"},
       {"Object", "../x", "Object.x"},
   };
-  for (const TCase& c : cases) EXPECT_EQ(c.expected, TOleTempFile::SafeFileName(c.base, c.extension).toStdString()) << c.base;
+  for (const TCase& c : cases)
+    EXPECT_EQ(c.expected, TOleTempFile::SafeFileName(c.base, c.extension).toStdString()) << c.base;
 }
 
 TEST(OleTempFile, OnlyPlainFilesOfAPlausibleSizeAreReadBack) {

@@ -19,10 +19,16 @@ const QRgb White = qRgb(255, 255, 255);
 // Little-endian values appended to a block.
 class TBytes {
 public:
-  TBytes& U8(int v) { Data.append(char(v & 0xFF)); return *this; }
+  TBytes& U8(int v) {
+    Data.append(char(v & 0xFF));
+    return *this;
+  }
   TBytes& U16(int v) { return U8(v).U8(v >> 8); }
   TBytes& U32(uint32_t v) { return U16(int(v & 0xFFFF)).U16(int(v >> 16)); }
-  TBytes& Raw(const QByteArray& bytes) { Data.append(bytes); return *this; }
+  TBytes& Raw(const QByteArray& bytes) {
+    Data.append(bytes);
+    return *this;
+  }
   QByteArray Data;
 };
 
@@ -44,7 +50,7 @@ struct TBmpSpec {
   int Width = 0;
   int Height = 0;
   int Bits = 8;
-  QList<QRgb> Table;    // written as it stands
+  QList<QRgb> Table;  // written as it stands
   QByteArray Pixels;
   uint32_t Compression = 0;
   uint32_t ClrUsed = 0;
@@ -85,13 +91,20 @@ public:
     Records.append(r.Data);
     return *this;
   }
-  TMetaFileWriter& Raw(const QByteArray& bytes) { Records.append(bytes); return *this; }
+  TMetaFileWriter& Raw(const QByteArray& bytes) {
+    Records.append(bytes);
+    return *this;
+  }
 
   TMetaFileWriter& WindowOrg(int x, int y) { return Record(0x020B, {y, x}); }
   TMetaFileWriter& WindowExt(int x, int y) { return Record(0x020C, {y, x}); }
   TMetaFileWriter& MapMode(int mode) { return Record(0x0103, {mode}); }
-  TMetaFileWriter& Pen(int style, int width, QRgb c) { return Record(0x02FA, {style, width, 0, Colour(c), Colour(c) >> 16}); }
-  TMetaFileWriter& Brush(int style, QRgb c, int hatch = 0) { return Record(0x02FC, {style, Colour(c), Colour(c) >> 16, hatch}); }
+  TMetaFileWriter& Pen(int style, int width, QRgb c) {
+    return Record(0x02FA, {style, width, 0, Colour(c), Colour(c) >> 16});
+  }
+  TMetaFileWriter& Brush(int style, QRgb c, int hatch = 0) {
+    return Record(0x02FC, {style, Colour(c), Colour(c) >> 16, hatch});
+  }
   TMetaFileWriter& Font(int height, const QByteArray& face, int weight = 400) {
     TBytes p;
     p.U16(height).U16(0).U16(0).U16(0).U16(weight).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0);
@@ -130,7 +143,8 @@ public:
 
   // The metafile: the placeable header with box (left, top, right, bottom) when placeable, the 18-byte
   // header, the records and the end record.
-  QByteArray Bytes(bool placeable = false, std::initializer_list<int> box = {0, 0, 92, 92}, int inch = 96, int objects = 4) const {
+  QByteArray Bytes(bool placeable = false, std::initializer_list<int> box = {0, 0, 92, 92}, int inch = 96,
+                   int objects = 4) const {
     QByteArray records = Records;
     records.append(TBytes().U32(3).U16(0).Data);
     TBytes b;

@@ -17,9 +17,7 @@
 namespace {
 
 // 4 x 2, 8 bits: the left half red, the right half blue.
-QByteArray SmallBmp() {
-  return BmpFile({4, 2, 8, {Red, Blue}, PackRows({{0, 0, 1, 1}, {0, 0, 1, 1}}, 8), 0, 2});
-}
+QByteArray SmallBmp() { return BmpFile({4, 2, 8, {Red, Blue}, PackRows({{0, 0, 1, 1}, {0, 0, 1, 1}}, 8), 0, 2}); }
 
 QByteArray Encoded(const QImage& image, const char* format) {
   QByteArray bytes;
@@ -39,7 +37,8 @@ QImage HalvesImage() {
 // A drawing of 40 x 20 user units: the left half red, the right half blue.
 const QByteArray HalvesSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>"
-    "<rect x='0' y='0' width='20' height='20' fill='#ff0000'/><rect x='20' y='0' width='20' height='20' fill='#0000ff'/></svg>";
+    "<rect x='0' y='0' width='20' height='20' fill='#ff0000'/><rect x='20' y='0' width='20' height='20' "
+    "fill='#0000ff'/></svg>";
 
 // A metafile of 40 x 20 units: the left half red, the right half blue, without outlines.
 QByteArray HalvesMetaFile() {
@@ -118,10 +117,13 @@ TEST(Picture, WhatNoReaderCanReadFailsAndSaysWhy) {
     TPictureError Error;
   };
   const TCase cases[] = {
-      {"missing.bmp", TPictureError::Missing},   {"cut.bmp", TPictureError::Damaged},
+      {"missing.bmp", TPictureError::Missing},
+      {"cut.bmp", TPictureError::Damaged},
       {".", TPictureError::Missing},
-      {"notes.txt", TPictureError::Unreadable},  {"broken.svg", TPictureError::Unreadable},
-      {"wide.png", TPictureError::TooLarge},     {"huge.bmp", TPictureError::TooLarge},
+      {"notes.txt", TPictureError::Unreadable},
+      {"broken.svg", TPictureError::Unreadable},
+      {"wide.png", TPictureError::TooLarge},
+      {"huge.bmp", TPictureError::TooLarge},
       {"long.wmf", TPictureError::Damaged},
   };
   for (const TCase& c : cases) {

@@ -28,7 +28,8 @@ QImage Filled(const QSize& size, QColor colour, int dotsPerMeter = 0) {
 }
 
 uint32_t LongAt(const QByteArray& b, int at) {
-  return uint32_t(uchar(b[at])) | uint32_t(uchar(b[at + 1])) << 8 | uint32_t(uchar(b[at + 2])) << 16 | uint32_t(uchar(b[at + 3])) << 24;
+  return uint32_t(uchar(b[at])) | uint32_t(uchar(b[at + 1])) << 8 | uint32_t(uchar(b[at + 2])) << 16 |
+         uint32_t(uchar(b[at + 3])) << 24;
 }
 
 }  // namespace
@@ -36,26 +37,32 @@ uint32_t LongAt(const QByteArray& b, int at) {
 TEST(PresentationPicture, AnImageIsItsOwnPictureSizedByItsResolution) {
   const TDocumentKind png = TDocumentKind::ForMimeType("image/png");
   // 300 dpi: 11811 dots per metre; 118 pixels are 10 mm.
-  const TPresentationPicture fine = TPresentationPicture::Make(Encoded(Filled({118, 59}, Qt::red, 11811), "PNG"), png, "a.png");
+  const TPresentationPicture fine =
+      TPresentationPicture::Make(Encoded(Filled({118, 59}, Qt::red, 11811), "PNG"), png, "a.png");
   EXPECT_EQ(QSize(118, 59), fine.Image.size());
   EXPECT_EQ(QSize(999, 500), fine.HiMetric);
   EXPECT_EQ(QColor(Qt::red), fine.Image.pixelColor(5, 5));
   // Without a resolution, 96 pixels are an inch.
-  const TPresentationPicture plain = TPresentationPicture::Make(Encoded(Filled({96, 48}, Qt::blue), "PNG"), png, "b.png");
+  const TPresentationPicture plain =
+      TPresentationPicture::Make(Encoded(Filled({96, 48}, Qt::blue), "PNG"), png, "b.png");
   EXPECT_EQ(QSize(2540, 1270), plain.HiMetric);
 }
 
 TEST(PresentationPicture, TransparencyShowsWhiteAndALargeImageIsKeptSmaller) {
   const TDocumentKind png = TDocumentKind::ForMimeType("image/png");
-  const TPresentationPicture clear = TPresentationPicture::Make(Encoded(Filled({10, 10}, Qt::transparent), "PNG"), png, "c.png");
+  const TPresentationPicture clear =
+      TPresentationPicture::Make(Encoded(Filled({10, 10}, Qt::transparent), "PNG"), png, "c.png");
   EXPECT_EQ(QColor(Qt::white), clear.Image.pixelColor(3, 3));
-  const TPresentationPicture large = TPresentationPicture::Make(Encoded(Filled({4096, 1024}, Qt::green), "PNG"), png, "d.png");
+  const TPresentationPicture large =
+      TPresentationPicture::Make(Encoded(Filled({4096, 1024}, Qt::green), "PNG"), png, "d.png");
   EXPECT_EQ(QSize(MaxPresentationSide, 256), large.Image.size());
   EXPECT_EQ(QSize(108373, 27093), large.HiMetric);  // the whole picture's size
 }
 
 TEST(PresentationPicture, SvgIsDrawnAtItsOwnSize) {
-  const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><rect width='40' height='20' fill='#0000ff'/></svg>";
+  const QByteArray svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><rect width='40' height='20' "
+      "fill='#0000ff'/></svg>";
   const TPresentationPicture p = TPresentationPicture::Make(svg, TDocumentKind::ForMimeType("image/svg+xml"), "e.svg");
   EXPECT_EQ(QSize(40, 20), p.Image.size());
   EXPECT_EQ(QColor(Qt::blue), p.Image.pixelColor(20, 10));
@@ -69,7 +76,8 @@ TEST(PresentationPicture, WhatQtCannotDrawShowsTheIconAndTheName) {
   EXPECT_EQ(160, doc.Image.width());
   EXPECT_TRUE(InkBounds(doc.Image).isValid());
   // A damaged picture is shown the same way instead of failing.
-  const TPresentationPicture broken = TPresentationPicture::Make("\x89PNG broken", TDocumentKind::ForMimeType("image/png"), "x.png");
+  const TPresentationPicture broken =
+      TPresentationPicture::Make("\x89PNG broken", TDocumentKind::ForMimeType("image/png"), "x.png");
   EXPECT_EQ(doc.Image.size(), broken.Image.size());
   // The name is written: a longer one leaves more ink.
   const QRect nameRow(0, 60, 160, 30);

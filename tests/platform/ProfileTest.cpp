@@ -41,7 +41,8 @@ TEST(Profile, WriteCreatesFileAndSectionAndKeepsOtherLines) {
   ASSERT_TRUE(WritePrivateProfileString("Defaults", "NewLabel", "Sheet 24", ini));
   EXPECT_EQ(dir.ReadAll("TAGWRITE.INI"), "[Defaults]\r\nNewLabel=Sheet 24\r\n");
 
-  dir.WriteAll("TAGWRITE.INI", "; my notes\r\n[Other]\r\nX=1\r\n\r\n[DEFAULTS]\r\nmdibackground=0\r\n\r\n[Last]\r\nY=2\r\n");
+  dir.WriteAll("TAGWRITE.INI",
+               "; my notes\r\n[Other]\r\nX=1\r\n\r\n[DEFAULTS]\r\nmdibackground=0\r\n\r\n[Last]\r\nY=2\r\n");
   ASSERT_TRUE(WritePrivateProfileString("Defaults", "MDIBackground", "1", ini));
   ASSERT_TRUE(WritePrivateProfileString("Defaults", "NewLabel", "A", ini));
   EXPECT_EQ(dir.ReadAll("TAGWRITE.INI"),

@@ -136,8 +136,8 @@ TEST_F(WindowsObject, StyleIsWrittenWithThePresentMinimisedOrMaximisedState) {
       {0x21CF0000, true, false, false, 0x00CF0000},  // stale bits are cleared
       {0x00CF0000, true, true, false, 0x20CF0000},
       {0x00CF0000, true, false, true, 0x01CF0000},
-      {0x00CF0000, true, true, true, 0x20CF0000},    // minimised wins
-      {0x00CF0000, false, true, true, 0x00CF0000},   // no window, no state
+      {0x00CF0000, true, true, true, 0x20CF0000},   // minimised wins
+      {0x00CF0000, false, true, true, 0x00CF0000},  // no window, no state
   };
   for (const auto& c : cases) {
     auto w = LabelObject();
@@ -189,7 +189,7 @@ TEST_F(WindowsObject, CreationOrderWithGapsAndUnnumberedChildren) {
     const char* Name;
     uint16_t Order;
     bool Auto;
-  } children[] = {{"a", 3, true}, {"b", 0, true}, {"c", 1, true}, {"d", 5, true},
+  } children[] = {{"a", 3, true}, {"b", 0, true}, {"c", 1, true},  {"d", 5, true},
                   {"e", 2, true}, {"f", 0, true}, {"g", 4, false}, {"h", 7, true}};
   for (const auto& c : children) {
     auto* w = new TTestWindow(&parent, c.Name);

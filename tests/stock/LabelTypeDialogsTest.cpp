@@ -1,6 +1,5 @@
 // The label type dialogs as a person uses them: real dialogs answered through the modal driver,
 // a real definition file in a temporary folder.
-#include "stream/Collection.h"
 #include "platform/Edit.h"
 #include "platform/ListControls.h"
 #include "platform/ModalDriver.h"
@@ -10,6 +9,7 @@
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
 #include "stream/BufStream.h"
+#include "stream/Collection.h"
 #include "support/QtPrint.h"
 
 #include "PrivateDefinitions.h"
@@ -78,30 +78,32 @@ TEST_F(LabelTypeDialogsTest, TheTemplatesShareTheirControlsAndDifferWhereTheySho
     const std::string what = c.Template.toStdString();
     const bool defining = c.Kind == TLabelTypeDialogKind::Define;
     TModalDriver driver;
-    driver.Dialog(c.Template).Do([&](TDialog& d) {
-      EXPECT_EQ(d.windowTitle(), c.Caption) << what;
-      EXPECT_EQ(d.GetDlgItemText(IDOK), c.OkText) << what;
-      EXPECT_EQ(d.GetDlgItemText(IDCANCEL), "&Cancel") << what;
-      // The name edit is there in every one; only LABDEF shows it.
-      ASSERT_NE(d.ControlAs<TEdit>(301), nullptr) << what;
-      EXPECT_EQ(d.GetDlgItem(301)->isVisible(), defining) << what;
-      if (!defining) {
-        EXPECT_EQ(d.GetDlgItemText(301), "Dummy Edit Box 301") << what;
-      }
-      EXPECT_EQ(d.GetDlgItem(401) != nullptr, !defining) << what;
-      // Id 101 finds the labels-across edit, not a group box.
-      EXPECT_NE(qobject_cast<QLineEdit*>(d.GetDlgItem(101)), nullptr) << what;
-      for (int id = 101; id <= 108; ++id) {
-        EXPECT_EQ(d.GetDlgItem(id)->isEnabled(), c.Editing) << what << " " << id;
-        EXPECT_EQ(d.ControlAs<TEdit>(id)->IsReadOnly(), !c.Editing) << what << " " << id;
-      }
-      EXPECT_EQ(d.ControlAs<TEdit>(500)->IsReadOnly(), !c.Editing) << what;
-      EXPECT_TRUE(d.ControlAs<TEdit>(500)->IsMultiLine()) << what;
-      EXPECT_EQ(d.GetDlgItemText(109), "Millimetres") << what;
-      EXPECT_EQ(d.GetDlgItemText(111), "Inches") << what;
-      EXPECT_EQ(d.GetDlgItem(109)->isEnabled(), c.Editing) << what;
-      EXPECT_EQ(d.GetDlgItem(111)->isEnabled(), c.Editing) << what;
-    }).Cancel();
+    driver.Dialog(c.Template)
+        .Do([&](TDialog& d) {
+          EXPECT_EQ(d.windowTitle(), c.Caption) << what;
+          EXPECT_EQ(d.GetDlgItemText(IDOK), c.OkText) << what;
+          EXPECT_EQ(d.GetDlgItemText(IDCANCEL), "&Cancel") << what;
+          // The name edit is there in every one; only LABDEF shows it.
+          ASSERT_NE(d.ControlAs<TEdit>(301), nullptr) << what;
+          EXPECT_EQ(d.GetDlgItem(301)->isVisible(), defining) << what;
+          if (!defining) {
+            EXPECT_EQ(d.GetDlgItemText(301), "Dummy Edit Box 301") << what;
+          }
+          EXPECT_EQ(d.GetDlgItem(401) != nullptr, !defining) << what;
+          // Id 101 finds the labels-across edit, not a group box.
+          EXPECT_NE(qobject_cast<QLineEdit*>(d.GetDlgItem(101)), nullptr) << what;
+          for (int id = 101; id <= 108; ++id) {
+            EXPECT_EQ(d.GetDlgItem(id)->isEnabled(), c.Editing) << what << " " << id;
+            EXPECT_EQ(d.ControlAs<TEdit>(id)->IsReadOnly(), !c.Editing) << what << " " << id;
+          }
+          EXPECT_EQ(d.ControlAs<TEdit>(500)->IsReadOnly(), !c.Editing) << what;
+          EXPECT_TRUE(d.ControlAs<TEdit>(500)->IsMultiLine()) << what;
+          EXPECT_EQ(d.GetDlgItemText(109), "Millimetres") << what;
+          EXPECT_EQ(d.GetDlgItemText(111), "Inches") << what;
+          EXPECT_EQ(d.GetDlgItem(109)->isEnabled(), c.Editing) << what;
+          EXPECT_EQ(d.GetDlgItem(111)->isEnabled(), c.Editing) << what;
+        })
+        .Cancel();
     EXPECT_EQ(Run(c.Kind), IDCANCEL) << what;
   }
   EXPECT_FALSE(FileWritten());  // Cancel writes nothing
@@ -162,7 +164,7 @@ TEST_F(LabelTypeDialogsTest, SwitchingUnitsWorksOnTheTextShown) {
   bool inchesOn = false, flagAfterInches = true, flagAfterBack = false;
   driver.Dialog("LABDEF")
       .Type(301, "Round trip")  // an empty name would call the focus back as it leaves
-      .Press(109)  // already on: nothing happens
+      .Press(109)               // already on: nothing happens
       .Do([&](TDialog& d) { unchanged = Shown(d, MeasurementIds); })
       .Press(111)
       .Do([&](TDialog& d) {
@@ -204,7 +206,7 @@ TEST_F(LabelTypeDialogsTest, AValueLongerThanTheBoxIsShownWholeWhileTypingKeepsT
       .Do([&](TDialog& d) { shortened = d.GetDlgItemText(103); })
       .Cancel();
   EXPECT_EQ(Run(TLabelTypeDialogKind::Define), IDCANCEL);
-  EXPECT_EQ(full, "100.00005");  // nine characters in a box that takes seven: no room for a tenth
+  EXPECT_EQ(full, "100.00005");     // nine characters in a box that takes seven: no room for a tenth
   EXPECT_EQ(shortened, "100.001");  // once shorter, the box takes seven again
 }
 
@@ -217,9 +219,13 @@ TEST_F(LabelTypeDialogsTest, LetterSizeSwitchesToMillimetresAndBack) {
       .Retype(103, "8.5")
       .Retype(104, "11")
       .Press(109)
-      .Do([&](TDialog& d) { millimetres = Shown(d, {103, 104}); })
+      .Do([&](TDialog& d) {
+        millimetres = Shown(d, {103, 104});
+      })
       .Press(111)
-      .Do([&](TDialog& d) { inches = Shown(d, {103, 104}); })
+      .Do([&](TDialog& d) {
+        inches = Shown(d, {103, 104});
+      })
       .Ok();
   EXPECT_EQ(Run(TLabelTypeDialogKind::Define), IDOK);
   EXPECT_EQ(millimetres, (QStringList{"215.9", "279.4"}));
@@ -241,7 +247,9 @@ TEST_F(LabelTypeDialogsTest, AnInchDefinitionShowsInInchesAndSwitchesToMillimetr
         flag = static_cast<TLabDefDialog&>(d).MetricShown();
       })
       .Press(109)
-      .Do([&](TDialog& d) { millimetres = Shown(d, {103, 104}); })
+      .Do([&](TDialog& d) {
+        millimetres = Shown(d, {103, 104});
+      })
       .Cancel();
   EXPECT_EQ(Run(TLabelTypeDialogKind::Modify), IDCANCEL);
   EXPECT_EQ(shown, (QStringList{"8.5", "11", "0.5", "0.25", "0", "0"}));
@@ -341,7 +349,8 @@ TEST_F(LabelTypeDialogsTest, ALabelWithNoWidthOrHeightIsRefusedNamingTheField) {
       script.Do([&](TDialog& d) { focusStayed = d.GetDlgItem(c.Id)->hasFocus(); }).Cancel();
       driver.MessageBox(IDOK);
     }
-    const TLabelTypeDialogKind kind = QString(c.Template) == "LABDEF" ? TLabelTypeDialogKind::Define : TLabelTypeDialogKind::Modify;
+    const TLabelTypeDialogKind kind =
+        QString(c.Template) == "LABDEF" ? TLabelTypeDialogKind::Define : TLabelTypeDialogKind::Modify;
     EXPECT_EQ(Run(kind), c.Message ? IDCANCEL : IDOK) << what;
     const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
     if (!c.Message) {
@@ -439,7 +448,13 @@ TEST_F(LabelTypeDialogsTest, ModifyReplacesInPlaceKeepsTheOldOneAliveAndWritesTh
   Add(Letter("Letter"));
   CurrentLabelType = old;
   TModalDriver driver;
-  driver.Dialog("LABMOD").Retype(102, "9").Retype(108, "1.5").Type(500, "edited").Key(Qt::Key_Return, Qt::ControlModifier).Keys("notes").Ok();
+  driver.Dialog("LABMOD")
+      .Retype(102, "9")
+      .Retype(108, "1.5")
+      .Type(500, "edited")
+      .Key(Qt::Key_Return, Qt::ControlModifier)
+      .Keys("notes")
+      .Ok();
   EXPECT_EQ(Run(TLabelTypeDialogKind::Modify), IDOK);
 
   ASSERT_EQ(LabelTypeCount(), 2);

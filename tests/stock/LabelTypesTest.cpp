@@ -1,8 +1,8 @@
-#include "stream/Collection.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
+#include "stream/Collection.h"
 #include "support/DiskFull.h"
 #include "support/NestedRecords.h"
 #include "support/QtPrint.h"
@@ -15,9 +15,20 @@ namespace {
 
 // The worked example: one metric type, Sheet 24, in a collection with Limit 30 and Delta 10.
 const QByteArray Sheet24File = QByteArray::fromHex(
-    "3200" "01001E000A00" "E903" "0800" "5368656574203234" "03000800"
-    "86000000007E" "869A99999907" "84666666664E" "836666666666" "820000000020" "000000000000"
-    "0000" "01");
+    "3200"
+    "01001E000A00"
+    "E903"
+    "0800"
+    "5368656574203234"
+    "03000800"
+    "86000000007E"
+    "869A99999907"
+    "84666666664E"
+    "836666666666"
+    "820000000020"
+    "000000000000"
+    "0000"
+    "01");
 
 std::unique_ptr<TLabelType> Sheet24() {
   return std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true);
@@ -71,7 +82,7 @@ TEST_F(LabelTypesTest, TheWorkedExampleLoadsWithItsScaledValues) {
   EXPECT_EQ(t.Name, "Sheet 24");
   EXPECT_TRUE(t.Notes.isNull());
   const int expected[] = {635, 339, 129, 72, 25, 0};
-  const TMeasurement m[] = {TMeasurement::LabelWidth, TMeasurement::LabelHeight,  TMeasurement::TopMargin,
+  const TMeasurement m[] = {TMeasurement::LabelWidth, TMeasurement::LabelHeight,   TMeasurement::TopMargin,
                             TMeasurement::LeftMargin, TMeasurement::HorizontalGap, TMeasurement::VerticalGap};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(t.Scaled(m[i], 10), expected[i]) << i;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // For the time of one test: an empty LabelTypes, no CurrentLabelType, and a definition file of
 // the test's own, in a temporary folder.
-#include "stream/Collection.h"
 #include "platform/ProgramFiles.h"
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
+#include "stream/Collection.h"
 #include "support/TempFolder.h"
 
 #include <QFile>

@@ -9,8 +9,8 @@
 
 #include "StockFixtures.h"
 
-#include <gtest/gtest.h>
 #include <QDir>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The stock catalogue dialog as a person uses it, from Select Label Type and Add Label
 // Definition: real dialogs answered through the modal driver, a real definition file.
-#include "stream/Collection.h"
 #include "platform/ListControls.h"
 #include "platform/ModalDriver.h"
 #include "platform/ProgramFiles.h"
@@ -11,14 +10,15 @@
 #include "stock/StockCatalogue.h"
 #include "stock/StockDialog.h"
 #include "stream/BufStream.h"
+#include "stream/Collection.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
 #include "PrivateDefinitions.h"
 #include "StockFixtures.h"
 
-#include <gtest/gtest.h>
 #include <QListWidget>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -66,7 +66,10 @@ TEST_F(BufStream, TheOldFileStaysUntilTheNewOneIsCommitted) {
 }
 
 TEST_F(BufStream, TheDestructorCommitsASoundSave) {
-  { TBufStream s(Folder.Path("b.twl"), stCreate, 512); s.WriteInt(0x0201); }
+  {
+    TBufStream s(Folder.Path("b.twl"), stCreate, 512);
+    s.WriteInt(0x0201);
+  }
   EXPECT_EQ(Hex("01 02"), Folder.ReadAll("b.twl"));
 }
 

@@ -19,9 +19,8 @@ TEST(Cp1252, WindowsPositionsAndTheUndefinedOnes) {
     uint8_t Byte;
     char16_t Char;
   } cases[] = {
-      {0x41, u'A'},    {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'},
-      {0x90, u'\u0090'}, {0x9D, u'\u009D'}, {0x92, u'\u2019'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'},
-      {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'},
+      {0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'},
+      {0x9D, u'\u009D'}, {0x92, u'\u2019'}, {0x9F, u'\u0178'}, {0xA0, u'\u00A0'}, {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QString(QChar(c.Char)), FromCp1252(QByteArray(1, char(c.Byte)))) << int(c.Byte);
@@ -33,6 +32,6 @@ TEST(Cp1252, CharactersItCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(QByteArray("a?b"), ToCp1252(QString::fromUtf8("a\u4E2Db")));
   EXPECT_EQ(QByteArray("?"), ToCp1252(QString(QChar(0x0080))));  // a C1 control that is not an undefined slot
   EXPECT_EQ(QByteArray("x?y"), ToCp1252(QString::fromUtf8("x\U0001F600y")));  // one character, one '?'
-  EXPECT_EQ(QByteArray("?"), ToCp1252(QString(QChar(0xD800))));  // a lone surrogate
+  EXPECT_EQ(QByteArray("?"), ToCp1252(QString(QChar(0xD800))));               // a lone surrogate
   EXPECT_EQ(QByteArray(), ToCp1252(QString()));
 }

@@ -41,13 +41,11 @@ TEST(GlobalStream, GrowthSteps) {
     int Count;
     int32_t Grown;
   } cases[] = {
-      {64000, 63900, 100, 64000 + 8192},    // ends exactly at the end: already grows
-      {64000, 63899, 100, 64000},           // one byte short of the end: no growth
-      {64000, 64000, 100, 64000 + 8192},
-      {64000, 64000, 10000, 64000 + 10001},
-      {64000, 64000, 8191, 64000 + 8192},   // the larger step starts at 8191
-      {64000, 64000, 8190, 64000 + 8192},
-      {0, 0, 1, 8192},
+      {64000, 63900, 100, 64000 + 8192},  // ends exactly at the end: already grows
+      {64000, 63899, 100, 64000},         // one byte short of the end: no growth
+      {64000, 64000, 100, 64000 + 8192},  {64000, 64000, 10000, 64000 + 10001},
+      {64000, 64000, 8191, 64000 + 8192},  // the larger step starts at 8191
+      {64000, 64000, 8190, 64000 + 8192}, {0, 0, 1, 8192},
   };
   for (const auto& c : cases) {
     TGlobalStream s(c.Size, GHND, true);

@@ -36,7 +36,17 @@ QByteArray Linked() {
   return b.Long(0).Long(2).Picture("BITMAP", 1000, -500, Hex("00 00 10 00 08 00 02 00 01 01 00 00 00 00")).Bytes;
 }
 
-QByteArray Static() { return TOleBytes().Long(0x0501).Long(3).Str("DIB").Long(10).Long(uint32_t(-10)).Long(uint32_t(Dib.size())).Raw(Dib).Bytes; }
+QByteArray Static() {
+  return TOleBytes()
+      .Long(0x0501)
+      .Long(3)
+      .Str("DIB")
+      .Long(10)
+      .Long(uint32_t(-10))
+      .Long(uint32_t(Dib.size()))
+      .Raw(Dib)
+      .Bytes;
+}
 
 QByteArray WithPresentation(const QByteArray& presentation) {
   TOleBytes b;
@@ -65,9 +75,12 @@ class TFieldTrace : public TStreamObserver {
 public:
   void Field(const char* name, const TFieldValue& v) override {
     QString value;
-    if (const auto* i = std::get_if<int64_t>(&v)) value = QString::number(*i);
-    else if (const auto* b = std::get_if<bool>(&v)) value = *b ? "true" : "false";
-    else if (const auto* s = std::get_if<QString>(&v)) value = s->isNull() ? "null" : '"' + *s + '"';
+    if (const auto* i = std::get_if<int64_t>(&v))
+      value = QString::number(*i);
+    else if (const auto* b = std::get_if<bool>(&v))
+      value = *b ? "true" : "false";
+    else if (const auto* s = std::get_if<QString>(&v))
+      value = s->isNull() ? "null" : '"' + *s + '"';
     Trace << QString("%1=%2").arg(name, value);
   }
   void BeginRecord(const char*, uint16_t) override {}
@@ -120,12 +133,21 @@ TEST(OleData, AnEmbeddedObjectWithAMetafileLoadsIntoItsFields) {
 
 TEST(OleData, EachKindIsWrittenBackByteForByte) {
   const TOleBytes none = TOleBytes().Long(0x0501).Long(0);
-  const TOleBytes standardDib = TOleBytes().Long(0x0501).Long(5).Str("Device Independent Bitmap").Long(8).Long(uint32_t(Dib.size())).Raw(Dib);
-  const TOleBytes registered = TOleBytes().Long(0x0501).Long(5).Str("Rich Text Format").Long(0).Long(21).Str("Rich Text Format").Long(5).Raw("{\\rtf");
+  const TOleBytes standardDib =
+      TOleBytes().Long(0x0501).Long(5).Str("Device Independent Bitmap").Long(8).Long(uint32_t(Dib.size())).Raw(Dib);
+  const TOleBytes registered = TOleBytes()
+                                   .Long(0x0501)
+                                   .Long(5)
+                                   .Str("Rich Text Format")
+                                   .Long(0)
+                                   .Long(21)
+                                   .Str("Rich Text Format")
+                                   .Long(5)
+                                   .Raw("{\\rtf");
   const TOleBytes odd = TOleBytes().Long(0x0AFF).Long(5).Long(5).Raw(QByteArray("DIB\0x", 5)).Long(1).Long(2).Long(0);
-  for (const QByteArray& bytes : {EmbeddedWithMetaFile(), EmbeddedWithDib(), Linked(), Static(),
-                                  WithPresentation(none.Bytes), WithPresentation(standardDib.Bytes),
-                                  WithPresentation(registered.Bytes), WithPresentation(odd.Bytes)}) {
+  for (const QByteArray& bytes :
+       {EmbeddedWithMetaFile(), EmbeddedWithDib(), Linked(), Static(), WithPresentation(none.Bytes),
+        WithPresentation(standardDib.Bytes), WithPresentation(registered.Bytes), WithPresentation(odd.Bytes)}) {
     int16_t status = 0;
     const TOleData d = Load(bytes, &status);
     EXPECT_EQ(stOk, status) << Spaced(bytes);
@@ -156,7 +178,8 @@ TEST(OleData, PresentationsSayWhatTheirDataHolds) {
   EXPECT_EQ(TOlePictureFormat::Dib, picture.Presentation.PictureFormat());
   EXPECT_EQ(QSize(10, 10), picture.Presentation.Extent());
 
-  const TOleData standard = Load(WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("CF_DIB").Long(8).Long(2).Raw("xy").Bytes));
+  const TOleData standard =
+      Load(WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("CF_DIB").Long(8).Long(2).Raw("xy").Bytes));
   EXPECT_EQ(TOlePresentationKind::StandardFormat, standard.Presentation.Kind());
   EXPECT_EQ(TOlePictureFormat::Dib, standard.Presentation.PictureFormat());
   EXPECT_EQ(QSize(), standard.Presentation.Extent());
@@ -174,13 +197,16 @@ TEST(OleData, TheDumpShowsTheStructureNotTheBytes) {
       embedded.toStdString());
 
   const QString linked = Dumped(Record(1, Linked()));
-  EXPECT_TRUE(linked.contains("FormatID=1 ClassName=\"ExcelWorksheet\" TopicName=\"C:\\DATA\\SALES.XLS\" "
-                              "ItemName=\"R1C1:R5C3\" NetworkName=\"\\\\SERVER\\DATA\\SALES.XLS\" Reserved=0 "
-                              "LinkUpdateOption=2 Presentation{"))
+  EXPECT_TRUE(
+      linked.contains("FormatID=1 ClassName=\"ExcelWorksheet\" TopicName=\"C:\\DATA\\SALES.XLS\" "
+                      "ItemName=\"R1C1:R5C3\" NetworkName=\"\\\\SERVER\\DATA\\SALES.XLS\" Reserved=0 "
+                      "LinkUpdateOption=2 Presentation{"))
       << linked.toStdString();
 
-  const QString registered = Dumped(Record(1, WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("RTF").Long(0).Long(8).Str("RTF").Long(0).Bytes)));
-  EXPECT_TRUE(registered.contains("ClassName=\"RTF\" ClipboardFormat=0 StringFormatDataSize=8 StringFormatData=\"RTF\" PresentationDataSize=0"))
+  const QString registered = Dumped(Record(
+      1, WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("RTF").Long(0).Long(8).Str("RTF").Long(0).Bytes)));
+  EXPECT_TRUE(registered.contains(
+      "ClassName=\"RTF\" ClipboardFormat=0 StringFormatDataSize=8 StringFormatData=\"RTF\" PresentationDataSize=0"))
       << registered.toStdString();
 }
 
@@ -232,7 +258,7 @@ TEST(OleData, StringsKeepTheirBytesAndShowTheirText) {
   EXPECT_EQ("xyz", unterminated.Text());
   EXPECT_TRUE(TOleString("").IsEmpty());
   EXPECT_EQ(QByteArray("\xE9t\xE9\0", 4), TOleString(QString::fromUtf8("été")).Bytes());  // Windows-1252
-  EXPECT_EQ(QString(""), TOleString::FromBytes(QByteArray(1, '\0')).Text());  // stored, if empty: not null
+  EXPECT_EQ(QString(""), TOleString::FromBytes(QByteArray(1, '\0')).Text());              // stored, if empty: not null
 }
 
 TEST(OleData, EveryCutShortCopyIsAReadErrorWithoutACrash) {
@@ -253,8 +279,10 @@ TEST(OleData, ASizeThatPointsPastTheEndIsAReadErrorAndAllocatesNothing) {
   const TCase cases[] = {
       {"class name", TOleBytes().Long(0x0501).Long(2).Long(0xFFFFFFF0).Raw("PBrush").Bytes},
       {"native data", TOleBytes().Header(2, "PBrush", "", "").Long(0x7FFFFFFF).Raw(Native).Bytes},
-      {"native data by one", TOleBytes().Header(2, "PBrush", "", "").Long(uint32_t(Native.size() + 1)).Raw(Native).Bytes},
-      {"picture", WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("DIB").Long(1).Long(1).Long(0xFFFFFFFF).Raw(Dib).Bytes)},
+      {"native data by one",
+       TOleBytes().Header(2, "PBrush", "", "").Long(uint32_t(Native.size() + 1)).Raw(Native).Bytes},
+      {"picture",
+       WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("DIB").Long(1).Long(1).Long(0xFFFFFFFF).Raw(Dib).Bytes)},
       {"format name", WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("X").Long(0).Long(0x80000000).Bytes)},
       {"network name", TOleBytes().Header(1, "X", "C:\\A", "").Long(0xFFFFFFFF).Bytes},
   };
@@ -278,7 +306,9 @@ TEST(OleData, AFormatItCannotReadBeyondStopsTheStream) {
       {"object format 4", TOleBytes().Long(0x0501).Long(4).Str("X").Bytes},
       {"object format 0", TOleBytes().Long(0x0501).Long(0).Bytes},
       {"presentation format 7", WithPresentation(TOleBytes().Long(0x0501).Long(7).Bytes)},
-      {"metafile shorter than its METAFILEPICT", WithPresentation(TOleBytes().Long(0x0501).Long(5).Str("METAFILEPICT").Long(1).Long(1).Long(7).Raw(QByteArray(7, 0)).Bytes)},
+      {"metafile shorter than its METAFILEPICT",
+       WithPresentation(
+           TOleBytes().Long(0x0501).Long(5).Str("METAFILEPICT").Long(1).Long(1).Long(7).Raw(QByteArray(7, 0)).Bytes)},
   };
   for (const TCase& c : cases) {
     int16_t status = 0, info = 0;

@@ -16,10 +16,10 @@ struct TRealCase {
 
 // The values label files hold, in file order.
 const TRealCase Examples[] = {
-    {1.0, "81 00 00 00 00 00"},    {-1.0, "81 00 00 00 00 80"},  {0.5, "80 00 00 00 00 00"},
-    {2.5, "82 00 00 00 00 20"},    {100.0, "87 00 00 00 00 48"}, {25.4, "85 33 33 33 33 4B"},
-    {0.1, "7D CD CC CC CC 4C"},    {33.9, "86 9A 99 99 99 07"},  {1 / 25.4, "7C 14 0A 85 42 21"},
-    {63.5, "86 00 00 00 00 7E"},   {12.9, "84 66 66 66 66 4E"},  {7.2, "83 66 66 66 66 66"},
+    {1.0, "81 00 00 00 00 00"},  {-1.0, "81 00 00 00 00 80"},  {0.5, "80 00 00 00 00 00"},
+    {2.5, "82 00 00 00 00 20"},  {100.0, "87 00 00 00 00 48"}, {25.4, "85 33 33 33 33 4B"},
+    {0.1, "7D CD CC CC CC 4C"},  {33.9, "86 9A 99 99 99 07"},  {1 / 25.4, "7C 14 0A 85 42 21"},
+    {63.5, "86 00 00 00 00 7E"}, {12.9, "84 66 66 66 66 4E"},  {7.2, "83 66 66 66 66 66"},
     {0.0, "00 00 00 00 00 00"},
 };
 
@@ -64,11 +64,11 @@ TEST(Real48, RoundsOnTheFirstDroppedBitAwayFromZero) {
     double Value;
     const char* Bytes;
   } cases[] = {
-      {1 + ulp / 2, "81 01 00 00 00 00"},                     // exact tie goes up
-      {-(1 + ulp / 2), "81 01 00 00 00 80"},                  // ... away from zero for negatives too
+      {1 + ulp / 2, "81 01 00 00 00 00"},                         // exact tie goes up
+      {-(1 + ulp / 2), "81 01 00 00 00 80"},                      // ... away from zero for negatives too
       {1 + ulp / 2 - std::ldexp(1.0, -52), "81 00 00 00 00 00"},  // just below the tie goes down
-      {2 - ulp / 2, "82 00 00 00 00 00"},                     // carry out of the fraction bumps the exponent
-      {2 - ulp, "81 FF FF FF FF 7F"},                         // the largest fraction, kept
+      {2 - ulp / 2, "82 00 00 00 00 00"},                         // carry out of the fraction bumps the exponent
+      {2 - ulp, "81 FF FF FF FF 7F"},                             // the largest fraction, kept
   };
   for (const auto& c : cases) EXPECT_BYTES(c.Bytes, Encode(c.Value)) << c.Value;
 }

@@ -50,7 +50,10 @@ TEST(StreamRegistry, BadRegistrationsAreRefusedWithTheirReason) {
   EXPECT_EQ(nullptr, FindStreamRec(uint16_t(914)));
 
   // A refused scoped registration must not remove the one it collided with.
-  { TScopedStreamType clash(MakeStreamRec<TBeta>(913, "TBeta")); EXPECT_FALSE(clash.Registered()); }
+  {
+    TScopedStreamType clash(MakeStreamRec<TBeta>(913, "TBeta"));
+    EXPECT_FALSE(clash.Registered());
+  }
   EXPECT_EQ(QStringLiteral("TAlpha"), StreamTypeName(913));
 }
 

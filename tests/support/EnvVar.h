@@ -6,13 +6,18 @@
 
 class TEnvVar {
 public:
-  TEnvVar(const char* name, const QString& value) : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull()) qunsetenv(name);
-    else qputenv(name, value.toLocal8Bit());
+  TEnvVar(const char* name, const QString& value)
+      : Name(name), Old(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value.toLocal8Bit());
   }
   ~TEnvVar() {
-    if (Had) qputenv(Name, Old);
-    else qunsetenv(Name);
+    if (Had)
+      qputenv(Name, Old);
+    else
+      qunsetenv(Name);
   }
   TEnvVar(const TEnvVar&) = delete;
   TEnvVar& operator=(const TEnvVar&) = delete;

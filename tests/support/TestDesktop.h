@@ -52,7 +52,8 @@ public:
   void Choose(const QString& mimeType, const QString& ids, const QString& group = "Default Applications") {
     Choices[group] << mimeType + "=" + ids;
     QString text;
-    for (auto it = Choices.constBegin(); it != Choices.constEnd(); ++it) text += "[" + it.key() + "]\n" + it.value().join('\n') + "\n";
+    for (auto it = Choices.constBegin(); it != Choices.constEnd(); ++it)
+      text += "[" + it.key() + "]\n" + it.value().join('\n') + "\n";
     Write("config/mimeapps.list", text.toUtf8());
   }
   void Write(const QString& relative, const QByteArray& bytes) const {

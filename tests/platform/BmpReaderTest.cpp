@@ -77,9 +77,9 @@ TEST(BmpReader, DecodesRle8AndRle4WithRunsLiteralsMovesAndLineEnds) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TBmpSpec spec{6, 3, c.Bits, FullTable(c.Bits, {White, Red, Green, Blue}), c.Data, c.Compression};
-    spec.SizeImage = uint32_t(c.Data.size());
-    const TDib dib = TBmpReader::ReadFileBytes(BmpFile(spec));
+    TBmpLayout layout{6, 3, c.Bits, FullTable(c.Bits, {White, Red, Green, Blue}), c.Data, c.Compression};
+    layout.SizeImage = uint32_t(c.Data.size());
+    const TDib dib = TBmpReader::ReadFileBytes(BmpFile(layout));
     ASSERT_FALSE(dib.IsNull()) << int(dib.Error);
     const auto colours = Colours(dib.Image);
     EXPECT_EQ(colours[2], (std::vector<QRgb>(6, Green)));
@@ -92,15 +92,15 @@ TEST(BmpReader, ShortColourTableIsReadByTheUsedCountAndThePixelOffset) {
   const QByteArray pixels = PackRows({{0, 1, 1, 0}}, 8);
   const QList<QRgb> two{Blue, Red};
   // Written as most tools do today: two used colours, the pixels right behind them.
-  TBmpSpec counted{4, 1, 8, two, pixels};
+  TBmpLayout counted{4, 1, 8, two, pixels};
   counted.ClrUsed = 2;
   // No count, but the file header's offset says where the pixels are.
-  TBmpSpec placed{4, 1, 8, two, pixels};
+  TBmpLayout placed{4, 1, 8, two, pixels};
   // A full table, the pixels behind it and no offset: the old files, read as before.
-  TBmpSpec full{4, 1, 8, FullTable(8, two), pixels};
+  TBmpLayout full{4, 1, 8, FullTable(8, two), pixels};
   full.PixelOffset = 0;
-  for (const TBmpSpec& spec : {counted, placed, full}) {
-    const TDib dib = TBmpReader::ReadFileBytes(BmpFile(spec));
+  for (const TBmpLayout& layout : {counted, placed, full}) {
+    const TDib dib = TBmpReader::ReadFileBytes(BmpFile(layout));
     ASSERT_FALSE(dib.IsNull()) << int(dib.Error);
     EXPECT_EQ(Colours(dib.Image)[0], (std::vector<QRgb>{Blue, Red, Red, Blue}));
   }
@@ -109,13 +109,13 @@ TEST(BmpReader, ShortColourTableIsReadByTheUsedCountAndThePixelOffset) {
 
 TEST(BmpReader, RefusesWhatItCannotReadAndSizesItCannotTrust) {
   const QByteArray pixels = PackRows({{1, 0}, {0, 1}}, 8);
-  const TBmpSpec good{2, 2, 8, FullTable(8, {White, Black}), pixels};
+  const TBmpLayout good{2, 2, 8, FullTable(8, {White, Black}), pixels};
   struct TCase {
     const char* Name;
     QByteArray File;
     TBmpError Error;
   };
-  TBmpSpec core = good, deep = good, rle = good, wide = good, huge = good, flat = good, topDown = good;
+  TBmpLayout core = good, deep = good, rle = good, wide = good, huge = good, flat = good, topDown = good;
   core.HeaderSize = 12;
   deep.Bits = 24;
   rle.Compression = 2;  // RLE4 on an 8-bit picture
@@ -152,8 +152,8 @@ TEST(BmpReader, RleDataPastItsPictureIsIgnoredAndMissingDataLeavesIndexZero) {
       "ff01"
       "0002 ff ff"
       "0501");
-  TBmpSpec spec{3, 2, 8, FullTable(8, {White, Red}), data, 1};
-  const TDib dib = TBmpReader::ReadFileBytes(BmpFile(spec));
+  TBmpLayout layout{3, 2, 8, FullTable(8, {White, Red}), data, 1};
+  const TDib dib = TBmpReader::ReadFileBytes(BmpFile(layout));
   ASSERT_FALSE(dib.IsNull());
   const auto colours = Colours(dib.Image);
   EXPECT_EQ(colours[1], (std::vector<QRgb>(3, Red)));

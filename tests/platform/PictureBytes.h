@@ -46,7 +46,7 @@ inline QByteArray PackRows(const std::vector<std::vector<int>>& rows, int bits) 
   return packed;
 }
 
-struct TBmpSpec {
+struct TBmpLayout {
   int Width = 0;
   int Height = 0;
   int Bits = 8;
@@ -60,7 +60,7 @@ struct TBmpSpec {
 };
 
 // The 40-byte header, the colour table and the pixels.
-inline QByteArray Dib(const TBmpSpec& s) {
+inline QByteArray Dib(const TBmpLayout& s) {
   TBytes b;
   b.U32(s.HeaderSize).U32(uint32_t(s.Width)).U32(uint32_t(s.Height)).U16(1).U16(s.Bits);
   b.U32(s.Compression).U32(s.SizeImage).U32(2835).U32(2835).U32(s.ClrUsed).U32(0);
@@ -68,7 +68,7 @@ inline QByteArray Dib(const TBmpSpec& s) {
   return b.Raw(s.Pixels).Data;
 }
 
-inline QByteArray BmpFile(const TBmpSpec& s) {
+inline QByteArray BmpFile(const TBmpLayout& s) {
   const QByteArray dib = Dib(s);
   const int64_t offset = s.PixelOffset >= 0 ? s.PixelOffset : 14 + 40 + 4 * s.Table.size();
   TBytes b;

@@ -107,7 +107,7 @@ TEST(Picture, WhatNoReaderCanReadFailsAndSaysWhy) {
   QImage wide(MaxPictureSide + 1, 1, QImage::Format_Mono);
   wide.fill(0);
   folder.WriteAll("wide.png", Encoded(wide, "PNG"));
-  TBmpSpec huge{MaxPictureSide, MaxPictureSide, 8, {Red}, QByteArray::fromHex("0001"), 1};
+  TBmpLayout huge{MaxPictureSide, MaxPictureSide, 8, {Red}, QByteArray::fromHex("0001"), 1};
   folder.WriteAll("huge.bmp", BmpFile(huge));
   QByteArray longMeta = HalvesMetaFile();
   longMeta[22 + 6] = char(0x7F);  // far more words than the file holds

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's default applications, as the XDG specifications keep them: application entries
+// The desktop's default applications, as freedesktop.org desktops keep them: application entries
 // (applications/*.desktop under the data folders, their MimeType= lists) and the user's and the
 // system's choices in mimeapps.list ([Default Applications], [Added Associations], [Removed
 // Associations]) under the config and data folders, most important first. A kind of document

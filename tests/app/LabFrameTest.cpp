@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "objects/Commands.h"
 
 #include "app/HelpWindow.h"
 #include "app/MainMenu.h"
@@ -147,8 +148,8 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {0, 1, 2, 3}) EXPECT_FALSE(At(window, position)->isEnabled()) << position;
 
   // A label command has nowhere to go; a frame command still works.
-  EXPECT_FALSE(frame->Command(310));
-  EXPECT_TRUE(frame->Command(101));
+  EXPECT_FALSE(frame->Command(cmAddRectangle));
+  EXPECT_TRUE(frame->Command(cmNew));
   EXPECT_EQ(frame->LabWindows().size(), 1u);
   EXPECT_TRUE(At(Open(*frame, FilePopup), 2)->isEnabled());
   EXPECT_TRUE(At(Open(*frame, LabelsPopup), 0)->isEnabled());
@@ -156,7 +157,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
 
 TEST_F(FrameTest, TheWindowMenuListsTheLabelWindowsAfterItsItems) {
   auto frame = Start();
-  frame->Command(101);
+  frame->Command(cmNew);
   QMenu& menu = Open(*frame, WindowPopup);
   ASSERT_EQ(menu.actions().size(), 7);
   EXPECT_TRUE(At(menu, 4)->isSeparator());
@@ -176,7 +177,7 @@ TEST_F(FrameTest, MenuItemsAndCommandsReachTheActiveLabelWindow) {
   At(*At(objects, 4)->menu(), 1)->trigger();  // Graphic, Rectangle
   EXPECT_EQ(window->Canvas->ChildCount(), 1);
   EXPECT_TRUE(window->Modified);
-  EXPECT_TRUE(frame->Command(4020));  // Esc: deselect
+  EXPECT_TRUE(frame->Command(cmDeselectAll));  // Esc: deselect
   EXPECT_EQ(window->Canvas->Selected, nullptr);
 }
 
@@ -185,7 +186,7 @@ TEST_F(FrameTest, TheKeysReachTheLabelButNotFromEditsOrDialogs) {
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
   TLabWindow* window = frame->ActiveLabWindow();
-  frame->Command(310);
+  frame->Command(cmAddRectangle);
   ASSERT_TRUE(window->Canvas->Selected);
   const QRect before = window->Canvas->Selected->OuterRect();
   QTest::keyClick(window, Qt::Key_Right);
@@ -204,7 +205,7 @@ TEST_F(FrameTest, TheKeysReachTheLabelButNotFromEditsOrDialogs) {
   // A dialog's keys are the dialog's.
   TModalDriver driver;
   driver.Dialog("ABOUTR").Key(Qt::Key_Delete).Key(Qt::Key_Left).Press(IDOK);
-  frame->Command(999);
+  frame->Command(cmAbout);
   EXPECT_EQ(window->Canvas->ChildCount(), 1);
   EXPECT_EQ(window->Canvas->Selected->OuterRect(), before.translated(1, 0).adjusted(0, 0, 0, 1));
 
@@ -274,7 +275,7 @@ TEST_F(FrameTest, OnlyMDIBackgroundOneTurnsThePictureOn) {
 
 TEST_F(FrameTest, TileSetsTheWindowsSideBySideAndTileOnTopOneAboveTheOther) {
   auto frame = Start();
-  frame->Command(101);
+  frame->Command(cmNew);
   const std::vector<TLabWindow*> windows = frame->LabWindows();
   ASSERT_EQ(windows.size(), 2u);
   const QSize space = frame->Workspace()->viewport()->size();
@@ -284,7 +285,7 @@ TEST_F(FrameTest, TileSetsTheWindowsSideBySideAndTileOnTopOneAboveTheOther) {
     second = SubWindowOf(windows[1])->geometry();
   };
 
-  frame->Command(802);
+  frame->Command(cmTile);
   geometries();
   EXPECT_EQ(first.top(), 0);
   EXPECT_EQ(second.top(), 0);
@@ -294,7 +295,7 @@ TEST_F(FrameTest, TileSetsTheWindowsSideBySideAndTileOnTopOneAboveTheOther) {
   EXPECT_NE(first.left(), second.left());
   EXPECT_EQ(std::abs(first.left() - second.left()), space.width() / 2);
 
-  frame->Command(804);
+  frame->Command(cmTileOnTop);
   geometries();
   EXPECT_EQ(first.left(), 0);
   EXPECT_EQ(second.left(), 0);
@@ -305,17 +306,17 @@ TEST_F(FrameTest, TileSetsTheWindowsSideBySideAndTileOnTopOneAboveTheOther) {
 
 TEST_F(FrameTest, TilingRestoresAMaximizedWindowAndLeavesTheIconRow) {
   auto frame = Start();
-  frame->Command(101);
-  frame->Command(101);
+  frame->Command(cmNew);
+  frame->Command(cmNew);
   const std::vector<TLabWindow*> windows = frame->LabWindows();
   SubWindowOf(windows[0])->showMinimized();
   SubWindowOf(windows[1])->showMaximized();
-  frame->Command(803);
+  frame->Command(cmArrangeIcons);
   const QRect icon = SubWindowOf(windows[0])->geometry();
   const int bottom = frame->Workspace()->viewport()->height();
   EXPECT_EQ(icon.bottom() + 1, bottom);
   EXPECT_EQ(icon.left(), 0);
-  frame->Command(802);
+  frame->Command(cmTile);
   EXPECT_FALSE(SubWindowOf(windows[1])->isMaximized());
   const QRect a = SubWindowOf(windows[1])->geometry();
   const QRect b = SubWindowOf(windows[2])->geometry();
@@ -396,11 +397,11 @@ TEST_F(FrameTest, TheZoomBoxShowsAndSetsTheActiveWindowsZoom) {
 
 TEST_F(FrameTest, ExitAsksEveryChangedLabelAndOneCancelKeepsAllOpen) {
   auto frame = Start();
-  frame->Command(101);
+  frame->Command(cmNew);
   for (TLabWindow* window : frame->LabWindows()) window->Modified = true;
   TModalDriver driver;
   driver.MessageBox(IDNO).MessageBox(IDCANCEL);
-  frame->Command(108);
+  frame->Command(cmExit);
   EXPECT_EQ(driver.Asked(TModalKind::MessageBox).size(), 2u);
   EXPECT_TRUE(frame->isVisible());
   ASSERT_EQ(frame->LabWindows().size(), 2u);
@@ -412,11 +413,11 @@ TEST_F(FrameTest, ExitAsksEveryChangedLabelAndOneCancelKeepsAllOpen) {
 
 TEST_F(FrameTest, ExitClosesWhenEveryLabelAgrees) {
   auto frame = Start();
-  frame->Command(101);
+  frame->Command(cmNew);
   frame->LabWindows()[1]->Modified = true;
   TModalDriver driver;
   driver.MessageBox(IDNO);
-  frame->Command(108);
+  frame->Command(cmExit);
   EXPECT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u);
   EXPECT_FALSE(frame->isVisible());
 }
@@ -449,9 +450,9 @@ TEST_F(FrameTest, OpenAsksForALabelFileAndOpensTheChosenOne) {
   auto frame = Start();
   TModalDriver driver;
   driver.Cancel().FileName(path);
-  frame->Command(102);
+  frame->Command(cmOpen);
   EXPECT_EQ(frame->LabWindows().size(), 1u);
-  frame->Command(102);
+  frame->Command(cmOpen);
   EXPECT_EQ(Titles(*frame), (QStringList{"Untitled", path}));
   const TModalRecord asked = driver.Asked(TModalKind::OpenFile)[0];
   EXPECT_EQ(asked.Caption, "Load Label");
@@ -467,9 +468,9 @@ TEST_F(FrameTest, PrinterSetupKeepsTheChoiceForLaterPrinting) {
   const QString pdf = Dir.Path("labels.pdf");
   TModalDriver driver;
   driver.PrinterSetup([&pdf](QPrinter& printer) { printer.setOutputFileName(pdf); }).Cancel();
-  frame->Command(107);
+  frame->Command(cmPrinterSetup);
   EXPECT_EQ(LabelPrinter()->Printer().outputFileName(), pdf);
-  frame->Command(107);  // cancelled: the choice stands
+  frame->Command(cmPrinterSetup);  // cancelled: the choice stands
   EXPECT_EQ(LabelPrinter()->Printer().outputFileName(), pdf);
   EXPECT_EQ(driver.Asked(TModalKind::PrinterSetup).size(), 2u);
 }
@@ -483,7 +484,7 @@ TEST_F(FrameTest, AboutShowsTheReleaseAndClosesWithOk) {
         for (QLabel* label : dialog.findChildren<QLabel*>()) shown += label->text() + "\n";
       })
       .Press(IDOK);
-  frame->Command(999);
+  frame->Command(cmAbout);
   const TModalRecord asked = driver.Asked(TModalKind::Dialog)[0];
   EXPECT_EQ(asked.Caption, "About");
   EXPECT_EQ(asked.Result, IDOK);
@@ -493,13 +494,13 @@ TEST_F(FrameTest, AboutShowsTheReleaseAndClosesWithOk) {
 TEST_F(FrameTest, HelpShowsTheProgramsOwnPages) {
   auto frame = Start();
   EXPECT_EQ(frame->HelpWindow(), nullptr);
-  frame->Command(901);
+  frame->Command(cmHelpIndex);
   THelpWindow* help = frame->HelpWindow();
   ASSERT_TRUE(help);
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->CurrentPage(), "index.html");
   EXPECT_TRUE(help->Browser()->toPlainText().contains("Contents"));
-  frame->Command(905);
+  frame->Command(cmUsingHelp);
   EXPECT_EQ(frame->HelpWindow(), help);
   EXPECT_EQ(help->CurrentPage(), "usinghelp.html");
   EXPECT_TRUE(help->Browser()->toPlainText().contains("Back"));

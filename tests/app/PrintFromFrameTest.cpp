@@ -1,6 +1,7 @@
 // File, Print from the main window: the command reaches the active label window, the main window
 // takes no input while the job runs, the label comes out on the printer chosen in the setup, the
 // program asks for its input fields, and a label with an import field is merged from its data file.
+#include "objects/Commands.h"
 #include "platform/Dialog.h"
 #include "platform/ModalDriver.h"
 #include "print/LabAbortDialog.h"
@@ -23,7 +24,7 @@ TEST_F(FrameTest, PrintPutsTheActiveLabelOnThePrinterChosenInTheSetup) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
   });
-  frame->Command(107);
+  frame->Command(cmPrinterSetup);
 
   bool mainDisabled = false;
   QTimer watch;
@@ -34,7 +35,7 @@ TEST_F(FrameTest, PrintPutsTheActiveLabelOnThePrinterChosenInTheSetup) {
   });
   watch.start();
   driver.Dialog("PRINTWHAT").Ok();
-  frame->Command(105);
+  frame->Command(cmPrint);
   watch.stop();
 
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
@@ -54,13 +55,13 @@ TEST_F(FrameTest, ACommonInputFieldIsAskedWhenPrintingAndItsValuePrinted) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
   });
-  frame->Command(107);
+  frame->Command(cmPrinterSetup);
   driver.Dialog("COMMNAME").Retype(101, "Batch").Ok();
-  QTest::mouseClick(frame->SpeedBar()->Button(338), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(frame->SpeedBar()->Button(cmAddCommonInput), Qt::LeftButton, {}, QPoint(5, 5));
   QString row;
   driver.Dialog("PRINTWHAT").Ok();
   driver.Dialog("COMMONI").Do([&row](TDialog& d) { row = d.GetDlgItemText(201); }).Type(301, "B-2024-17").Ok();
-  frame->Command(105);
+  frame->Command(cmPrint);
 
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   EXPECT_EQ(row, "Batch");
@@ -80,14 +81,14 @@ TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds
   const QString pdf = Dir.Path("labels.pdf");
   TModalDriver driver;
   driver.Dialog("DEFIMPORT").Retype(101, Dir.Path("people.csv")).Retype(104, "1").Ok();
-  frame->Command(304);
+  frame->Command(cmAddImport);
   driver.PrinterSetup([&pdf](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
   });
-  frame->Command(107);
+  frame->Command(cmPrinterSetup);
   driver.Dialog("PRINTWHAT").Press(107).Ok();
-  frame->Command(105);
+  frame->Command(cmPrint);
 
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   QProcess info;

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "objects/Commands.h"
 
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
@@ -86,7 +87,7 @@ TEST_F(FrameTest, SelectingARectangleNamesItAndEmptyCanvasBringsTheDefaultLine) 
   EXPECT_EQ(status->ShownText(), status->DefaultLine());
   EXPECT_TRUE(status->DefaultLine().startsWith("Tagwright"));
   TLabWindow* window = frame->ActiveLabWindow();
-  frame->Command(310);
+  frame->Command(cmAddRectangle);
   EXPECT_EQ(status->ShownText(), "Rectangle");
   EXPECT_TRUE(Button(*frame, 305)->isEnabled());
   EXPECT_TRUE(Button(*frame, 306)->isEnabled());
@@ -116,7 +117,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyNewAndOpenCanBePressed) {
   Release(rectangle);
   EXPECT_TRUE(frame->LabWindows().empty());
 
-  frame->Command(101);
+  frame->Command(cmNew);
   const std::vector<int> enabled = EnabledButtons(*frame);
   // A fresh label: nothing selected, nothing to undo.
   for (int command : {101, 102, 103, 105, 301, 310, 331})
@@ -128,8 +129,8 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyNewAndOpenCanBePressed) {
 TEST_F(FrameTest, ButtonsFollowTheActiveLabelWindow) {
   auto frame = Start();
   TLabWindow* first = frame->ActiveLabWindow();
-  frame->Command(310);  // selected: Modify, Delete and Undo
-  frame->Command(101);
+  frame->Command(cmAddRectangle);  // selected: Modify, Delete and Undo
+  frame->Command(cmNew);
   EXPECT_FALSE(Button(*frame, 306)->isEnabled());
   frame->Workspace()->setActiveSubWindow(SubWindowOf(first));
   EXPECT_EQ(frame->ActiveLabWindow(), first);

@@ -1,5 +1,6 @@
 // Copy, cut and paste of label objects through "Tagsmith Format", and the paste alignments.
 #include "document/LabelFixture.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/SquareObject.h"
 #include "platform/Clipboard.h"
@@ -69,9 +70,9 @@ TEST_F(Clipboard, PasteCentresAndPasteWithPositionKeepsTheCopiedPlace) {
   // Copied where it lies partly outside the label.
   Placed({200, 100, 60, 50});
   ASSERT_TRUE(Canvas().CopySelected());
-  Window->Command(204);
+  Window->Command(cmPasteWithPosition);
   EXPECT_EQ(QRect(200, 100, 60, 50), Child(1)->OuterRect());
-  Window->Command(203);
+  Window->Command(cmPaste);
   // Drawing area 238 x 142: 119 - 30 and 71 - 25.
   EXPECT_EQ(QRect(89, 46, 60, 50), Child(2)->OuterRect());
   EXPECT_EQ(Child(2), Canvas().StackingOrder().back());
@@ -80,12 +81,12 @@ TEST_F(Clipboard, PasteCentresAndPasteWithPositionKeepsTheCopiedPlace) {
 TEST_F(Clipboard, CutLeavesTheObjectWhenTheClipboardIsHeldElsewhere) {
   Placed({10, 20, 60, 30});
   SetClipboardAvailable(false);
-  Window->Command(201);
+  Window->Command(cmCut);
   EXPECT_EQ(1, Canvas().ChildCount());
   SetClipboardAvailable(true);
-  Window->Command(201);
+  Window->Command(cmCut);
   EXPECT_EQ(0, Canvas().ChildCount());
-  Window->Command(203);
+  Window->Command(cmPaste);
   EXPECT_EQ(1, Canvas().ChildCount());
 }
 

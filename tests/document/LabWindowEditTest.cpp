@@ -88,21 +88,21 @@ void SetGrid(TGridSettings& grid, const char* horz, const char* vert, bool inche
 // ---- undo, mark, modified
 
 TEST_F(LabWindowEdit, UndoTakesBackOneAddAtATimeAndRedoBringsThemBack) {
-  Window->Command(310);
-  Window->Command(310);
+  Window->Command(cmAddRectangle);
+  Window->Command(cmAddRectangle);
   const QRect second = Child(1)->Area();
-  EXPECT_TRUE(Frame.Enabled(280));
-  Window->Command(280);
+  EXPECT_TRUE(Frame.Enabled(cmUndo));
+  Window->Command(cmUndo);
   ASSERT_EQ(1, Canvas().ChildCount());
   EXPECT_TRUE(Window->CanUndo() && Window->CanRedo());
-  Window->Command(280);
+  Window->Command(cmUndo);
   EXPECT_EQ(0, Canvas().ChildCount());
   EXPECT_FALSE(Window->CanUndo());
-  EXPECT_FALSE(Frame.Enabled(280));
+  EXPECT_FALSE(Frame.Enabled(cmUndo));
   EXPECT_FALSE(Window->Modified);  // back to the label the window started with
-  Window->Command(280);            // nothing left to undo
-  Window->Command(283);
-  Window->Command(283);
+  Window->Command(cmUndo);         // nothing left to undo
+  Window->Command(cmRedo);
+  Window->Command(cmRedo);
   ASSERT_EQ(2, Canvas().ChildCount());
   EXPECT_EQ(second, Child(1)->Area());
   EXPECT_FALSE(Window->CanRedo());
@@ -110,45 +110,45 @@ TEST_F(LabWindowEdit, UndoTakesBackOneAddAtATimeAndRedoBringsThemBack) {
 }
 
 TEST_F(LabWindowEdit, EachKeyMoveIsAStepOfItsOwnAndSelectingIsNone) {
-  Window->Command(310);
+  Window->Command(cmAddRectangle);
   TLabObjWindow* obj = Child(0);
-  Window->Command(4020);
+  Window->Command(cmDeselectAll);
   Canvas().Select(obj);
   const QRect added = obj->Area();
-  for (int i = 0; i < 5; ++i) Window->Command(4001);
-  Window->Command(4013);
-  Window->Command(280);
+  for (int i = 0; i < 5; ++i) Window->Command(cmMoveRight);
+  Window->Command(cmSizeDown);
+  Window->Command(cmUndo);
   EXPECT_EQ(added.translated(5, 0), Child(0)->Area());
   EXPECT_EQ(nullptr, Canvas().Selected);
-  for (int i = 0; i < 5; ++i) Window->Command(280);
+  for (int i = 0; i < 5; ++i) Window->Command(cmUndo);
   EXPECT_EQ(added, Child(0)->Area());
-  Window->Command(280);  // the add, not the selection, is the step before
+  Window->Command(cmUndo);  // the add, not the selection, is the step before
   EXPECT_EQ(0, Canvas().ChildCount());
 }
 
 TEST_F(LabWindowEdit, ADeletedObjectComesBackWithUndo) {
-  Window->Command(310);
+  Window->Command(cmAddRectangle);
   const QRect area = Child(0)->Area();
-  Window->Command(306);
+  Window->Command(cmDeleteObject);
   EXPECT_EQ(0, Canvas().ChildCount());
   EXPECT_TRUE(Window->CanUndo());
-  Window->Command(280);
+  Window->Command(cmUndo);
   ASSERT_EQ(1, Canvas().ChildCount());
   EXPECT_EQ(area, Child(0)->Area());
   EXPECT_FALSE(Child(0)->FrameShown);
 }
 
 TEST_F(LabWindowEdit, RestoringASnapshotWithObjectsCountsAsAChange) {
-  Window->Command(281);  // the empty label
-  Window->Command(310);
+  Window->Command(cmMark);  // the empty label
+  Window->Command(cmAddRectangle);
   Window->Modified = false;
-  Window->Command(282);
+  Window->Command(cmRevert);
   EXPECT_EQ(0, Canvas().ChildCount());
   EXPECT_FALSE(Window->Modified);  // nothing came back
-  Window->Command(310);
-  Window->Command(281);
+  Window->Command(cmAddRectangle);
+  Window->Command(cmMark);
   Window->Modified = false;
-  Window->Command(282);
+  Window->Command(cmRevert);
   EXPECT_EQ(1, Canvas().ChildCount());
   EXPECT_TRUE(Window->Modified);
 }
@@ -172,24 +172,24 @@ TEST_F(LabWindowEdit, ATextObjectWhoseDialogIsCancelledLeavesNothingBehind) {
     EXPECT_EQ(0, Canvas().ChildCount()) << dialog;
     EXPECT_EQ(nullptr, Canvas().Selected);
     EXPECT_FALSE(Window->CanUndo());  // the object that never was is no step
-    EXPECT_FALSE(Frame.Enabled(280));
-    EXPECT_FALSE(Frame.Enabled(305));
-    EXPECT_FALSE(Frame.Enabled(306));
+    EXPECT_FALSE(Frame.Enabled(cmUndo));
+    EXPECT_FALSE(Frame.Enabled(cmModifyProperties));
+    EXPECT_FALSE(Frame.Enabled(cmDeleteObject));
     EXPECT_TRUE(Frame.Status.isEmpty());
-    Window->Command(280);
+    Window->Command(cmUndo);
     EXPECT_EQ(0, Canvas().ChildCount());
   }
 
   // Confirmed, it stays, selected, and is one step: Undo takes it back, Redo brings it with its text.
   Driver.Dialog("TEXT").Retype(101, "Name").Ok();
-  Window->Command(301);
+  Window->Command(cmAddText);
   QCoreApplication::processEvents();
   ASSERT_EQ(1, Canvas().ChildCount());
   EXPECT_EQ("Text Object", Frame.Status);
-  EXPECT_TRUE(Frame.Enabled(305));
-  Window->Command(280);
+  EXPECT_TRUE(Frame.Enabled(cmModifyProperties));
+  Window->Command(cmUndo);
   EXPECT_EQ(0, Canvas().ChildCount());
-  Window->Command(283);
+  Window->Command(cmRedo);
   ASSERT_EQ(1, Canvas().ChildCount());
   EXPECT_EQ("Name", dynamic_cast<TTextObject*>(Child(0))->Text);
 }
@@ -217,7 +217,7 @@ TEST_F(LabWindowEdit, GridSpacingsBelowTheMinimumAreRefused) {
     script.Press(c.Inches ? 103 : 104).Ok();
     if (!c.Accepted) Driver.MessageBox(IDOK);
     const size_t boxes = Boxes().size();
-    Window->Command(250);
+    Window->Command(cmDefineGrid);
     EXPECT_FALSE(gridShownMeanwhile);
     EXPECT_TRUE(Window->ShowGrid);
     if (c.Accepted) {
@@ -238,21 +238,21 @@ TEST_F(LabWindowEdit, GridSpacingsBelowTheMinimumAreRefused) {
 }
 
 TEST_F(LabWindowEdit, ShowGridAndSnappingToggle) {
-  Window->Command(251);
-  Window->Command(252);
+  Window->Command(cmShowGrid);
+  Window->Command(cmSnapping);
   EXPECT_TRUE(Window->ShowGrid && Window->Snapping);
-  Window->Command(251);
-  Window->Command(252);
+  Window->Command(cmShowGrid);
+  Window->Command(cmSnapping);
   EXPECT_FALSE(Window->ShowGrid || Window->Snapping);
 }
 
 // ---- label type
 
 TEST_F(LabWindowEdit, SelectingALabelTypeRelaysTheLabelAndRemembersTheChoice) {
-  Window->Command(310);
+  Window->Command(cmAddRectangle);
   Window->Modified = false;
   Driver.Dialog("LABSEL").Select(401, "Wide 105.8 x 50").Press(IDOK);
-  Window->Command(401);
+  Window->Command(cmSelectLabelType);
   EXPECT_EQ(LabelTypeAt(1), Window->LabelType);
   EXPECT_EQ(LabelTypeAt(1), CurrentLabelType);
   EXPECT_EQ(400, Canvas().PixelWidth);
@@ -261,7 +261,7 @@ TEST_F(LabWindowEdit, SelectingALabelTypeRelaysTheLabelAndRemembersTheChoice) {
   EXPECT_FALSE(Window->Modified);
 
   Driver.Dialog("LABSEL").Select(401, "Address 63.5 x 38.1").Cancel();
-  Window->Command(401);
+  Window->Command(cmSelectLabelType);
   EXPECT_EQ(LabelTypeAt(1), Window->LabelType);
   EXPECT_EQ(LabelTypeAt(1), CurrentLabelType);
   QFile::remove(ProgramFiles().IniFileName);
@@ -272,8 +272,8 @@ TEST_F(LabWindowEdit, WithoutLabelTypesSelectAndPrintSaySo) {
   TLabWindow window;
   window.SetupWindow();
   Driver.MessageBox(IDOK).MessageBox(IDOK);
-  window.Command(401);
-  window.Command(105);
+  window.Command(cmSelectLabelType);
+  window.Command(cmPrint);
   const std::vector<TModalRecord> boxes = Boxes();
   ASSERT_EQ(2u, boxes.size());
   for (const TModalRecord& box : boxes) {
@@ -375,7 +375,7 @@ TEST_F(LabWindowEdit, ActivationSetsTheSpeedBar) {
   Window->Activate(true);
   for (int button : buttons)
     EXPECT_EQ(button != 280 && button != 305 && button != 306, Frame.Enabled(button)) << button;
-  Window->Command(310);
+  Window->Command(cmAddRectangle);
   Window->Activate(false);
   for (int button : buttons) EXPECT_FALSE(Frame.Enabled(button)) << button;
   Window->Activate(true);

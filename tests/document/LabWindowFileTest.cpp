@@ -4,6 +4,7 @@
 #include "document/LabFile.h"
 #include "document/LabelFixture.h"
 #include "objects/CircleObject.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDriver.h"
@@ -49,7 +50,7 @@ TEST_F(LabWindowFile, SavingAnUntitledLabelAsksForAName) {
   Add<TRectangleObject>();
   const QString path = Folder.Path("first.twl");
   Driver->FileName(path);
-  Window->Command(103);
+  Window->Command(cmSave);
   const std::vector<TModalRecord> asked = Driver->Asked(TModalKind::SaveFile);
   ASSERT_EQ(1u, asked.size());
   EXPECT_EQ("Save Label", asked[0].Caption);
@@ -66,7 +67,7 @@ TEST_F(LabWindowFile, SavingAnUntitledLabelAsksForAName) {
   // Titled: Save writes the same file without asking.
   Add<TRectangleObject>();
   QFile::remove(path);
-  Window->Command(103);
+  Window->Command(cmSave);
   EXPECT_EQ(1u, Driver->Asked(TModalKind::SaveFile).size());
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_FALSE(Window->Modified);
@@ -75,7 +76,7 @@ TEST_F(LabWindowFile, SavingAnUntitledLabelAsksForAName) {
 TEST_F(LabWindowFile, CancellingSaveAsSavesNothing) {
   Add<TRectangleObject>();
   Driver->Cancel();
-  Window->Command(103);
+  Window->Command(cmSave);
   EXPECT_TRUE(Window->Modified);
   EXPECT_TRUE(Window->FileName.isNull());
   EXPECT_EQ("Untitled", Window->windowTitle());
@@ -145,7 +146,7 @@ TEST_F(LabWindowFile, AFailedSaveKeepsTheOldFileAndTheWindowAsItWas) {
 
 TEST_F(LabWindowFile, ALabelSavedAndOpenedAgainSavesTheSameBytes) {
   Driver->Dialog("TEXT").Retype(101, "Caf\u00e9 ends").Ok();
-  Window->Command(301);
+  Window->Command(cmAddText);
   const QString path = SavedLabel();
   auto window = NewWindow();
   EXPECT_TRUE(window->LoadFromFile(path));
@@ -170,7 +171,7 @@ TEST_F(LabWindowFile, RevertReturnsToTheLoadedLabel) {
     auto* added = new TRectangleObject(window->Canvas.get());
     window->Canvas->AddObject(added);
     window->Canvas->Selected->MoveWindow(0, 0, 30, 30);
-    window->Command(282);
+    window->Command(cmRevert);
     EXPECT_EQ(2, window->Canvas->ChildCount());
     EXPECT_EQ(loaded, Record(window->Canvas.get()));
     EXPECT_FALSE(window->Modified);  // the label is the file's again

@@ -6,6 +6,7 @@
 #include "document/LabVertRuler.h"
 #include "document/LabelFixture.h"
 #include "document/PasteView.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "platform/DC.h"
 
@@ -98,7 +99,7 @@ TEST_F(LabWindowGeometry, TheShadowStartsBesideTheRulers) {
   EXPECT_EQ(DarkGrey, image.pixelColor(right + 2, bottom + 2));
   EXPECT_EQ(QColor(Qt::white), image.pixelColor(right + 6, r.y() + 50));
 
-  Window->Command(240);
+  Window->Command(cmShowRulers);
   const QRect off = CanvasRect();
   image = Shadow();
   const int offRight = off.x() + off.width();
@@ -109,14 +110,14 @@ TEST_F(LabWindowGeometry, TheShadowStartsBesideTheRulers) {
 }
 
 TEST_F(LabWindowGeometry, ShowRulersHidesRulersAndButtonAndMovesTheCanvas) {
-  Window->Command(240);
+  Window->Command(cmShowRulers);
   EXPECT_FALSE(Window->ShowRulers);
   EXPECT_TRUE(Window->HorzRuler->isHidden());
   EXPECT_TRUE(Window->VertRuler->isHidden());
   EXPECT_TRUE(Window->UnitsButton->isHidden());
   // (400 - 240 - 5) div 2, (300 - 144 - 5) div 2
   EXPECT_EQ(QRect(77, 75, 240, 144), CanvasRect());
-  Window->Command(240);
+  Window->Command(cmShowRulers);
   EXPECT_FALSE(Window->HorzRuler->isHidden() || Window->VertRuler->isHidden() || Window->UnitsButton->isHidden());
   EXPECT_EQ(QRect(87, 85, 240, 144), CanvasRect());
   EXPECT_EQ(QRect(87, 66, 240, 20), Window->HorzRuler->geometry());

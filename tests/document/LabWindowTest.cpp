@@ -1,5 +1,6 @@
 // The label window's core: set-up from the settings, the text style reset, keyboard commands.
 #include "document/LabelFixture.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextStyle.h"
 #include "platform/MessageBox.h"
@@ -58,27 +59,27 @@ TEST_F(LabWindow, WithoutLabelTypesTheLabelKeepsItsDefaultSize) {
 TEST_F(LabWindow, ArrowKeysMoveAndSizeTheSelectedObject) {
   TLabObjWindow* obj = Add<TRectangleObject>();
   const QRect outer = obj->OuterRect();
-  Window->Command(4000);
-  Window->Command(4003);
+  Window->Command(cmMoveLeft);
+  Window->Command(cmMoveDown);
   EXPECT_EQ(outer.translated(-1, 1), obj->OuterRect());
-  Window->Command(4011);
-  Window->Command(4012);
+  Window->Command(cmSizeRight);
+  Window->Command(cmSizeUp);
   EXPECT_EQ(QRect(outer.topLeft() + QPoint(-1, 1), outer.size() + QSize(1, -1)), obj->OuterRect());
 
   // Locked: no move, but sizing still works.
   obj->Locked = true;
-  Window->Command(4001);
-  Window->Command(4010);
+  Window->Command(cmMoveRight);
+  Window->Command(cmSizeLeft);
   EXPECT_EQ(QRect(outer.topLeft() + QPoint(-1, 1), outer.size() + QSize(0, -1)), obj->OuterRect());
 }
 
 TEST_F(LabWindow, WhileSnappingArrowKeysBeepAndMoveNothing) {
   TLabObjWindow* obj = Add<TRectangleObject>();
-  Window->Command(252);
+  Window->Command(cmSnapping);
   ASSERT_TRUE(Window->Snapping);
   const QRect outer = obj->OuterRect();
   TModalDriver driver;
-  Window->Command(4001);
+  Window->Command(cmMoveRight);
   EXPECT_EQ(outer, obj->OuterRect());
   EXPECT_EQ(std::vector<unsigned>{MB_ICONEXCLAMATION}, driver.Beeps());
 }
@@ -86,29 +87,29 @@ TEST_F(LabWindow, WhileSnappingArrowKeysBeepAndMoveNothing) {
 TEST_F(LabWindow, ShiftArrowsStopAtTheSmallestSize) {
   TLabObjWindow* obj = Add<TRectangleObject>();
   obj->SetAreaSize(2, 50);  // 10 wide with the frame: as small as the mouse makes it
-  Window->Command(4010);
+  Window->Command(cmSizeLeft);
   EXPECT_EQ(10, obj->OuterRect().width());
 }
 
 TEST_F(LabWindow, EscapeDeselectsAndTheGridToggles) {
   TLabObjWindow* obj = Add<TRectangleObject>();
-  Window->Command(4020);
+  Window->Command(cmDeselectAll);
   EXPECT_EQ(nullptr, Canvas().Selected);
   EXPECT_FALSE(obj->FrameShown);
-  Window->Command(251);
+  Window->Command(cmShowGrid);
   EXPECT_TRUE(Window->ShowGrid);
-  Window->Command(251);
+  Window->Command(cmShowGrid);
   EXPECT_FALSE(Window->ShowGrid);
   EXPECT_FALSE(Window->Command(12345));
 }
 
 TEST_F(LabWindow, RevertReturnsToTheMarkAsOftenAsAsked) {
   Add<TRectangleObject>();
-  Window->Command(281);
+  Window->Command(cmMark);
   Add<TRectangleObject>();
-  Window->Command(282);
+  Window->Command(cmRevert);
   EXPECT_EQ(1, Canvas().ChildCount());
   Add<TRectangleObject>();
-  Window->Command(282);
+  Window->Command(cmRevert);
   EXPECT_EQ(1, Canvas().ChildCount());
 }

@@ -2,6 +2,7 @@
 // driving selection, moving and sizing through real events.
 #include "document/LabelFixture.h"
 #include "document/PasteView.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "platform/DC.h"
 #include "platform/NextTick.h"
@@ -147,7 +148,7 @@ TEST_F(PasteView, DraggingAnObjectMovesIt) {
   EXPECT_EQ(area.translated(-30, 12), obj->Area());
   EXPECT_TRUE(Window->Modified);
   // Undo goes back to where the press found it.
-  Window->Command(280);
+  Window->Command(cmUndo);
   EXPECT_EQ(area, Child(0)->Area());
 }
 

@@ -3,6 +3,7 @@
 #include "document/LabelFixture.h"
 #include "document/PasteView.h"
 #include "objects/CircleObject.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/SquareObject.h"
 #include "platform/ProgramFiles.h"
@@ -179,30 +180,30 @@ TEST_F(PasteWindow, SelectionShowsTheFrameStatusAndButtons) {
 }
 
 TEST_F(PasteWindow, SelectingIsNoStepForUndo) {
-  Window->Command(310);
-  Window->Command(4020);
+  Window->Command(cmAddRectangle);
+  Window->Command(cmDeselectAll);
   Canvas().Select(Child(0));
-  Window->Command(4020);
-  Window->Command(280);
+  Window->Command(cmDeselectAll);
+  Window->Command(cmUndo);
   EXPECT_EQ(0, Canvas().ChildCount());
 }
 
 TEST_F(PasteWindow, UndoAfterAddingTakesBackOnlyTheLastObject) {
-  Window->Command(315);
-  Window->Command(311);
-  Window->Command(280);
+  Window->Command(cmAddSquare);
+  Window->Command(cmAddCircle);
+  Window->Command(cmUndo);
   EXPECT_EQ(1, Canvas().ChildCount());
   EXPECT_EQ(nullptr, Canvas().Selected);
 }
 
 TEST_F(PasteWindow, ANewChangeAfterUndoLeavesNothingToRedo) {
-  Window->Command(310);
-  Window->Command(316);
-  Window->Command(280);
+  Window->Command(cmAddRectangle);
+  Window->Command(cmAddRoundRect);
+  Window->Command(cmUndo);
   ASSERT_TRUE(Window->CanRedo());
-  Window->Command(315);
+  Window->Command(cmAddSquare);
   EXPECT_FALSE(Window->CanRedo());
-  Window->Command(283);
+  Window->Command(cmRedo);
   EXPECT_EQ(2, Canvas().ChildCount());  // the rectangle and the square; the rounded one is gone
 }
 
@@ -224,7 +225,7 @@ TEST_F(PasteWindow, RestoringASnapshotRecreatesTheObjects) {
   Canvas().DeleteSelected();  // nothing selected any more
   EXPECT_EQ(1, Canvas().ChildCount());
   Window->Modified = false;
-  Window->Command(282);
+  Window->Command(cmRevert);
   EXPECT_EQ(2, Canvas().ChildCount());
   EXPECT_TRUE(Window->Modified);  // objects report their size as their windows are made
   EXPECT_TRUE(Window->MarkSnapshot);
@@ -234,9 +235,9 @@ TEST_F(PasteWindow, RestoringASnapshotRecreatesTheObjects) {
 TEST_F(PasteWindow, LockAllAndRemoveAll) {
   Add<TRectangleObject>();
   Add<TSquareObject>();
-  Window->Command(260);
+  Window->Command(cmLockAll);
   EXPECT_TRUE(Child(0)->Locked && Child(1)->Locked);
-  Window->Command(261);
+  Window->Command(cmUnlockAll);
   EXPECT_FALSE(Child(0)->Locked || Child(1)->Locked);
   Canvas().RemoveAllObjects();
   EXPECT_EQ(0, Canvas().ChildCount());

@@ -3,6 +3,7 @@
 #include "document/LabFile.h"
 #include "document/PrintFixture.h"
 #include "objects/BitmapObject.h"
+#include "objects/Commands.h"
 #include "objects/MetaFileObject.h"
 #include "objects/RectangleObject.h"
 #include "platform/Clipboard.h"
@@ -66,7 +67,7 @@ TEST_F(Pictures, TheObjectsMenuAddsAPictureCentredOnTheLabel) {
 
   // Cancelled, the dialog leaves nothing and is no step: Undo takes back the metafile.
   Driver.Cancel();
-  Window->Command(302);
+  Window->Command(cmAddBitmap);
   QCoreApplication::processEvents();
   EXPECT_EQ(Canvas().ChildCount(), 2);
   EXPECT_EQ(Canvas().Selected, nullptr);
@@ -85,8 +86,8 @@ TEST_F(Pictures, ShiftArrowsBeepOnABitmapButSizeAMetafile) {
 
   TMetaFileObject* meta = AddByCommand<TMetaFileObject>(370, "badge.wmf");
   const QRect before = meta->OuterRect();
-  Window->Command(4011);
-  Window->Command(4013);
+  Window->Command(cmSizeRight);
+  Window->Command(cmSizeDown);
   EXPECT_EQ(meta->OuterRect(), QRect(before.topLeft(), before.size() + QSize(1, 1)));
   EXPECT_EQ(Driver.Beeps().size(), 4u);
 }
@@ -144,9 +145,9 @@ TEST_F(Pictures, APastedPictureIsReadFromItsFileAgain) {
     CloseClipboard();
   }
   AddByCommand<TBitmapObject>(302, "logo.bmp");
-  Window->Command(202);
+  Window->Command(cmCopy);
   Folder.WriteAll("logo.bmp", HalvesBmp(60, 30));  // the file changed since
-  Window->Command(203);
+  Window->Command(cmPaste);
   ASSERT_EQ(Canvas().ChildCount(), 2);
   auto* pasted = dynamic_cast<TBitmapObject*>(Child(1));
   ASSERT_TRUE(pasted);
@@ -155,7 +156,7 @@ TEST_F(Pictures, APastedPictureIsReadFromItsFileAgain) {
 
   ASSERT_TRUE(QFile::remove(Folder.Path("logo.bmp")));
   Driver.MessageBox(IDOK);
-  Window->Command(203);
+  Window->Command(cmPaste);
   QCoreApplication::processEvents();
   EXPECT_EQ(Canvas().ChildCount(), 2);
   EXPECT_EQ(Driver.Asked(TModalKind::MessageBox).size(), 1u);

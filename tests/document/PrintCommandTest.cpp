@@ -2,6 +2,7 @@
 // the printer setup over it, the warning for a stock that runs past the page, the abort dialog
 // and its Cancel, a device that fails, the data file of a label with import fields, and a
 // window without a label type.
+#include "objects/Commands.h"
 #include "objects/PrintFlags.h"
 #include "objects/RectangleObject.h"
 #include "platform/Dialog.h"
@@ -42,7 +43,7 @@ protected:
     Window->Modified = false;
   }
   void Print(TModalDriver& driver) {
-    Window->Command(105);
+    Window->Command(cmPrint);
     EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
     EXPECT_EQ(driver.AnswersLeft(), 0u);
   }

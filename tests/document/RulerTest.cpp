@@ -4,6 +4,7 @@
 #include "document/LabVertRuler.h"
 #include "document/LabWindowSpy.h"
 #include "document/LabelFixture.h"
+#include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "platform/DC.h"
 
@@ -129,13 +130,13 @@ TEST_F(Ruler, TheBandFollowsTheSelectedObject) {
   EXPECT_EQ(White, vert.pixelColor(3, area.bottom()));
   EXPECT_EQ(Grey, vert.pixelColor(3, area.bottom() + 1));
 
-  Window->Command(4001);  // one pixel to the right
+  Window->Command(cmMoveRight);  // one pixel to the right
   horz = Painted(*Window->HorzRuler);
   EXPECT_EQ(Grey, horz.pixelColor(area.left(), 3));
   EXPECT_EQ(BandEdge, horz.pixelColor(area.left() + 1, 3));
   EXPECT_EQ(White, horz.pixelColor(area.right() + 1, 3));
 
-  Window->Command(4020);
+  Window->Command(cmDeselectAll);
   horz = Painted(*Window->HorzRuler);
   EXPECT_EQ(Grey, horz.pixelColor(area.left() + 5, 3));
 }

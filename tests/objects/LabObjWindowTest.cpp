@@ -1,5 +1,6 @@
 // The object base on a host: frame geometry, snapping, alignment, automatic size, its record,
 // printing position and order, the colour commands, the lock and the pop-up menus.
+#include "objects/Commands.h"
 #include "objects/FakeHost.h"
 #include "objects/ObjectMenus.h"
 #include "objects/ObjectRecord.h"
@@ -118,7 +119,7 @@ TEST_F(LabObjWindow, Alignment) {
   }
   // Right: the outer rectangle 4 pixels past the right edge, the area flush with it.
   TRectangleObject* obj = Placed({20, 30, 60, 40});
-  obj->Command(7003);
+  obj->Command(cmAlignRight);
   EXPECT_EQ(238 + 4, obj->OuterRect().x() + obj->OuterRect().width());
   EXPECT_EQ(238, obj->Area().x() + obj->Area().width());
 }
@@ -126,8 +127,8 @@ TEST_F(LabObjWindow, Alignment) {
 TEST_F(LabObjWindow, TopAlignmentWhileSnappingEndsOnTheEdge) {
   TRectangleObject* obj = Placed({20, 30, 60, 40});
   Snapping("0.0625", true);
-  obj->Command(7101);
-  obj->Command(7001);
+  obj->Command(cmAlignTop);
+  obj->Command(cmAlignLeft);
   EXPECT_EQ(QPoint(0, 0), obj->OuterRect().topLeft());
   EXPECT_EQ(QPoint(4, 4), obj->Area().topLeft());
 }

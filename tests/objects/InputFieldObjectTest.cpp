@@ -227,7 +227,8 @@ TEST_F(InputFields, TheRecordIsTheTextRecordAndTheValueIsNeverSaved) {
   const auto lotBack = FromRecord<TUniqueInputObject>(Record(*lot));
   const auto clipBack = FromRecord<TClipTextObject>(Record(*clip));
   ASSERT_TRUE(batchBack && lotBack && clipBack);
-  EXPECT_EQ(typeid(*batchBack), typeid(TCommonInputObject));
+  const TCommonInputObject& batchRead = *batchBack;  // the common kind, not the unique one built on it
+  EXPECT_EQ(typeid(batchRead), typeid(TCommonInputObject));
   EXPECT_EQ(batchBack->MenuId, 109);
   EXPECT_EQ(batchBack->Text, "Batch");
   EXPECT_TRUE(batchBack->Value.isNull());

@@ -16,15 +16,20 @@
 
 namespace {
 
+// Printer Setup, answered with a PDF file as the printer: the program's printer from then on.
+void ChoosePdf(TLabFrame& frame, TModalDriver& driver, const QString& pdf) {
+  driver.PrinterSetup([pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  });
+  frame.Command(cmPrinterSetup);
+}
+
 TEST_F(FrameTest, PrintPutsTheActiveLabelOnThePrinterChosenInTheSetup) {
   auto frame = Start();
   const QString pdf = Dir.Path("labels.pdf");
   TModalDriver driver;
-  driver.PrinterSetup([&pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-  });
-  frame->Command(cmPrinterSetup);
+  ChoosePdf(*frame, driver, pdf);
 
   bool mainDisabled = false;
   QTimer watch;
@@ -51,11 +56,7 @@ TEST_F(FrameTest, ACommonInputFieldIsAskedWhenPrintingAndItsValuePrinted) {
   auto frame = Start();
   const QString pdf = Dir.Path("batch.pdf");
   TModalDriver driver;
-  driver.PrinterSetup([&pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-  });
-  frame->Command(cmPrinterSetup);
+  ChoosePdf(*frame, driver, pdf);
   driver.Dialog("COMMNAME").Retype(101, "Batch").Ok();
   QTest::mouseClick(frame->SpeedBar()->Button(cmAddCommonInput), Qt::LeftButton, {}, QPoint(5, 5));
   QString row;
@@ -82,11 +83,7 @@ TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds
   TModalDriver driver;
   driver.Dialog("DEFIMPORT").Retype(101, Dir.Path("people.csv")).Retype(104, "1").Ok();
   frame->Command(cmAddImport);
-  driver.PrinterSetup([&pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-  });
-  frame->Command(cmPrinterSetup);
+  ChoosePdf(*frame, driver, pdf);
   driver.Dialog("PRINTWHAT").Press(107).Ok();
   frame->Command(cmPrint);
 

@@ -43,6 +43,21 @@ void PlayOn(TDC& dc, const TMetaFile& metaFile) {
   dc.RestoreDC(saved);
 }
 
+// Played into a rectangle of a blank image, the picture leaves every pixel outside it white.
+void CheckStaysInside(const TMetaFile& metaFile) {
+  const TRect target{40, 30, 200, 150};
+  QImage image(240, 180, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    TDC dc(&image);
+    TMetaFilePlayer::PlayInto(dc, metaFile, target);
+  }
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (x < target.Left || x >= target.Right || y < target.Top || y >= target.Bottom)
+        FuzzCheck(image.pixel(x, y) == qRgb(255, 255, 255), "a metafile draws nothing outside its rectangle");
+}
+
 void Play(const QByteArray& bytes) {
   const TMetaFile metaFile = TMetaFile::FromBytes(bytes);
   if (metaFile.IsNull()) return;
@@ -57,6 +72,7 @@ void Play(const QByteArray& bytes) {
   TRecordingDC recording(300);
   recording.SetMapMode(MM_LOMETRIC);
   PlayOn(recording, metaFile);
+  CheckStaysInside(metaFile);
   DrawPicture(TPicture::FromMetaFile(metaFile));
 }
 

@@ -172,7 +172,7 @@ TEST_F(StockCatalogueTest, ADamagedFileIsSkippedWithALineNamingItAndTheRestIsRea
   Folder.WriteAll("notes.txt", "not a template file and not looked at");
   const QStringList problems = Catalogue().Problems();
   ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
-  for (const QString& name : {"binary.xml", "broken-templates.xml", "empty.template"})
+  for (const char* name : {"binary.xml", "broken-templates.xml", "empty.template"})
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const QString& line) {
       return line.startsWith("Skipped " + Folder.Path(name) + ": line");
     })) << name;

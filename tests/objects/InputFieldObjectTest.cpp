@@ -227,7 +227,8 @@ TEST_F(InputFields, TheRecordIsTheTextRecordAndTheValueIsNeverSaved) {
   const auto lotBack = FromRecord<TUniqueInputObject>(Record(*lot));
   const auto clipBack = FromRecord<TClipTextObject>(Record(*clip));
   ASSERT_TRUE(batchBack && lotBack && clipBack);
-  EXPECT_EQ(typeid(*batchBack), typeid(TCommonInputObject));
+  const TLabObjWindow& batchObject = *batchBack;
+  EXPECT_EQ(typeid(batchObject), typeid(TCommonInputObject));
   EXPECT_EQ(batchBack->MenuId, 109);
   EXPECT_EQ(batchBack->Text, "Batch");
   EXPECT_TRUE(batchBack->Value.isNull());

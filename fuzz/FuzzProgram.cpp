@@ -6,6 +6,7 @@
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
 #include "platform/ModalDriverHook.h"
+#include "platform/Picture.h"
 #include "platform/ProgramFiles.h"
 #include "platform/RecordingDC.h"
 #include "stock/LabelTypes.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -82,17 +84,18 @@ std::unique_ptr<TLabWindow> NewLabelWindow() {
   return window;
 }
 
-void DrawLabel(TLabWindow& window) {
-  if (!window.Canvas || !window.View()) return;
-  const TPasteWindow& canvas = *window.Canvas;
-  QImage screen(std::clamp<int>(canvas.Attr.W, 1, MaxImageSide), std::clamp<int>(canvas.Attr.H, 1, MaxImageSide),
-                QImage::Format_RGB32);
+namespace {
+
+// Draws onto a screen image of the given size, then onto a piece of paper at 254 dpi, where a pixel
+// is 0.1 mm, and onto a recording page at 300 dpi, both in MM_LOMETRIC.
+void OnScreenAndPaper(QSize screenSize, const std::function<void(TDC&)>& onScreen,
+                      const std::function<void(TDC&)>& onPaper) {
+  QImage screen(screenSize, QImage::Format_RGB32);
   screen.fill(Qt::white);
   {
     TDC dc(&screen);
-    window.View()->PaintCanvas(dc);
+    onScreen(dc);
   }
-  // A piece of paper at 254 dpi, where a pixel is 0.1 mm, and a recording page at 300 dpi.
   QImage sheet(1200, 1200, QImage::Format_RGB32);
   sheet.setDotsPerMeterX(10000);
   sheet.setDotsPerMeterY(10000);
@@ -101,12 +104,40 @@ void DrawLabel(TLabWindow& window) {
   TRecordingDC recording(300);
   for (TDC* page : {static_cast<TDC*>(&paper), static_cast<TDC*>(&recording)}) {
     page->SetMapMode(MM_LOMETRIC);
-    for (const auto& child : canvas.Children())
-      if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) {
-        obj->PreparePrint(100, 100);
-        obj->Print(*page);
-      }
+    onPaper(*page);
   }
+}
+
+}  // namespace
+
+void DrawLabel(TLabWindow& window) {
+  if (!window.Canvas || !window.View()) return;
+  const TPasteWindow& canvas = *window.Canvas;
+  const QSize screen(std::clamp<int>(canvas.Attr.W, 1, MaxImageSide), std::clamp<int>(canvas.Attr.H, 1, MaxImageSide));
+  OnScreenAndPaper(
+      screen, [&](TDC& dc) { window.View()->PaintCanvas(dc); },
+      [&](TDC& page) {
+        for (const auto& child : canvas.Children())
+          if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) {
+            obj->PreparePrint(100, 100);
+            obj->Print(page);
+          }
+      });
+}
+
+void DrawPicture(const TPicture& picture) {
+  OnScreenAndPaper(
+      QSize(320, 240),
+      [&](TDC& dc) {
+        picture.Paint(dc, TRect{10, 10, 310, 230});
+      },
+      [&](TDC& page) {
+        picture.Print(page, TRect{100, 100, 900, 700});
+      });
+}
+
+QByteArray InputBytes(const uint8_t* data, size_t size) {
+  return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 void DeliverPosted() { QCoreApplication::processEvents(); }

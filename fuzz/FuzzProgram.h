@@ -11,6 +11,7 @@
 #include <memory>
 
 class TLabWindow;
+class TPicture;
 
 // Once, before the first input (LLVMFuzzerInitialize, which this library defines for every
 // harness, calls it).
@@ -32,8 +33,15 @@ std::unique_ptr<TLabWindow> NewLabelWindow();
 // object onto a recording page in MM_LOMETRIC, as the print job will.
 void DrawLabel(TLabWindow& window);
 
+// Paints the picture stretched onto a screen image, then prints it onto a page at 254 dpi and onto
+// a recording page at 300 dpi, as a picture object does.
+void DrawPicture(const TPicture& picture);
+
 // Runs what the objects posted to themselves (close requests), as the event loop would.
 void DeliverPosted();
+
+// The input as bytes.
+QByteArray InputBytes(const uint8_t* data, size_t size);
 
 // Aborts with the message when a property that must hold for every accepted input fails, so the
 // fuzzer keeps the input as a crash.

@@ -3,6 +3,7 @@
 //   tw_fuzzseeds fuzz/corpus
 // Each seed is written only when its folder lacks it, so finds kept beside them stay untouched.
 #include "FuzzProgram.h"
+#include "ReaderSeeds.h"
 
 #include "document/PasteWindow.h"
 #include "objects/CircleObject.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
   DefinitionFiles(root + "/DefinitionFile");
   ClipboardRecords(root + "/Clipboard");
   SettingsFiles(root + "/SettingsFile");
+  WriteReaderSeeds(root, Write);
   // The nesting limit, just within and just past it.
   for (const int depth : {MaxRecordDepth, MaxRecordDepth + 1}) {
     Write(root + "/LabelFile", QString("nested-%1").arg(depth), NestedLabel(depth));

@@ -35,9 +35,9 @@ QList<QRgb> Table(int bits) {
   return table.mid(0, 1 << bits);
 }
 
-TBmpSpec Picture(int bits) {
+TBmpLayout Picture(int bits) {
   const std::vector<std::vector<int>> rows = {{0, 1, 1, 0, 1}, {1, 0, 0, 1, 0}, {0, 0, 1, 1, 1}};
-  return TBmpSpec{5, 3, bits, Table(bits), PackRows(rows, bits)};
+  return TBmpLayout{5, 3, bits, Table(bits), PackRows(rows, bits)};
 }
 
 void Bitmaps(const QString& folder, const TSeedWriter& write) {
@@ -47,9 +47,9 @@ void Bitmaps(const QString& folder, const TSeedWriter& write) {
   }
   const QByteArray rle8 = QByteArray::fromHex("0602000000020001010000030102030000 01");
   const QByteArray rle4 = QByteArray::fromHex("062200000002000101000003123000 01");
-  write(folder, "file-rle8", BmpFile(TBmpSpec{6, 3, 8, Table(8), rle8, 1}));
-  write(folder, "dib-rle4", Dib(TBmpSpec{6, 3, 4, Table(4), rle4, 2}));
-  TBmpSpec used = Picture(8);
+  write(folder, "file-rle8", BmpFile(TBmpLayout{6, 3, 8, Table(8), rle8, 1}));
+  write(folder, "dib-rle4", Dib(TBmpLayout{6, 3, 4, Table(4), rle4, 2}));
+  TBmpLayout used = Picture(8);
   used.Table = Table(2);
   used.ClrUsed = 4;
   write(folder, "file-clrused", BmpFile(used));

@@ -22,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -102,20 +103,11 @@ protected:
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
   }
 
-  static QString Tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-  }
-  int PdfPages(const QString& name) const {
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {Dir.Path(name)}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-  }
+  int PdfPages(const QString& name) const { return PdfPageCount(Dir.Path(name)); }
   // The serial numbers on one page, in reading order.
   QString Serials(const QString& name, int page) const {
     const QString text =
-        Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
+        ToolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), Dir.Path(name), "-"});
     QStringList numbers;
     for (const auto& m : QRegularExpression("\\b\\d{8,10}\\b").globalMatch(text))
       numbers << QString::number(m.captured().toLongLong());
@@ -124,7 +116,7 @@ protected:
   // Every match of pattern on every page, in reading order.
   QStringList Texts(const QString& name, const QString& pattern) const {
     QStringList found;
-    for (const auto& m : QRegularExpression(pattern).globalMatch(Tool("pdftotext", {Dir.Path(name), "-"})))
+    for (const auto& m : QRegularExpression(pattern).globalMatch(ToolOutput("pdftotext", {Dir.Path(name), "-"})))
       found << m.captured();
     return found;
   }

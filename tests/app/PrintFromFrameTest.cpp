@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QPrinter>
-#include <QProcess>
 #include <QTimer>
 
 #include "app/FrameFixture.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ TEST_F(FrameTest, PrintPutsTheActiveLabelOnThePrinterChosenInTheSetup) {
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   EXPECT_TRUE(mainDisabled);
   EXPECT_TRUE(frame->isEnabled());
-  QProcess info;
-  info.start("pdfinfo", {pdf});
-  ASSERT_TRUE(info.waitForFinished(60000));
-  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+  EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 TEST_F(FrameTest, ACommonInputFieldIsAskedWhenPrintingAndItsValuePrinted) {
@@ -66,10 +63,7 @@ TEST_F(FrameTest, ACommonInputFieldIsAskedWhenPrintingAndItsValuePrinted) {
 
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
   EXPECT_EQ(row, "Batch");
-  QProcess text;
-  text.start("pdftotext", {pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  const QString printed = ToolOutput("pdftotext", {pdf, "-"});
   EXPECT_TRUE(printed.contains("B-2024-17")) << printed;
   EXPECT_FALSE(printed.contains("Batch")) << printed;
 }
@@ -88,12 +82,7 @@ TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds
   frame->Command(cmPrint);
 
   EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
-  QProcess info;
-  info.start("pdfinfo", {pdf});
-  ASSERT_TRUE(info.waitForFinished(60000));
-  const QString shown = QString::fromUtf8(info.readAllStandardOutput());
-  EXPECT_TRUE(shown.contains(QRegularExpression("Pages:\\s+2\\n")))
-      << shown;  // 21 and 9 on the 3 x 7 sheets of a new label
+  EXPECT_EQ(PdfPageCount(pdf), 2);  // 21 and 9 on the 3 x 7 sheets of a new label
 }
 
 }  // namespace

@@ -14,23 +14,16 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "document/PrintFixture.h"
 #include "support/Ink.h"
+#include "support/PdfText.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-QString Tool(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 class BarcodePrint : public TPrintFixture {
 protected:
@@ -82,14 +75,14 @@ protected:
     const TLabelOrigin o = TSheetLayout(Type()).Origin(n);
     const double scale = 600 / 254.0;
     const QString stem = Dir.Path(QString("label%1").arg(n));
-    Tool("pdftoppm", {"-r", "600", "-gray", "-singlefile", "-png", "-x", QString::number(qRound(o.Left * scale)), "-y",
-                      QString::number(qRound(o.Top * scale)), "-W", QString::number(qRound(635 * scale)), "-H",
-                      QString::number(qRound(339 * scale)), Pdf, stem});
+    ToolOutput("pdftoppm", {"-r", "600", "-gray", "-singlefile", "-png", "-x", QString::number(qRound(o.Left * scale)),
+                            "-y", QString::number(qRound(o.Top * scale)), "-W", QString::number(qRound(635 * scale)),
+                            "-H", QString::number(qRound(339 * scale)), Pdf, stem});
     return stem + ".png";
   }
   // What zbar reads at position n, the symbols sorted.
   QString Decoded(int n) {
-    QStringList symbols = Tool("zbarimg", {"--raw", "-q", Render(n)}).split('\n', Qt::SkipEmptyParts);
+    QStringList symbols = ToolOutput("zbarimg", {"--raw", "-q", Render(n)}).split('\n', Qt::SkipEmptyParts);
     symbols.sort();
     return symbols.join(' ');
   }
@@ -196,7 +189,7 @@ TEST_F(BarcodePrint, AnInputFieldOfTheSameIdentifierIsAskedOnceForTextAndCode) {
   EXPECT_EQ(QStringList({"Batch", "Asset+Shelf", "Asset+Shelf"}), asked);
   EXPECT_EQ("A-1 B-77 S-1", Decoded(0));
   EXPECT_EQ("A-2 B-77 S-2", Decoded(1));
-  const QString text = Tool("pdftotext", {Pdf, "-"});
+  const QString text = ToolOutput("pdftotext", {Pdf, "-"});
   EXPECT_TRUE(text.contains("B-77") && text.contains("A-2")) << text;  // the fields print the same values
 }
 
@@ -223,7 +216,7 @@ TEST_F(BarcodePrint, AMergedRecordThatCannotBeEncodedPrintsAnErrorBoxAndIsCounte
     EXPECT_EQ("", Decoded(n)) << n;  // no code at all, not a wrong one
     EXPECT_FALSE(InkBounds(QImage(Render(n))).isEmpty()) << n;
   }
-  EXPECT_EQ(2, Tool("pdftotext", {Pdf, "-"}).count("Barcode error"));
+  EXPECT_EQ(2, ToolOutput("pdftotext", {Pdf, "-"}).count("Barcode error"));
 }
 
 TEST_F(BarcodePrint, ALabelCountsOnceHoweverManyOfItsCodesFailAndCopiesCountEach) {

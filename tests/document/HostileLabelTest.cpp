@@ -14,10 +14,10 @@
 #include "platform/RecordingDC.h"
 #include "support/Ink.h"
 #include "support/NestedRecords.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -155,12 +155,7 @@ TEST_F(HostileLabel, AnAbsurdlyWideFontOpensPaintsPrintsAndSavesBackUnchanged) {
     dc.SetMapMode(MM_LOMETRIC);
     text->Print(dc);
   }
-  QProcess info;
-  info.start("pdfinfo", {Folder.Path("wide.pdf")});
-  ASSERT_TRUE(info.waitForFinished(30000));
-  EXPECT_EQ(0, info.exitCode());
-  const QByteArray pdf = info.readAllStandardOutput();
-  EXPECT_TRUE(QString(pdf).contains(QRegularExpression("Pages:\\s+1\\n"))) << pdf.toStdString();
+  EXPECT_EQ(PdfPageCount(Folder.Path("wide.pdf")), 1);
 
   ASSERT_TRUE(window->SaveToFile(Folder.Path("saved.twl")));
   EXPECT_EQ(original.toHex(' ').toStdString(), Folder.ReadAll("saved.twl").toHex(' ').toStdString());

@@ -271,7 +271,7 @@ TEST_F(PrintCommand, AnAddressListMergedIntoAPdfPrintsEveryNameInOrder) {
   TModalDriver driver;
   driver.Dialog("PRINTWHAT").Press(107).Ok();
   Print(driver);
-  EXPECT_TRUE(ToolOutput("pdfinfo", {Pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
+  EXPECT_EQ(PdfPageCount(Pdf), 3);
   EXPECT_EQ(PrintedNames(QRegularExpression("Zoë Müller|Person \\d\\d|Name")), names);
   EXPECT_EQ(PdfPageText(Pdf, 3).count("Leeds"), 11);  // 24 + 24 + 11
 }

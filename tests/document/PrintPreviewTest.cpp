@@ -14,7 +14,6 @@
 
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "document/PrintFixture.h"
@@ -52,14 +51,7 @@ protected:
     EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n").toStdString();
     EXPECT_EQ(driver.AnswersLeft(), 0u);
   }
-  int PdfPages() const {
-    QProcess p;
-    p.start("pdfinfo", {Pdf});
-    p.waitForFinished(30000);
-    const QString info = QString::fromUtf8(p.readAllStandardOutput());
-    const qsizetype at = info.indexOf("Pages:");
-    return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
-  }
+  int PdfPages() const { return PdfPageCount(Pdf); }
 
   // The import field's texts in the order the PDF's pages show them.
   QStringList PrintedRecords() const {

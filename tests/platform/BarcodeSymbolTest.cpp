@@ -4,10 +4,10 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,10 +25,7 @@ QImage Render(const TBarcodeSymbol& symbol) {
 QString Decode(const QImage& image, const TTempFolder& folder) {
   const QString file = folder.Path("code.png");
   image.save(file);
-  QProcess zbar;
-  zbar.start("zbarimg", {"--raw", "-q", file});
-  zbar.waitForFinished(30000);
-  return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+  return ToolOutput("zbarimg", {"--raw", "-q", file}).trimmed();
 }
 
 TEST(BarcodeSymbol, CodesDecodeToTheirData) {

@@ -1,5 +1,5 @@
 #pragma once
-// What poppler's tools read from a PDF file written by a test.
+// What poppler's tools (and zbar's decoder) read from the files a test writes.
 
 #include <QProcess>
 #include <QString>
@@ -11,6 +11,13 @@ inline QString ToolOutput(const QString& program, const QStringList& arguments) 
   p.start(program, arguments);
   if (!p.waitForFinished(60000)) return QString();
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The number of pages pdfinfo finds; -1 when it cannot read the file.
+inline int PdfPageCount(const QString& pdf) {
+  const QString info = ToolOutput("pdfinfo", {pdf});
+  const qsizetype at = info.indexOf("Pages:");
+  return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
 }
 
 // The text of one page (from 1) as pdftotext lays it out: rows of labels read left to right.

@@ -2,7 +2,7 @@
 
 #include "app/BatchProgress.h"
 #include "import/ImportFile.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "print/CanvasObjects.h"
 
 #include <set>

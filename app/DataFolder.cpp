@@ -1,7 +1,7 @@
 #include "app/DataFolder.h"
 
-#include "platform/KeyStore.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/KeyStore.h"
+#include "platform/desktop/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include "app/MainMenu.h"
 #include "document/FrameServices.h"
-#include "platform/CommandState.h"
+#include "platform/windows/CommandState.h"
 
 #include <QBrush>
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 // that the menu, the accelerators and the speed bar share.
 
 #include "objects/Commands.h"
-#include "platform/MenuResource.h"
+#include "platform/windows/MenuResource.h"
 
 // The pop-ups of menu 100 by position.
 enum TMainPopup {

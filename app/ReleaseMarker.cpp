@@ -1,6 +1,6 @@
 #include "app/ReleaseMarker.h"
 
-#include "platform/KeyStore.h"
+#include "platform/desktop/KeyStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/StatusLine.h"
 #include "objects/Commands.h"
 #include "objects/ObjectKinds.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QMouseEvent>
 #include <QPainter>

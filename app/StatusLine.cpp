@@ -1,8 +1,8 @@
 #include "app/StatusLine.h"
 
 #include "document/LabWindow.h"
-#include "platform/DC.h"
-#include "platform/FontMapper.h"
+#include "platform/draw/DC.h"
+#include "platform/draw/FontMapper.h"
 
 #include <QComboBox>
 #include <QPainter>

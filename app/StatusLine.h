@@ -3,8 +3,8 @@
 // while it is held down, the kind of the selected label object, or else the default line; and at
 // its right end the zoom box of the active label window.
 
-#include "platform/GdiObjects.h"
-#include "platform/LogFont.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/draw/LogFont.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "print/LabPrinter.h"
 #include "stock/LabelTypes.h"
 #include "stream/Collection.h"

@@ -10,7 +10,7 @@
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
 #include "objects/SquareObject.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
 #include "stream/Collection.h"

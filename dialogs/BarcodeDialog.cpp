@@ -2,10 +2,10 @@
 
 #include "dialogs/BeepRangeValidator.h"
 #include "dialogs/RequiredValidator.h"
-#include "platform/BarcodeSymbol.h"
-#include "platform/Beep.h"
-#include "platform/Edit.h"
-#include "platform/ListControls.h"
+#include "platform/draw/BarcodeSymbol.h"
+#include "platform/windows/Beep.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/ListControls.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "dialogs/BeepRangeValidator.h"
 
-#include "platform/Beep.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/Beep.h"
+#include "platform/windows/MessageBox.h"
 
 void TBeepRangeValidator::Error() {
   MessageBeep(MB_ICONEXCLAMATION);

@@ -2,7 +2,7 @@
 // A range validator that beeps: a refused keystroke with the default sound, the range message
 // after the exclamation sound.
 
-#include "platform/Validator.h"
+#include "platform/windows/Validator.h"
 
 class TBeepRangeValidator : public TRangeValidator {
 public:

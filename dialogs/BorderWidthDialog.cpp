@@ -1,7 +1,7 @@
 #include "dialogs/BorderWidthDialog.h"
 
-#include "platform/Edit.h"
-#include "platform/Validator.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/Validator.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "dialogs/CentredDialog.h"
 
-#include "platform/MainWindow.h"
+#include "platform/windows/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QLayout>

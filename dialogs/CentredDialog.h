@@ -2,7 +2,7 @@
 // The base of every dialog of the program: when it is set up it moves itself, keeping its size,
 // to the centre of the main window (platform/MainWindow.h), or of the screen without one.
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 #include <QPoint>
 #include <QRect>

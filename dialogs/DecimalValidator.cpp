@@ -1,7 +1,7 @@
 #include "dialogs/DecimalValidator.h"
 
-#include "platform/Beep.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/Beep.h"
+#include "platform/windows/MessageBox.h"
 
 TDecimalValidator::TDecimalValidator() : TFilterValidator(".0123456789") {}
 

@@ -2,7 +2,7 @@
 // A decimal number: typed with digits and "."; valid when the whole text converts to a real
 // number (text pasted in is judged by that alone).
 
-#include "platform/Validator.h"
+#include "platform/windows/Validator.h"
 
 class TDecimalValidator : public TFilterValidator {
 public:

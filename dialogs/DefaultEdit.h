@@ -2,7 +2,7 @@
 // An edit with an initial text, shown when the dialog is set up (a transfer record copied in
 // afterwards replaces it), and a range check of 16-bit bounds.
 
-#include "platform/Edit.h"
+#include "platform/windows/Edit.h"
 
 #include <cstdint>
 

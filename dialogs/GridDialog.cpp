@@ -1,7 +1,7 @@
 #include "dialogs/GridDialog.h"
 
 #include "dialogs/DecimalValidator.h"
-#include "platform/Edit.h"
+#include "platform/windows/Edit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/GridSettings.h"
 
-#include "platform/Validator.h"
+#include "platform/windows/Validator.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "dialogs/InsertOleDialog.h"
 
-#include "platform/DesktopApps.h"
-#include "platform/ListControls.h"
+#include "platform/desktop/DesktopApps.h"
+#include "platform/windows/ListControls.h"
 
 namespace {
 

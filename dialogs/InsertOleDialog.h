@@ -5,7 +5,7 @@
 // does nothing. No transfer record.
 
 #include "dialogs/CentredDialog.h"
-#include "platform/OleClassList.h"
+#include "platform/desktop/OleClassList.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "dialogs/RequiredValidator.h"
 
-#include "platform/Beep.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/Beep.h"
+#include "platform/windows/MessageBox.h"
 
 void TRequiredValidator::Error() {
   MessageBeep(0);

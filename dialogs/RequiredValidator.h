@@ -1,7 +1,7 @@
 #pragma once
 // Any text but the empty one (blanks pass).
 
-#include "platform/Validator.h"
+#include "platform/windows/Validator.h"
 
 class TRequiredValidator : public TValidator {
 public:

@@ -1,7 +1,7 @@
 #include "dialogs/SerialDialog.h"
 
 #include "dialogs/BeepRangeValidator.h"
-#include "platform/Edit.h"
+#include "platform/windows/Edit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/TextDialog.h"
 
-#include "platform/Edit.h"
+#include "platform/windows/Edit.h"
 #include "stream/Cp1252.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "document/LabClientArea.h"
 
 #include "document/LabWindow.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/Commands.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/WaitCursor.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WaitCursor.h"
 #include "stock/LabelTypes.h"
 #include "stream/Stream.h"
 

@@ -3,7 +3,7 @@
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QMouseEvent>
 #include <QPainter>

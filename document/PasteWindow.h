@@ -5,7 +5,7 @@
 
 #include "import/ImportSettings.h"
 #include "objects/ObjectHost.h"
-#include "platform/WindowsObject.h"
+#include "platform/windows/WindowsObject.h"
 
 #include <QRect>
 #include <QString>

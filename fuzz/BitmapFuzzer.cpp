@@ -3,8 +3,8 @@
 // loads drawn on the screen and at printer resolution.
 #include "FuzzProgram.h"
 
-#include "platform/BmpReader.h"
-#include "platform/Picture.h"
+#include "platform/draw/BmpReader.h"
+#include "platform/draw/Picture.h"
 
 #include <cstddef>
 #include <cstdint>

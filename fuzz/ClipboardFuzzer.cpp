@@ -4,7 +4,7 @@
 
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,11 +3,11 @@
 // into a rectangle, and drawn as a picture object draws one. Playing leaves the context as it was.
 #include "FuzzProgram.h"
 
-#include "platform/DC.h"
-#include "platform/MetaFile.h"
-#include "platform/MetaFilePlayer.h"
-#include "platform/Picture.h"
-#include "platform/RecordingDC.h"
+#include "platform/draw/DC.h"
+#include "platform/draw/MetaFile.h"
+#include "platform/draw/MetaFilePlayer.h"
+#include "platform/draw/Picture.h"
+#include "platform/draw/RecordingDC.h"
 
 #include <QImage>
 #include <cstddef>

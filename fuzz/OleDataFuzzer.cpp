@@ -3,7 +3,7 @@
 #include "FuzzProgram.h"
 
 #include "objects/OlePicture.h"
-#include "platform/Picture.h"
+#include "platform/draw/Picture.h"
 #include "stream/GlobalStream.h"
 #include "stream/OleRecord.h"
 

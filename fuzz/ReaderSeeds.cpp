@@ -1,7 +1,7 @@
 #include "ReaderSeeds.h"
 
 #include "import/ImportFixture.h"
-#include "platform/PictureBytes.h"
+#include "platform/draw/PictureBytes.h"
 #include "stock/StockFixtures.h"
 #include "support/OleBytes.h"
 

@@ -4,9 +4,9 @@
 #include "FuzzProgram.h"
 
 #include "document/LabWindow.h"
-#include "platform/KeyStore.h"
-#include "platform/Profile.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/KeyStore.h"
+#include "platform/desktop/Profile.h"
+#include "platform/desktop/ProgramFiles.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "objects/BarcodeLook.h"
 
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QImage>
 #include <algorithm>

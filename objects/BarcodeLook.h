@@ -4,8 +4,8 @@
 // human-readable text below linear codes in the object's font; or, for data the symbology cannot
 // encode, an error box that no scanner takes for a code.
 
-#include "platform/BarcodeSymbol.h"
-#include "platform/DC.h"
+#include "platform/draw/BarcodeSymbol.h"
+#include "platform/draw/DC.h"
 
 #include <QSize>
 #include <QString>

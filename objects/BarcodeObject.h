@@ -15,8 +15,8 @@
 #include "dialogs/BarcodeDialog.h"
 #include "objects/BarcodeLook.h"
 #include "objects/LabObjWindow.h"
-#include "platform/BarcodeSymbol.h"
-#include "platform/LogFont.h"
+#include "platform/draw/BarcodeSymbol.h"
+#include "platform/draw/LogFont.h"
 
 #include <QString>
 #include <cstdint>

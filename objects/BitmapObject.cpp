@@ -1,10 +1,10 @@
 #include "objects/BitmapObject.h"
 
 #include "objects/ObjectHost.h"
-#include "platform/MessageBox.h"
-#include "platform/PicturePath.h"
-#include "platform/ProgramFiles.h"
-#include "platform/WaitCursor.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/draw/PicturePath.h"
+#include "platform/desktop/ProgramFiles.h"
+#include "platform/windows/WaitCursor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "objects/ClipTextObject.h"
 
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 TClipTextObject::TClipTextObject(TObjectHost* host) : TTextObject(host) {
   Description = "Clipboard Text Object";

@@ -1,7 +1,7 @@
 #include "objects/DateObject.h"
 
 #include "objects/DateFormat.h"
-#include "platform/Clock.h"
+#include "platform/desktop/Clock.h"
 
 TDateObject::TDateObject(TObjectHost* host) : TStyledField(host, "Date Object", DateMenuId, cmDateStyle) {
   for (const int choice : {TDateStyle::DayMonthYear, TDateStyle::TwoDigits, TDateStyle::FourDigitYear,

@@ -1,6 +1,6 @@
 #include "objects/EllipseObject.h"
 
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 void TEllipseObject::DrawShape(TDC& dc, const TRect& rect) {
   const TRect r = InsetTowardsCentre(rect, BorderWidth / 2);

@@ -2,7 +2,7 @@
 
 #include "import/ImportFile.h"
 #include "objects/ImportDialog.h"
-#include "platform/ListControls.h"
+#include "platform/windows/ListControls.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "import/Import.h"
 #include "import/ImportSettings.h"
 #include "objects/FieldSelectDialog.h"
-#include "platform/Edit.h"
-#include "platform/FileDialog.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/FileDialog.h"
 #include "stream/Cp1252.h"
 
 #include <cstring>

@@ -11,10 +11,10 @@
 // rest on to its parent's Command.
 
 #include "objects/Commands.h"
-#include "platform/ColorRef.h"
-#include "platform/GdiObjects.h"
-#include "platform/LogFont.h"
-#include "platform/WindowsObject.h"
+#include "platform/draw/ColorRef.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/draw/LogFont.h"
+#include "platform/windows/WindowsObject.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,7 +2,7 @@
 // The pop-up menus of the label objects, 101 to 113 (113: the barcode), each one pop-up holding
 // the kind's items.
 
-#include "platform/MenuResource.h"
+#include "platform/windows/MenuResource.h"
 
 // Null for any other id.
 const TMenuResource* FindObjectMenu(int id);

@@ -10,7 +10,7 @@
 // failed creation removes an object (its hooks then make none).
 
 #include "objects/LabObjWindow.h"
-#include "platform/Picture.h"
+#include "platform/draw/Picture.h"
 #include "stream/OleRecord.h"
 
 #include <QSize>

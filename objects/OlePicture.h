@@ -5,7 +5,7 @@
 // when Qt can draw it, else its kind's icon and name); and the size the object reports, in
 // 0.01 mm, as the old library's bounds query gave it.
 
-#include "platform/Picture.h"
+#include "platform/draw/Picture.h"
 #include "stream/OleData.h"
 
 #include <QByteArray>

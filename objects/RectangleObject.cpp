@@ -1,9 +1,9 @@
 #include "objects/RectangleObject.h"
 
 #include "dialogs/BorderWidthDialog.h"
-#include "platform/DC.h"
-#include "platform/MessageBox.h"
-#include "platform/Validator.h"
+#include "platform/draw/DC.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/Validator.h"
 
 TRect InsetTowardsCentre(const TRect& rect, int inset) {
   const int dx = rect.Right >= rect.Left ? inset : -inset;

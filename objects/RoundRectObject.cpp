@@ -1,6 +1,6 @@
 #include "objects/RoundRectObject.h"
 
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <algorithm>
 #include <cstdlib>

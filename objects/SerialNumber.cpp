@@ -1,6 +1,6 @@
 #include "objects/SerialNumber.h"
 
-#include "platform/Validator.h"
+#include "platform/windows/Validator.h"
 #include "stream/Cp1252.h"
 
 #include <cstring>

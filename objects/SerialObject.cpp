@@ -3,7 +3,7 @@
 #include "objects/ObjectHost.h"
 #include "objects/PrintFlags.h"
 #include "objects/SerialNumber.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "objects/TextLayout.h"
 
-#include "platform/TextLines.h"
+#include "platform/draw/TextLines.h"
 
-#include "platform/FontMapper.h"
-#include "platform/MulDiv.h"
-#include "platform/ProgramFiles.h"
+#include "platform/draw/FontMapper.h"
+#include "platform/draw/MulDiv.h"
+#include "platform/desktop/ProgramFiles.h"
 
 #include <algorithm>
 #include <cstdlib>

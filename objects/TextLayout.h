@@ -3,7 +3,7 @@
 // at 0 degrees, aligned by the layout flags; only the first line when rotated, drawn from a
 // reference point that depends on the rotation and the justification.
 
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QPoint>
 #include <QSize>

@@ -2,8 +2,8 @@
 
 #include "dialogs/TextDialog.h"
 #include "objects/TextStyle.h"
-#include "platform/DC.h"
-#include "platform/MessageBox.h"
+#include "platform/draw/DC.h"
+#include "platform/windows/MessageBox.h"
 
 TTextObject::TTextObject(TObjectHost* host)
     : TLabObjWindow(host), Text("Text"), Font(DefaultFont), DialogName("TEXT"), IsNew(true) {

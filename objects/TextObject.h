@@ -8,7 +8,7 @@
 #include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
 #include "objects/TextLayout.h"
-#include "platform/LogFont.h"
+#include "platform/draw/LogFont.h"
 
 #include <QString>
 #include <cstdint>

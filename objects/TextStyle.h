@@ -2,8 +2,8 @@
 // The text style new text objects start with, program-wide. Every label window resets it when it
 // is set up; the colour commands of any object change the two colours.
 
-#include "platform/ColorRef.h"
-#include "platform/LogFont.h"
+#include "platform/draw/ColorRef.h"
+#include "platform/draw/LogFont.h"
 
 extern TLogFont DefaultFont;
 extern TColorRef DefaultForeColor;

@@ -1,7 +1,7 @@
 #include "objects/TimeObject.h"
 
 #include "objects/TimeFormat.h"
-#include "platform/Clock.h"
+#include "platform/desktop/Clock.h"
 
 TTimeObject::TTimeObject(TObjectHost* host) : TStyledField(host, "Time Object", TimeMenuId, cmTimeStyle) {
   for (const int choice : {TTimeStyle::HoursMinsSecs, TTimeStyle::TwelveHour, TTimeStyle::Colon, TTimeStyle::Legend})

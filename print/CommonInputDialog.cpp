@@ -1,6 +1,6 @@
 #include "print/CommonInputDialog.h"
 
-#include "platform/Edit.h"
+#include "platform/windows/Edit.h"
 
 namespace {
 

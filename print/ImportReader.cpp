@@ -1,8 +1,8 @@
 #include "print/ImportReader.h"
 
 #include "import/Import.h"
-#include "platform/Beep.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/Beep.h"
+#include "platform/windows/MessageBox.h"
 
 bool TImportReader::Open(const QString& fileName, const TImportSettings& settings, QWidget*) {
   if (OpenImport(fileName, settings.Separator, settings.Quote, settings.Ascii == 1)) return true;

@@ -1,7 +1,7 @@
 #include "print/InputRound.h"
 
 #include "objects/ObjectKinds.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "print/CanvasObjects.h"
 #include "print/CommonInputDialog.h"
 #include "print/UniqueInputDialog.h"

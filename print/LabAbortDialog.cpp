@@ -1,7 +1,7 @@
 #include "print/LabAbortDialog.h"
 
 #include "objects/PrintFlags.h"
-#include "platform/MainWindow.h"
+#include "platform/windows/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QWindow>

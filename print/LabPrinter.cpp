@@ -1,6 +1,6 @@
 #include "print/LabPrinter.h"
 
-#include "platform/PrinterSetup.h"
+#include "platform/windows/PrinterSetup.h"
 
 #include <QPrinter>
 

@@ -3,7 +3,7 @@
 #include "objects/LabObjWindow.h"
 #include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 #include "print/ImportHooks.h"
 #include "print/PrintProgress.h"
 

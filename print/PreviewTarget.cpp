@@ -1,6 +1,6 @@
 #include "print/PreviewTarget.h"
 
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 #include "print/PrinterTarget.h"
 
 #include <QBuffer>

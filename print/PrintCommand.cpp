@@ -1,9 +1,9 @@
 #include "print/PrintCommand.h"
 
 #include "objects/LabelErrors.h"
-#include "platform/FileDialog.h"
-#include "platform/MainWindow.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/FileDialog.h"
+#include "platform/windows/MainWindow.h"
+#include "platform/windows/MessageBox.h"
 #include "print/ImportHooks.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"

@@ -2,7 +2,7 @@
 
 #include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
-#include "platform/MainWindow.h"
+#include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"

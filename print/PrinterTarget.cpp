@@ -1,6 +1,6 @@
 #include "print/PrinterTarget.h"
 
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QPainter>
 #include <QPdfWriter>

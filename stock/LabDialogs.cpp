@@ -1,6 +1,6 @@
 #include "stock/LabDialogs.h"
 
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "stock/LabDefDialog.h"
 #include "stock/LabDelDialog.h"
 #include "stock/LabModDialog.h"

@@ -1,6 +1,6 @@
 #include "stock/LabTemplate.h"
 
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

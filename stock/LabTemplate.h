@@ -2,7 +2,7 @@
 // The templates of the four label type dialogs: the same controls with the same ids in each, so
 // that one constructor binds them all.
 
-#include "platform/DialogTemplate.h"
+#include "platform/windows/DialogTemplate.h"
 
 enum class TLabTemplateKind { Define, Modify, Delete, Select };
 

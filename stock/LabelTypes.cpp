@@ -1,6 +1,6 @@
 #include "stock/LabelTypes.h"
 
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "stream/BufStream.h"
 
 #include <map>

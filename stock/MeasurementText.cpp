@@ -1,6 +1,6 @@
 #include "stock/MeasurementText.h"
 
-#include "platform/Validator.h"
+#include "platform/windows/Validator.h"
 #include "stream/Real48.h"
 
 #include <cmath>

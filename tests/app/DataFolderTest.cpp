@@ -1,5 +1,5 @@
 #include "app/DataFolder.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "support/EnvVar.h"
 #include "support/OrdinaryUser.h"
 #include "support/QtPrint.h"

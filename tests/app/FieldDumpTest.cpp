@@ -4,8 +4,8 @@
 
 #include "document/PasteWindow.h"
 #include "objects/TextObject.h"
-#include "platform/Clock.h"
-#include "platform/ModalDriver.h"
+#include "platform/desktop/Clock.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

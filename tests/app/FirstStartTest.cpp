@@ -2,9 +2,9 @@
 // stocks on a first start, with the message when only the definition file went missing.
 #include "FrameFixture.h"
 
-#include "platform/Dialog.h"
-#include "platform/ListControls.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/ListControls.h"
+#include "platform/windows/ModalDriver.h"
 #include "stock/LabelTypes.h"
 #include "support/EnvVar.h"
 

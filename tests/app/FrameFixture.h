@@ -7,7 +7,7 @@
 #include "app/SpeedBar.h"
 #include "app/StatusLine.h"
 #include "document/LabWindow.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 

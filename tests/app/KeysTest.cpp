@@ -4,8 +4,8 @@
 
 #include "app/Accelerators.h"
 #include "app/MainMenu.h"
-#include "platform/Dialog.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QLineEdit>
 

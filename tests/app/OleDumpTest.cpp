@@ -4,7 +4,7 @@
 
 #include "document/PasteWindow.h"
 #include "objects/OleObject.h"
-#include "platform/PresentationPicture.h"
+#include "platform/desktop/PresentationPicture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

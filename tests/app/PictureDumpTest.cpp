@@ -3,7 +3,7 @@
 #include "FrameFixture.h"
 
 #include "document/PasteWindow.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/ModalDriver.h"
 
 #include "objects/PictureFiles.h"
 

@@ -2,8 +2,8 @@
 // takes no input while the job runs, the label comes out on the printer chosen in the setup, the
 // program asks for its input fields, and a label with an import field is merged from its data file.
 #include "objects/Commands.h"
-#include "platform/Dialog.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/ModalDriver.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 

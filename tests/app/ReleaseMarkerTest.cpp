@@ -1,5 +1,5 @@
 #include "app/ReleaseMarker.h"
-#include "platform/KeyStore.h"
+#include "platform/desktop/KeyStore.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/CentredDialog.h"
-#include "platform/MainWindow.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/MainWindow.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 #include "dialogs/DecimalEdit.h"
 #include "dialogs/DefaultEdit.h"
 #include "dialogs/RequiredValidator.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>

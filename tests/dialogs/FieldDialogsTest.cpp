@@ -3,8 +3,8 @@
 #include "dialogs/DateDialog.h"
 #include "dialogs/SerialDialog.h"
 #include "dialogs/TimeDialog.h"
-#include "platform/Edit.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

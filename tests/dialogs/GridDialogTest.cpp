@@ -2,8 +2,8 @@
 // characters, the unit buttons, Cancel.
 #include "dialogs/GridDialog.h"
 
-#include "platform/Edit.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

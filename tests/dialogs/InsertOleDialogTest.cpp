@@ -3,8 +3,8 @@
 // another's; nothing chosen, nothing happens.
 #include "dialogs/InsertOleDialog.h"
 
-#include "platform/ListControls.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/ListControls.h"
+#include "platform/windows/ModalDriver.h"
 #include "support/TestDesktop.h"
 
 #include <QLabel>

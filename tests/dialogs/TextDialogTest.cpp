@@ -2,8 +2,8 @@
 // limit of the edit, Enter and Ctrl+Enter, Cancel, and the record it exchanges.
 #include "dialogs/TextDialog.h"
 
-#include "platform/Edit.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "dialogs/BeepRangeValidator.h"
 #include "dialogs/DecimalValidator.h"
 #include "dialogs/RequiredValidator.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // again byte for byte, and a code added through the Objects command lands on the canvas.
 #include "document/LabelFixture.h"
 #include "objects/BarcodeObject.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/ModalDriver.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include "objects/CommonInputObject.h"
 #include "objects/LabelErrors.h"
 #include "objects/UniqueInputObject.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/ModalDriver.h"
 #include "print/ImportReader.h"
 #include "print/LabPrinter.h"
 #include "print/PrinterTarget.h"

@@ -3,7 +3,7 @@
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/SquareObject.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "document/LabWindowSpy.h"
 #include "document/LabelFixture.h"
-#include "platform/Clipboard.h"
-#include "platform/ModalDriver.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/windows/ModalDriver.h"
 
 class TEditFixture : public TLabelFixture {
 protected:

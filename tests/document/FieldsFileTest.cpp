@@ -4,8 +4,8 @@
 #include "objects/DateObject.h"
 #include "objects/SerialObject.h"
 #include "objects/TimeObject.h"
-#include "platform/Clock.h"
-#include "platform/ModalDriver.h"
+#include "platform/desktop/Clock.h"
+#include "platform/windows/ModalDriver.h"
 #include "support/TempFolder.h"
 
 namespace {

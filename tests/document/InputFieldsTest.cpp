@@ -4,8 +4,8 @@
 // read back.
 #include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
-#include "platform/Dialog.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/ModalDriver.h"
 #include "print/InputRound.h"
 
 #include <QClipboard>

@@ -6,12 +6,12 @@
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextObject.h"
-#include "platform/Clipboard.h"
-#include "platform/CommandState.h"
-#include "platform/MenuResource.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
-#include "platform/Profile.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/windows/CommandState.h"
+#include "platform/windows/MenuResource.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
+#include "platform/desktop/Profile.h"
 
 #include <QCoreApplication>
 #include <QFile>

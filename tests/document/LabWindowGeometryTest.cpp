@@ -8,7 +8,7 @@
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QImage>
 #include <QPushButton>

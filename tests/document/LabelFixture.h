@@ -6,7 +6,7 @@
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
 #include "objects/LabObjWindow.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "stock/LabelTypes.h"
 #include "stream/Collection.h"
 #include "stream/GlobalStream.h"

@@ -5,11 +5,11 @@
 
 #include "objects/Commands.h"
 #include "objects/OleObject.h"
-#include "platform/Clipboard.h"
-#include "platform/CommandState.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
-#include "platform/PresentationPicture.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/windows/CommandState.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
+#include "platform/desktop/PresentationPicture.h"
 #include "support/Ink.h"
 #include "support/TestDesktop.h"
 

@@ -4,8 +4,8 @@
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
-#include "platform/DC.h"
-#include "platform/NextTick.h"
+#include "platform/draw/DC.h"
+#include "platform/windows/NextTick.h"
 
 #include <QImage>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/SquareObject.h"
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "stream/BufStream.h"
 #include "support/TempFolder.h"
 

@@ -6,9 +6,9 @@
 #include "objects/Commands.h"
 #include "objects/MetaFileObject.h"
 #include "objects/RectangleObject.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
 #include "print/LabPrinter.h"
 #include "print/PrinterTarget.h"
 

@@ -8,7 +8,7 @@
 #include "objects/CommonInputObject.h"
 #include "objects/ImportObject.h"
 #include "objects/UniqueInputObject.h"
-#include "platform/MulDiv.h"
+#include "platform/draw/MulDiv.h"
 #include "print/ImportHooks.h"
 #include "print/LabPrinter.h"
 #include "print/PrintRenderer.h"

@@ -2,7 +2,7 @@
 // and guide marks, what the dialogs are asked, and how a job ends when the user cancels or the
 // device fails.
 #include "objects/PrintFlags.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "print/ImportReader.h"
 #include "print/PrintProgress.h"
 

@@ -3,7 +3,7 @@
 // of drawing calls per sheet, the copies of a page repeated unless the device makes them. The
 // context lives from the first page to the last, as a printer's does.
 
-#include "platform/RecordingDC.h"
+#include "platform/draw/RecordingDC.h"
 #include "print/PrintTarget.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "document/LabelFixture.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
-#include "platform/DC.h"
+#include "platform/draw/DC.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 #include <QTest>
 

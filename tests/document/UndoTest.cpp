@@ -4,9 +4,9 @@
 #include "document/LabFile.h"
 #include "document/UndoHistory.h"
 #include "objects/Commands.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
 #include "support/TempFolder.h"
 
 #include <QSet>

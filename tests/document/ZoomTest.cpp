@@ -7,8 +7,8 @@
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
-#include "platform/DC.h"
-#include "platform/RecordingDC.h"
+#include "platform/draw/DC.h"
+#include "platform/draw/RecordingDC.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include "objects/ObjectKinds.h"
 #include "objects/TextObject.h"
 #include "objects/TextStyle.h"
-#include "platform/WindowsObject.h"
+#include "platform/windows/WindowsObject.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

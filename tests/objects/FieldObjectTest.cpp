@@ -8,10 +8,10 @@
 #include "objects/SerialObject.h"
 #include "objects/TextLayout.h"
 #include "objects/TimeObject.h"
-#include "platform/Clock.h"
-#include "platform/DC.h"
-#include "platform/ModalDriver.h"
-#include "platform/RecordingDC.h"
+#include "platform/desktop/Clock.h"
+#include "platform/draw/DC.h"
+#include "platform/windows/ModalDriver.h"
+#include "platform/draw/RecordingDC.h"
 
 #include <cstring>
 

@@ -7,12 +7,12 @@
 #include "objects/ObjectMenus.h"
 #include "objects/ObjectRecord.h"
 #include "objects/UniqueInputObject.h"
-#include "platform/Clipboard.h"
-#include "platform/DC.h"
-#include "platform/Dialog.h"
-#include "platform/Edit.h"
-#include "platform/ModalDriver.h"
-#include "platform/RecordingDC.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/draw/DC.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/Edit.h"
+#include "platform/windows/ModalDriver.h"
+#include "platform/draw/RecordingDC.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

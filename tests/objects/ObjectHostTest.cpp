@@ -3,7 +3,7 @@
 #include "objects/FakeHost.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextObject.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/ModalDriver.h"
 #include "support/TestDesktop.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 // Picture files for the picture objects' tests, written by the tests: halves of red and blue, so
 // that a test sees both where a picture lies and that it is the right way round.
 
-#include "platform/GdiObjects.h"
-#include "platform/PictureBytes.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/draw/PictureBytes.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,8 +3,8 @@
 // checked on the calls a page receives and on the ink of a 254 dpi page (one pixel per 0.1 mm).
 #include "objects/TextLayout.h"
 
-#include "platform/ProgramFiles.h"
-#include "platform/RecordingDC.h"
+#include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/RecordingDC.h"
 
 #include <QImage>
 #include <cmath>

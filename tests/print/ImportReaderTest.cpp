@@ -2,8 +2,8 @@
 // not open, and the records it hands to the job, the heading included (skipping it is the job's).
 #include "import/Import.h"
 #include "import/ImportSettings.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
 #include "print/ImportReader.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "objects/CommonInputObject.h"
 #include "objects/FakeHost.h"
 #include "objects/UniqueInputObject.h"
-#include "platform/Dialog.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/ModalDriver.h"
 #include "print/InputRound.h"
 #include "print/UniqueInputDialog.h"
 

@@ -1,5 +1,5 @@
-#include "platform/MessageBox.h"
-#include "platform/ModalDriver.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
 #include "stream/Collection.h"

@@ -1,7 +1,7 @@
 #pragma once
 // For the time of one test: an empty LabelTypes, no CurrentLabelType, and a definition file of
 // the test's own, in a temporary folder.
-#include "platform/ProgramFiles.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "stock/LabelTypes.h"
 #include "stream/BufStream.h"
 #include "stream/Collection.h"

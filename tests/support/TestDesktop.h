@@ -10,8 +10,8 @@
 //   EXPECT_TRUE(desktop.WaitForOpened(1));
 //   EXPECT_EQ(desktop.Opened()[0], path);
 
-#include "platform/DesktopApps.h"
-#include "platform/Opener.h"
+#include "platform/desktop/DesktopApps.h"
+#include "platform/desktop/Opener.h"
 
 #include <QDir>
 #include <QFile>

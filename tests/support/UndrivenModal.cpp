@@ -1,6 +1,6 @@
 #include "support/UndrivenModal.h"
 
-#include "platform/ModalDriverHook.h"
+#include "platform/windows/ModalDriverHook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,0 @@
-#pragma once
-// The colour dialog, over QColorDialog. It starts at black and keeps no custom colours from one
-// call to the next. color is set only when the user confirms.
-
-#include "platform/ColorRef.h"
-
-class QWidget;
-
-bool ChooseColor(QWidget* owner, TColorRef& color);

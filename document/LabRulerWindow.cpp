@@ -4,9 +4,9 @@
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/DC.h"
 #include "platform/windows/NextTick.h"
-#include "platform/desktop/ProgramFiles.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -8,9 +8,9 @@
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "objects/TextStyle.h"
-#include "platform/draw/DC.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/DC.h"
 #include "stock/LabelTypes.h"
 #include "stream/GlobalStream.h"
 

@@ -8,10 +8,10 @@
 #include "objects/LabObjWindow.h"
 #include "objects/ObjectKinds.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/DC.h"
 #include "platform/draw/MulDiv.h"
 #include "platform/windows/NextTick.h"
-#include "platform/desktop/ProgramFiles.h"
 #include "stock/LabelType.h"
 #include "stream/GlobalStream.h"
 

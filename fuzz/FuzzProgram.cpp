@@ -5,10 +5,10 @@
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
-#include "platform/windows/ModalDriverHook.h"
-#include "platform/draw/Picture.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/Picture.h"
 #include "platform/draw/RecordingDC.h"
+#include "platform/windows/ModalDriverHook.h"
 #include "stock/LabelTypes.h"
 
 #include <QApplication>

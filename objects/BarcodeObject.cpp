@@ -8,8 +8,8 @@
 #include "objects/SerialNumber.h"
 #include "objects/TextStyle.h"
 #include "objects/UniqueInputObject.h"
-#include "platform/windows/MessageBox.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/windows/MessageBox.h"
 #include "stream/Cp1252.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "objects/BitmapObject.h"
 
 #include "objects/ObjectHost.h"
-#include "platform/windows/MessageBox.h"
-#include "platform/draw/PicturePath.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/PicturePath.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/WaitCursor.h"
 
 #include <algorithm>

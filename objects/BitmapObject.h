@@ -7,8 +7,8 @@
 // removes itself. It is also the base of the metafile object.
 
 #include "objects/LabObjWindow.h"
-#include "platform/windows/FileDialog.h"
 #include "platform/draw/Picture.h"
+#include "platform/windows/FileDialog.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,11 +4,11 @@
 #include "objects/ObjectHost.h"
 #include "objects/ObjectMenus.h"
 #include "objects/TextStyle.h"
+#include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/MulDiv.h"
 #include "platform/windows/ColorDialog.h"
 #include "platform/windows/FontDialog.h"
-#include "platform/draw/MulDiv.h"
 #include "platform/windows/NextTick.h"
-#include "platform/desktop/ProgramFiles.h"
 
 #include <QMenu>
 #include <QWidget>

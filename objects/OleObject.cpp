@@ -4,13 +4,13 @@
 #include "objects/ObjectHost.h"
 #include "objects/OlePicture.h"
 #include "platform/desktop/Clipboard.h"
-#include "platform/draw/DC.h"
 #include "platform/desktop/DesktopApps.h"
 #include "platform/desktop/DesktopServer.h"
-#include "platform/windows/MessageBox.h"
-#include "platform/draw/MulDiv.h"
 #include "platform/desktop/Opener.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/DC.h"
+#include "platform/draw/MulDiv.h"
+#include "platform/windows/MessageBox.h"
 #include "stream/Real48.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "objects/OlePicture.h"
 
+#include "platform/desktop/DesktopServer.h"
+#include "platform/desktop/PresentationPicture.h"
 #include "platform/draw/BmpReader.h"
 #include "platform/draw/ByteView.h"
-#include "platform/desktop/DesktopServer.h"
 #include "platform/draw/MetaFile.h"
-#include "platform/desktop/PresentationPicture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "platform/draw/TextLines.h"
 
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/FontMapper.h"
 #include "platform/draw/MulDiv.h"
-#include "platform/desktop/ProgramFiles.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "stock/LabDelDialog.h"
 
-#include "platform/windows/ListControls.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/windows/ListControls.h"
 #include "stock/LabTemplate.h"
 #include "stock/LabelTypes.h"
 

@@ -1,9 +1,9 @@
 #include "stock/StockDialog.h"
 
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/Edit.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/ListControls.h"
-#include "platform/desktop/ProgramFiles.h"
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
 #include "stock/SheetView.h"

@@ -1,8 +1,8 @@
 #include "platform/windows/FileDialog.h"
 
-#include "platform/windows/ModalDriver.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <QDir>
 #include <QFileDialog>

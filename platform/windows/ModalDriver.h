@@ -16,8 +16,8 @@
 // Cancel. Drivers nest; the innermost answers.
 
 #include "platform/draw/ColorRef.h"
-#include "platform/windows/DialogScript.h"
 #include "platform/draw/LogFont.h"
+#include "platform/windows/DialogScript.h"
 
 #include <QString>
 #include <QStringList>

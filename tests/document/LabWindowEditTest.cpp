@@ -7,11 +7,11 @@
 #include "objects/RectangleObject.h"
 #include "objects/TextObject.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/Profile.h"
 #include "platform/windows/CommandState.h"
 #include "platform/windows/MenuResource.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/Profile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextStyle.h"
+#include "platform/desktop/Profile.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/Profile.h"
 
 namespace {
 

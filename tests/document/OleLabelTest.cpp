@@ -6,10 +6,10 @@
 #include "objects/Commands.h"
 #include "objects/OleObject.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/PresentationPicture.h"
 #include "platform/windows/CommandState.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/PresentationPicture.h"
 #include "support/Ink.h"
 #include "support/TestDesktop.h"
 

@@ -10,8 +10,8 @@
 #include "objects/TimeObject.h"
 #include "platform/desktop/Clock.h"
 #include "platform/draw/DC.h"
-#include "platform/windows/ModalDriver.h"
 #include "platform/draw/RecordingDC.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <cstring>
 

@@ -5,10 +5,10 @@
 #include "objects/ImportObject.h"
 #include "objects/ObjectMenus.h"
 #include "objects/TextLayout.h"
+#include "platform/draw/RecordingDC.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/ListControls.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/draw/RecordingDC.h"
 #include "stream/GlobalStream.h"
 
 #include <QCoreApplication>

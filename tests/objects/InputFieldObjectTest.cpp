@@ -9,10 +9,10 @@
 #include "objects/UniqueInputObject.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/draw/DC.h"
+#include "platform/draw/RecordingDC.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/Edit.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/draw/RecordingDC.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "objects/PopupAnswer.h"
 #include "objects/RectangleObject.h"
 #include "objects/TextStyle.h"
-#include "platform/windows/ModalDriver.h"
 #include "platform/draw/RecordingDC.h"
+#include "platform/windows/ModalDriver.h"
 
 #include <cstring>
 

@@ -5,10 +5,10 @@
 #include "objects/FakeHost.h"
 #include "objects/MetaFileObject.h"
 #include "objects/ObjectRecord.h"
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/DC.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/ProgramFiles.h"
 
 #include "objects/PictureFiles.h"
 #include "support/Ink.h"

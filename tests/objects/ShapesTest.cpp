@@ -8,9 +8,9 @@
 #include "objects/RectangleObject.h"
 #include "objects/RoundRectObject.h"
 #include "objects/SquareObject.h"
+#include "platform/draw/RecordingDC.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/draw/RecordingDC.h"
 
 #include <QImage>
 

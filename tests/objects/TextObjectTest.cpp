@@ -6,11 +6,11 @@
 #include "objects/FakeHost.h"
 #include "objects/ObjectRecord.h"
 #include "objects/TextStyle.h"
-#include "platform/windows/Dialog.h"
 #include "platform/draw/FontMapper.h"
-#include "platform/windows/ModalDriver.h"
 #include "platform/draw/MulDiv.h"
 #include "platform/draw/RecordingDC.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/ModalDriver.h"
 #include "stream/GlobalStream.h"
 
 #include <QCoreApplication>

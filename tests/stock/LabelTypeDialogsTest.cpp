@@ -1,9 +1,9 @@
 // The label type dialogs as a person uses them: real dialogs answered through the modal driver,
 // a real definition file in a temporary folder.
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/Edit.h"
 #include "platform/windows/ListControls.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/ProgramFiles.h"
 #include "stock/LabDefDialog.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"

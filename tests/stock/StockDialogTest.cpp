@@ -1,8 +1,8 @@
 // The stock catalogue dialog as a person uses it, from Select Label Type and Add Label
 // Definition: real dialogs answered through the modal driver, a real definition file.
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/ListControls.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/ProgramFiles.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabTemplate.h"
 #include "stock/LabelTypes.h"

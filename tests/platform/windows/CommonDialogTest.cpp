@@ -1,9 +1,9 @@
 // The file, colour and font dialogs: through the driver, and the real ones closed from a timer.
+#include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/ColorDialog.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/FontDialog.h"
 #include "platform/windows/ModalDriver.h"
-#include "platform/desktop/ProgramFiles.h"
 #include "support/EnvVar.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"

@@ -1,5 +1,6 @@
 #include "app/BatchPrint.h"
 
+#include "app/BatchExport.h"
 #include "app/BatchInput.h"
 #include "app/BatchProgress.h"
 #include "app/Dump.h"
@@ -12,7 +13,9 @@
 #include "objects/PrintFlags.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
+#include "print/DriverOptions.h"
 #include "print/ImportHooks.h"
+#include "print/PagePlan.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
 #include "stock/LabelType.h"
@@ -87,6 +90,7 @@ private:
   }
 
   bool SetUpPrinter() {
+    if (TImageTarget::FormatOf(Args.Output, ImageFormat)) return (Exporting = true);
     if (!Args.Output.isEmpty()) {
       Printer.setOutputFormat(QPrinter::PdfFormat);
       Printer.setOutputFileName(QFileInfo(Args.Output).absoluteFilePath());
@@ -95,8 +99,17 @@ private:
         return Problem(
             QStringLiteral("there is no printer named %1 (lpstat -p lists the printers)").arg(Args.PrinterName));
       Printer.setPrinterName(Args.PrinterName);
+      SetDriverOptions(Printer, Args.PrinterOptions);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
       return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
+    }
+    // A roll's page is the label's: the printer's paper does not matter, what it has loaded does.
+    if (const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name)); plan.Roll) {
+      const QString loaded = Args.Output.isEmpty() ? LoadedMediaMismatch(Printer.printerName(), plan.FedMm,
+                                                                         plan.Tape == TTapeLength::Auto)
+                                                   : QString();
+      if (!loaded.isEmpty()) Say(QStringLiteral("warning: %1").arg(loaded));
+      return true;
     }
     const QString overrun = TSheetLayout(*Type).OverrunText(
         Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
@@ -134,8 +147,11 @@ private:
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    const TPrintJob job{Label(), *Type, Settings, {}, nullptr};
-    TPrinterTarget target(Printer);
+    TBatchExport exported(Args.Output, ImageFormat, Args.Dpi, Args.ImagePerSheet, *Type);
+    TPrintJob job{Label(), exported.LabelType(), Settings, {}, nullptr};
+    job.Feed = exported.Feed();
+    TPrinterTarget printer(Printer);
+    TPrintTarget& target = Exporting ? exported.Target() : static_cast<TPrintTarget&>(printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
       case TPrintOutcome::Printed: break;
@@ -147,7 +163,9 @@ private:
     }
     Say(QStringLiteral("printed %1 on %2 to %3")
             .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
-                 Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
+                 Exporting              ? exported.Summary()
+                 : Args.Output.isEmpty() ? Printer.printerName()
+                                         : Printer.outputFileName()));
     if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));
     // A field ended the job early (a serial number at its last): what printed is kept, and
     // saved when asked, so that no number is printed twice.
@@ -184,6 +202,8 @@ private:
   std::unique_ptr<TLabWindow> Window;
   TBatchInput Input;
   QPrinter Printer{QPrinter::HighResolution};
+  bool Exporting = false;  // pictures, not a printer or a PDF
+  TImageFormat ImageFormat = TImageFormat::Png;
   TImportHooks* Hooks = nullptr;
   bool HasImport = false;
   TImportSettings Settings;

@@ -7,6 +7,7 @@
 #include "print/ImportHooks.h"
 #include "print/PrintProgress.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -62,7 +63,7 @@ void TLabelPrintout::PrintPage(int page, TDC& dc) {
   }
   AdvanceFields = false;
   if (CountPages) --Remaining;
-  FirstPosition = 0;
+  FirstPosition = SkipsRunOn ? std::max(0, FirstPosition - (LastPosition + 1)) : 0;
   if (Services.Progress) Services.Progress->SetStage(QStringLiteral("Rendering to Device Driver"));
 }
 

@@ -67,6 +67,8 @@ public:
   bool ImportActive = false;
   bool FirstLabel = true;
   int LabelNumber = 0;  // labels started, copies not counted: the number the unique input dialog shows
+  // A roll: skipped positions run on over the first pages instead of ending with the first.
+  bool SkipsRunOn = false;
 
 private:
   void ReadPrintingOffset(TDC& dc);

@@ -1,5 +1,8 @@
 #include "print/PrintOptionsDialog.h"
 
+#include "print/PagePlan.h"
+#include "stock/LabelType.h"
+
 #include "dialogs/DefaultEdit.h"
 #include "print/LabPrinter.h"
 #include "print/SheetLayout.h"
@@ -65,6 +68,7 @@ void TPrintOptionsDialog::OnCommand(int id, int notifyCode) {
 
 QString TPrintOptionsDialog::FitText() const {
   if (!Printer || !LabelType) return QString();
+  if (const TPagePlan plan = PlanPages(*LabelType, StockFeedOf(LabelType->Name)); plan.Roll) return PlanText(plan);
   const QPageLayout page = Printer->Printer().pageLayout();
   return TSheetLayout(*LabelType).OverrunText(page.fullRect(QPageLayout::Millimeter).size(), page.pageSize().name());
 }

@@ -6,6 +6,7 @@
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
+#include "print/RollTarget.h"
 #include "stock/LabelType.h"
 
 #include <QPointer>
@@ -16,6 +17,8 @@ namespace {
 
 // The page range the old print component allowed.
 constexpr int LastPage = 32767;
+// A roll's pages are drawn at this resolution before they go to the device.
+constexpr int RollDpi = 1200;
 
 // The main window and the label window take no input while the job runs, and take it again
 // however the job ends.
@@ -51,13 +54,18 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
   TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  const TPagePlan plan = PlanPages(Job.LabelType, Job.Feed ? *Job.Feed : StockFeedOf(Job.LabelType.Name));
+  printout.SkipsRunOn = plan.Roll;
+  TRollTarget roll(target, plan, RollDpi);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  const TPrintOutcome outcome = PrintCancelled               ? TPrintOutcome::NothingPrinted
+                                 : plan.Roll                  ? PutPages(roll, printout, &roll)
+                                                              : PutPages(target, printout, nullptr);
   Finish(printout, outcome);
   return outcome;
 }
 
-TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout) {
+TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout, TRollTarget* roll) {
   TWindowsDisabled disabled(Job.Owner);
   const int repeat = target.SetCopyCount(printout.CopiesPerPage) ? 1 : printout.CopiesPerPage;
   if (!target.BeginDocument(printout.Title())) {
@@ -68,7 +76,14 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
   for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
+    const int drawnBefore = printout.LabelsDrawn();
     printout.PrintPage(page, target.BeginPage(repeat));
+    // The data ran out as the page began: a roll feeds no blank label for it.
+    if (roll && printout.UntilDataEnds && printout.DataExhausted && printout.LabelsDrawn() == drawnBefore &&
+        page > 1) {
+      roll->DropPage();
+      break;
+    }
     if (progress && progress->Aborted()) {
       outcome = TPrintOutcome::Aborted;
       break;

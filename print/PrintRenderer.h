@@ -12,6 +12,7 @@
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
 #include "print/PrintOptions.h"
+#include "stock/StockFeed.h"
 
 #include <QString>
 #include <functional>
@@ -19,6 +20,7 @@
 class QWidget;
 class TLabelType;
 class TPrintTarget;
+class TRollTarget;
 class TWindowsObject;
 
 struct TPrintJob {
@@ -28,6 +30,9 @@ struct TPrintJob {
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
   bool Preview = false;                // a preview: the objects end the run as they began it
+  // How the stock comes off the printer; none: the label type's own (an export may ask for a
+  // page per label on a sheet stock).
+  const TStockFeed* Feed = nullptr;
 };
 
 enum class TPrintOutcome {
@@ -51,7 +56,8 @@ public:
   int LabelsWithErrors() const { return ErrorLabelCount; }
 
 private:
-  TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout);
+  // roll: the same target when it is a roll's, whose pages are kept until they end.
+  TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout, TRollTarget* roll);
   void Finish(const TLabelPrintout& printout, TPrintOutcome outcome);
 
   const TPrintJob& Job;

@@ -1,0 +1,62 @@
+#include "print/DriverOptions.h"
+
+#include <QPageSize>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Where Qt's CUPS engine keeps the job's -o options: key and value in turn.
+const auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A loaded roll narrower or shorter than this differs from the stock's page.
+constexpr double MediaToleranceMm = 1;
+
+}  // namespace
+
+void SetDriverOptions(QPrinter& printer, const TDriverOptions& options) {
+  TDriverOptions all = DriverOptions(printer);
+  for (const auto& [key, value] : options) {
+    const auto same = std::find_if(all.begin(), all.end(), [&](const auto& kept) { return kept.first == key; });
+    if (same != all.end())
+      same->second = value;
+    else
+      all.emplace_back(key, value);
+  }
+  QStringList list;
+  for (const auto& [key, value] : all) list << key << value;
+  if (QPrintEngine* engine = printer.printEngine()) engine->setProperty(CupsOptionsKey, list);
+}
+
+TDriverOptions DriverOptions(QPrinter& printer) {
+  TDriverOptions options;
+  QPrintEngine* engine = printer.printEngine();
+  if (!engine || printer.outputFormat() != QPrinter::NativeFormat) return options;
+  const QStringList list = engine->property(CupsOptionsKey).toStringList();
+  for (qsizetype i = 0; i + 1 < list.size(); i += 2) options.emplace_back(list[i], list[i + 1]);
+  return options;
+}
+
+QString LoadedMediaMismatch(const QString& printerName, QSizeF pageMm, bool widthOnly) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+  if (info.isNull()) return QString();
+  const QPageSize loaded = info.defaultPageSize();
+  if (!loaded.isValid()) return QString();
+  const QSizeF mm = loaded.size(QPageSize::Millimeter);
+  auto near = [widthOnly](QSizeF a, QSizeF b) {
+    return std::abs(a.width() - b.width()) <= MediaToleranceMm &&
+           (widthOnly || std::abs(a.height() - b.height()) <= MediaToleranceMm);
+  };
+  if (near(mm, pageMm)) return QString();
+  return QStringLiteral("The printer %1 has %2 (%3 x %4 mm) loaded, but this stock's labels are %5 x %6 mm. "
+                        "Load the stock's labels, or the labels will not print where they should.")
+      .arg(printerName, loaded.name())
+      .arg(mm.width(), 0, 'f', 1)
+      .arg(mm.height(), 0, 'f', 1)
+      .arg(pageMm.width(), 0, 'f', 1)
+      .arg(pageMm.height(), 0, 'f', 1);
+}

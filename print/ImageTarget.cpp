@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTemporaryFile>
+#include <filesystem>
 
 namespace {
 
@@ -44,6 +45,7 @@ bool TImageTarget::SetPageLayout(const QPageLayout& layout) {
 bool TImageTarget::BeginDocument(const QString& title) {
   Title = title;
   Written.clear();
+  Pending.clear();
   Error.clear();
   return true;
 }
@@ -95,20 +97,43 @@ bool TImageTarget::EndPage() {
 }
 
 bool TImageTarget::WriteFile(const QByteArray& bytes) {
-  const QString name = PageFileName(FileName, int(Written.size()) + 1);
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  const QString name = PageFileName(FileName, int(Pending.size()) + 1);
+  QTemporaryFile file(QFileInfo(name).dir().filePath(QStringLiteral(".tagwright-XXXXXX")));
+  file.setAutoRemove(false);
+  if (file.open()) Pending << file.fileName();
+  if (!file.isOpen() || file.write(bytes) != bytes.size() || !file.flush()) {
     Error = QStringLiteral("Cannot write the picture %1: %2.").arg(name, file.errorString());
     return false;
   }
-  Written << name;
   return true;
+}
+
+bool TImageTarget::EndDocument() {
+  // What cannot be replaced is found before any picture takes its name.
+  for (int i = 0; i < Pending.size() && Error.isEmpty(); ++i) {
+    const QFileInfo info(PageFileName(FileName, i + 1));
+    if (info.exists() && !info.isFile())
+      Error = QStringLiteral("Cannot write the picture %1: something other than a file is there.")
+                  .arg(info.filePath());
+  }
+  for (int i = 0; i < Pending.size() && Error.isEmpty(); ++i) {
+    const QString name = PageFileName(FileName, i + 1);
+    std::error_code error;
+    std::filesystem::rename(Pending[i].toStdString(), name.toStdString(), error);
+    if (error)
+      Error = QStringLiteral("Cannot write the picture %1: %2.").arg(name, QString::fromStdString(error.message()));
+    else
+      Written << name;
+  }
+  if (!Error.isEmpty()) AbortDocument();
+  Pending.clear();
+  return Error.isEmpty();
 }
 
 void TImageTarget::AbortDocument() {
   DC.reset();
   Generator.reset();
   Svg.reset();
-  for (const QString& name : Written) QFile::remove(name);
-  Written.clear();
+  for (const QString& name : Pending) QFile::remove(name);
+  Pending.clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The pages of a print job as picture files: PNG at a chosen resolution or SVG drawings, one
 // file per page (a page per label on a roll, or when the export asks for labels one by one),
-// numbered after the name given: labels.png gives labels-0001.png, labels-0002.png, ... Each
-// file is written through a temporary one; a failed or cancelled job removes what it wrote.
+// numbered after the name given: labels.png gives labels-0001.png, labels-0002.png, ... The
+// pages are written to temporary files that take their names only when the whole job is done,
+// so a failed or cancelled job leaves no picture behind and every file as it was.
 
 #include "print/PrintTarget.h"
 
@@ -35,7 +36,7 @@ public:
   bool BeginDocument(const QString& title) override;
   TDC& BeginPage(int repeat) override;
   bool EndPage() override;
-  bool EndDocument() override { return Error.isEmpty(); }
+  bool EndDocument() override;
   void AbortDocument() override;
   QString ErrorText() const override { return Error; }
 
@@ -56,6 +57,7 @@ private:
   std::unique_ptr<QBuffer> Svg;
   std::unique_ptr<QSvgGenerator> Generator;
   std::unique_ptr<TDC> DC;
-  QStringList Written;
+  QStringList Written;  // the pictures' names, once the job is done
+  QStringList Pending;  // the temporary files of the pages so far, in order
   QString Error;
 };

@@ -94,6 +94,7 @@ protected:
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     env.insert("TAGWRITE_HOME", Dir.Path(""));
     env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    if (!CupsServer.isEmpty()) env.insert("CUPS_SERVER", CupsServer);
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TW_BINARY_DIR "/tagwright", QStringList{"--print", Dir.Path("label.twl")} + options);
@@ -117,6 +118,7 @@ protected:
   }
 
   TTempFolder Dir;
+  QString CupsServer;  // the scheduler the program prints to; empty: the machine's
   mutable QString Err;
 };
 

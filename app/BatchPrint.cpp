@@ -1,6 +1,5 @@
 #include "app/BatchPrint.h"
 
-#include "app/BatchExport.h"
 #include "app/BatchInput.h"
 #include "app/BatchProgress.h"
 #include "app/Dump.h"
@@ -14,6 +13,7 @@
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
 #include "print/DriverOptions.h"
+#include "print/ImageExport.h"
 #include "print/ImportHooks.h"
 #include "print/PagePlan.h"
 #include "print/PrintRenderer.h"
@@ -147,7 +147,7 @@ private:
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    TBatchExport exported(Args.Output, ImageFormat, Args.Dpi, Args.ImagePerSheet, *Type);
+    TImageExport exported(Args.Output, ImageFormat, Args.Dpi, Args.ImagePerSheet, *Type);
     TPrintJob job{Label(), exported.LabelType(), Settings, {}, nullptr};
     job.Feed = exported.Feed();
     TPrinterTarget printer(Printer);

@@ -332,7 +332,7 @@ void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
   for (int command :
-       {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
+       {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmExport, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
     Commands.Enable(command, open);
   if (open) {
     active->UpdateCommandStates(Commands);

@@ -171,6 +171,7 @@ private:
   void SaveAs();
   void Print();
   void PrintPreview();
+  void Export();
   void DefineGrid();
   void ToggleRulers();
   void ToggleUnits();

@@ -14,6 +14,7 @@
 #include "platform/windows/Beep.h"
 #include "platform/windows/CommandState.h"
 #include "platform/windows/MessageBox.h"
+#include "print/ExportCommand.h"
 #include "print/LabPrinter.h"
 #include "print/PrintCommand.h"
 #include "stock/LabDialogs.h"
@@ -60,6 +61,7 @@ bool TLabWindow::FileCommand(int id) {
     case cmSaveAs: SaveAs(); return true;
     case cmPrint: Print(); return true;
     case cmPrintPreview: PrintPreview(); return true;
+    case cmExport: Export(); return true;
     case cmSelectLabelType: SelectLabelType(); return true;
     default: return false;
   }
@@ -91,6 +93,19 @@ void TLabWindow::PrintPreview() {
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
   Modified = wasModified || printed;
+}
+
+// Pictures in place of paper: the serial numbers move on as they do when printing.
+void TLabWindow::Export() {
+  TLabPrinter* printer = LabelPrinter();
+  if (!LabelType || !Canvas || !printer) {
+    RequireLabelTypes(this);
+    return;
+  }
+  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [this] { SetModified(); }, this};
+  const bool wasModified = Modified;
+  const TPrintOutcome outcome = ExportLabel(job, *printer);
+  if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
 }
 
 void TLabWindow::SelectLabelType() {

@@ -13,6 +13,7 @@ enum TCommand : int {
   cmPrintPreview = 106,
   cmPrinterSetup = 107,
   cmExit = 108,
+  cmExport = 109,
 
   // ---- Edit
   cmCut = 201,

@@ -39,20 +39,34 @@ bool OpenImport(const TPrintJob& job, TImportHooks& hooks) {
   return true;
 }
 
-bool HasImport(const TPrintJob& job) {
+TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
+  TPrinterTarget target(printer.Printer());
+  return RunPrintJob(job, options, hasImport, target);
+}
+
+// The input rounds of a preview: every field keeps its identifier as its value.
+TInputDialogs ShowIdentifiers() {
+  TInputDialogs dialogs;
+  dialogs.Common = [](QWidget*, QStringList&) { return IDOK; };
+  dialogs.Unique = [](QWidget*, QStringList&, int, int) { return IDOK; };
+  return dialogs;
+}
+
+}  // namespace
+
+bool LabelHasImport(const TPrintJob& job) {
   TImportHooks* hooks = ImportHooks();
   return hooks && hooks->HasImport(job.Canvas);
 }
 
-bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintOptions& options) {
+bool AskPrintOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintOptions& options) {
   TPrintOptionsDialog dialog(job.Owner, &options, hasImport, &printer, &job.LabelType);
   return dialog.ExecDialog() == IDOK;
 }
 
-TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
+TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintOptions& options, bool hasImport, TPrintTarget& target) {
   TImportHooks* hooks = ImportHooks();
   if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
-  TPrinterTarget target(printer.Printer());
   TLabAbortDialog abortDialog(job.LabelType.Name, target.DeviceName(), target.PortName());
   TPrintServices services;
   services.Import = hasImport ? hooks : nullptr;
@@ -67,20 +81,10 @@ TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOpt
   return outcome;
 }
 
-// The input rounds of a preview: every field keeps its identifier as its value.
-TInputDialogs ShowIdentifiers() {
-  TInputDialogs dialogs;
-  dialogs.Common = [](QWidget*, QStringList&) { return IDOK; };
-  dialogs.Unique = [](QWidget*, QStringList&, int, int) { return IDOK; };
-  return dialogs;
-}
-
-}  // namespace
-
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
-  const bool hasImport = HasImport(job);
+  const bool hasImport = LabelHasImport(job);
   TPrintOptions options;
-  if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
+  if (!AskPrintOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
   return RunJob(job, printer, options, hasImport);
 }
 
@@ -99,9 +103,9 @@ TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, 
 }
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
-  const bool hasImport = HasImport(job);
+  const bool hasImport = LabelHasImport(job);
   TPrintOptions options;
-  if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
+  if (!AskPrintOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.
   TPrintJob located = job;
   if (hasImport) {

@@ -1,11 +1,10 @@
 #include "print/PrintOptionsDialog.h"
 
-#include "print/PagePlan.h"
-#include "stock/LabelType.h"
-
 #include "dialogs/DefaultEdit.h"
 #include "print/LabPrinter.h"
+#include "print/PagePlan.h"
 #include "print/SheetLayout.h"
+#include "stock/LabelType.h"
 
 #include <QLabel>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 #pragma once
-// `--print --output FILE.png|FILE.svg`: the job's pages as pictures. Labels one by one (each
-// label its own picture, whatever the stock) unless whole sheets are asked for; a roll stock's
-// page is its label either way.
+// A print job's pages as pictures (File, Export, and `--print --output FILE.png|FILE.svg`):
+// labels one by one (each label its own picture, whatever the stock) unless whole sheets are
+// asked for; a roll stock's page is its label either way.
 
 #include "print/ImageTarget.h"
 #include "stock/LabelType.h"
@@ -10,9 +10,9 @@
 #include <QString>
 #include <memory>
 
-class TBatchExport {
+class TImageExport {
 public:
-  TBatchExport(const QString& fileName, TImageFormat format, int dpi, bool perSheet, const TLabelType& type);
+  TImageExport(const QString& fileName, TImageFormat format, int dpi, bool perSheet, const TLabelType& type);
 
   // What the job prints: the stock, or one label of it with nothing around.
   const TLabelType& LabelType() const { return Single ? *Single : Type; }

@@ -1,4 +1,4 @@
-#include "app/BatchExport.h"
+#include "print/ImageExport.h"
 
 #include "stock/StockFeed.h"
 
@@ -11,7 +11,7 @@ QSizeF SheetMm(const TLabelType& type) { return type.Metric ? QSizeF(210, 297) :
 
 }  // namespace
 
-TBatchExport::TBatchExport(const QString& fileName, TImageFormat format, int dpi, bool perSheet,
+TImageExport::TImageExport(const QString& fileName, TImageFormat format, int dpi, bool perSheet,
                            const TLabelType& type)
     : Type(type), Pictures(QFileInfo(fileName).absoluteFilePath(), format, dpi, SheetMm(type)) {
   // A roll's page is already one label (with the margins its printer needs).
@@ -20,7 +20,7 @@ TBatchExport::TBatchExport(const QString& fileName, TImageFormat format, int dpi
                                         type.Metric);
 }
 
-QString TBatchExport::Summary() const {
+QString TImageExport::Summary() const {
   const QStringList& files = Pictures.Files();
   if (files.isEmpty()) return QStringLiteral("no picture");
   if (files.size() == 1) return QStringLiteral("the picture %1").arg(files.front());

@@ -99,9 +99,13 @@ private:
         return Problem(
             QStringLiteral("there is no printer named %1 (lpstat -p lists the printers)").arg(Args.PrinterName));
       Printer.setPrinterName(Args.PrinterName);
-      SetDriverOptions(Printer, Args.PrinterOptions);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
       return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
+    }
+    if (Args.Output.isEmpty()) {
+      // What the printer setup kept for it, then what the command line adds.
+      RestoreDriverOptions(Printer);
+      SetDriverOptions(Printer, Args.PrinterOptions);
     }
     // A roll's page is the label's: the printer's paper does not matter, what it has loaded does.
     if (const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name)); plan.Roll) {
@@ -148,8 +152,8 @@ private:
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
     TImageExport exported(Args.Output, ImageFormat, Args.Dpi, Args.ImagePerSheet, *Type);
-    TPrintJob job{Label(), exported.LabelType(), Settings, {}, nullptr};
-    job.Feed = exported.Feed();
+    TPrintJob job{Label(), Exporting ? exported.LabelType() : *Type, Settings, {}, nullptr};
+    if (Exporting) job.Feed = exported.Feed();
     TPrinterTarget printer(Printer);
     TPrintTarget& target = Exporting ? exported.Target() : static_cast<TPrintTarget&>(printer);
     TPrintRenderer renderer(job, o, HasImport, services);

@@ -1,10 +1,14 @@
 #include "print/DriverOptions.h"
 
+#include "platform/desktop/ProgramFiles.h"
+#include "platform/desktop/Profile.h"
+
 #include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +20,41 @@ const auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 // A loaded roll narrower or shorter than this differs from the stock's page.
 constexpr double MediaToleranceMm = 1;
 
+constexpr auto OptionsSection = "Printer Options";
+
+// "KEY=VALUE KEY=VALUE", each part percent-encoded.
+QString OptionsText(const TDriverOptions& options) {
+  QStringList parts;
+  for (const auto& [key, value] : options)
+    parts << QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value));
+  return parts.join(' ');
+}
+
+TDriverOptions OptionsOf(const QString& text) {
+  TDriverOptions options;
+  for (const QString& part : text.split(' ', Qt::SkipEmptyParts)) {
+    const qsizetype eq = part.indexOf('=');
+    if (eq <= 0) continue;
+    options.emplace_back(QUrl::fromPercentEncoding(part.left(eq).toLatin1()),
+                         QUrl::fromPercentEncoding(part.mid(eq + 1).toLatin1()));
+  }
+  return options;
+}
+
 }  // namespace
+
+void KeepDriverOptions(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) return;
+  WritePrivateProfileString(OptionsSection, printer.printerName(), OptionsText(DriverOptions(printer)),
+                            ProgramFiles().IniFileName);
+}
+
+void RestoreDriverOptions(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) return;
+  const QString kept =
+      GetPrivateProfileString(OptionsSection, printer.printerName(), QString(), ProgramFiles().IniFileName);
+  if (!kept.isEmpty()) SetDriverOptions(printer, OptionsOf(kept));
+}
 
 void SetDriverOptions(QPrinter& printer, const TDriverOptions& options) {
   TDriverOptions all = DriverOptions(printer);

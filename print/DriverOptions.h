@@ -15,6 +15,11 @@ using TDriverOptions = std::vector<std::pair<QString, QString>>;
 void SetDriverOptions(QPrinter& printer, const TDriverOptions& options);
 TDriverOptions DriverOptions(QPrinter& printer);
 
+// The options chosen for a printer in the printer setup, kept per printer in the settings file
+// (section "Printer Options") for its later jobs, in this run and the next ones.
+void KeepDriverOptions(QPrinter& printer);
+void RestoreDriverOptions(QPrinter& printer);
+
 // What the driver says is loaded (its default page size), when that is not the page a roll
 // stock prints on: a sentence for the user; empty when they agree or the driver says nothing.
 // widthOnly: tape, whose length is the job's to choose.

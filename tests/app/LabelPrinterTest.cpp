@@ -159,6 +159,15 @@ TEST_F(LabelPrinter, DriverOptionsGoWithTheJobAndUnknownPrintersAreNamed) {
   QFile file(out);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains("~SD25")) << "the driver's darkness command";
+  // What the printer setup kept for a printer goes with its jobs; the command line adds to it.
+  Dir.WriteAll("TAGWRITE.INI", "[Printer Options]\r\nZebraDark=Darkness=12 zePrintRate=3\r\n");
+  ASSERT_EQ(Print({"--labels", "1", "--printer", "ZebraDark", "--option", "zePrintRate=9"}), 0) << Err.toStdString();
+  ASSERT_TRUE(Cups.WaitForJobs());
+  file.close();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray kept = file.readAll();
+  EXPECT_TRUE(kept.contains("~SD12")) << "the kept darkness";
+  EXPECT_TRUE(kept.contains("^PR9")) << "the print rate given";
   EXPECT_EQ(Print({"--labels", "1", "--printer", "NoSuchPrinter"}), 1);
   EXPECT_TRUE(Err.contains("no printer named NoSuchPrinter")) << Err.toStdString();
 }

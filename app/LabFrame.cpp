@@ -13,6 +13,7 @@
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
 #include "print/LabPrinter.h"
+#include "stock/FeedDialog.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
 
@@ -278,6 +279,9 @@ bool TLabFrame::Command(int id) {
     case cmAddLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
     case cmModifyLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
     case cmDeleteLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
+    case cmLabelPrinterFeed:
+      if (RequireLabelTypes(this)) TFeedDialog(this).ExecDialog();
+      return true;
     case cmCascade: Client->cascadeSubWindows(); return true;
     case cmTile: TileChildren(true); return true;
     case cmArrangeIcons: ArrangeIcons(); return true;

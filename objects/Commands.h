@@ -68,6 +68,7 @@ enum TCommand : int {
   cmAddLabelDefinition = 402,
   cmModifyLabelDefinition = 403,
   cmDeleteLabelDefinition = 404,
+  cmLabelPrinterFeed = 405,
 
   // ---- Window
   cmCascade = 801,

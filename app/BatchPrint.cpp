@@ -109,9 +109,9 @@ private:
     }
     // A roll's page is the label's: the printer's paper does not matter, what it has loaded does.
     if (const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name)); plan.Roll) {
-      const QString loaded = Args.Output.isEmpty() ? LoadedMediaMismatch(Printer.printerName(), plan.FedMm,
-                                                                         plan.Tape == TTapeLength::Auto)
-                                                   : QString();
+      const QString loaded =
+          Args.Output.isEmpty() ? LoadedMediaMismatch(Printer.printerName(), plan.FedMm, plan.Tape == TTapeLength::Auto)
+                                : QString();
       if (!loaded.isEmpty()) Say(QStringLiteral("warning: %1").arg(loaded));
       return true;
     }
@@ -167,7 +167,7 @@ private:
     }
     Say(QStringLiteral("printed %1 on %2 to %3")
             .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
-                 Exporting              ? exported.Summary()
+                 Exporting               ? exported.Summary()
                  : Args.Output.isEmpty() ? Printer.printerName()
                                          : Printer.outputFileName()));
     if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));

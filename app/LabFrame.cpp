@@ -335,8 +335,8 @@ void TLabFrame::InitMenuPopup(int index) {
 void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
-  for (int command :
-       {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmExport, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
+  for (int command : {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmExport, cmSelectLabelType, cmCascade, cmTile,
+                      cmTileOnTop, cmArrangeIcons})
     Commands.Enable(command, open);
   if (open) {
     active->UpdateCommandStates(Commands);

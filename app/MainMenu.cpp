@@ -9,10 +9,10 @@ const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
 namespace {
 
 TMenuItem FileMenu() {
-  return Popup("&File",
-               {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103), MenuItem("Save &as...", 104),
-                MenuSeparator(), MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
-                MenuItem("&Export...", cmExport), MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
+  return Popup("&File", {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103),
+                         MenuItem("Save &as...", 104), MenuSeparator(), MenuItem("&Print...", 105),
+                         MenuItem("Print Pre&view...", 106), MenuItem("&Export...", cmExport),
+                         MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
 }
 
 TMenuItem EditMenu() {

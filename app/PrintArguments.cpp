@@ -93,10 +93,12 @@ private:
          [](TParser& p, const QString& n, const QString& v) {
            SetOptionNumber(p.Result.Arguments.Options.CopiesPerPage, p.Number(n, v, CopiesRange));
          }},
-        {"--set", [](TParser& p, const QString& n, const QString& v) { p.Pair(n, v, p.Result.Arguments.CommonValues); }},
+        {"--set",
+         [](TParser& p, const QString& n, const QString& v) { p.Pair(n, v, p.Result.Arguments.CommonValues); }},
         {"--option",
          [](TParser& p, const QString& n, const QString& v) { p.Pair(n, v, p.Result.Arguments.PrinterOptions); }},
-        {"--dpi", [](TParser& p, const QString& n, const QString& v) { p.Result.Arguments.Dpi = p.Number(n, v, DpiRange); }},
+        {"--dpi",
+         [](TParser& p, const QString& n, const QString& v) { p.Result.Arguments.Dpi = p.Number(n, v, DpiRange); }},
     };
     return valued;
   }

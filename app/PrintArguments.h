@@ -11,8 +11,8 @@
 
 struct TPrintArguments {
   QString LabelFile;
-  QString Output;       // a PDF file, or PNG or SVG pictures; empty: a CUPS printer
-  QString PrinterName;  // empty: the default printer
+  QString Output;                                           // a PDF file, or PNG or SVG pictures; empty: a CUPS printer
+  QString PrinterName;                                      // empty: the default printer
   std::vector<std::pair<QString, QString>> PrinterOptions;  // --option KEY=VALUE for the driver
   int Dpi = 300;                                            // of PNG pictures
   bool ImagePerSheet = false;                               // pictures of sheets, not of labels

@@ -1,7 +1,7 @@
 #include "print/DriverOptions.h"
 
-#include "platform/desktop/ProgramFiles.h"
 #include "platform/desktop/Profile.h"
+#include "platform/desktop/ProgramFiles.h"
 
 #include <QPageSize>
 #include <QPrintEngine>
@@ -90,8 +90,9 @@ QString LoadedMediaMismatch(const QString& printerName, QSizeF pageMm, bool widt
            (widthOnly || std::abs(a.height() - b.height()) <= MediaToleranceMm);
   };
   if (near(mm, pageMm)) return QString();
-  return QStringLiteral("The printer %1 has %2 (%3 x %4 mm) loaded, but this stock's labels are %5 x %6 mm. "
-                        "Load the stock's labels, or the labels will not print where they should.")
+  return QStringLiteral(
+             "The printer %1 has %2 (%3 x %4 mm) loaded, but this stock's labels are %5 x %6 mm. "
+             "Load the stock's labels, or the labels will not print where they should.")
       .arg(printerName, loaded.name())
       .arg(mm.width(), 0, 'f', 1)
       .arg(mm.height(), 0, 'f', 1)

@@ -18,8 +18,9 @@ bool AskFileName(const TPrintJob& job, QString& name, TImageFormat& format) {
   name = QStringLiteral("labels.png");
   if (!FileDialog(job.Owner, TFileDialogMode::Save, name, filters, "png", "Export")) return false;
   if (TImageTarget::FormatOf(name, format)) return true;
-  MessageBox(job.Owner, QStringLiteral("Pictures are exported as PNG or SVG files: name the file %1.png or %1.svg.")
-                            .arg(QFileInfo(name).completeBaseName()),
+  MessageBox(job.Owner,
+             QStringLiteral("Pictures are exported as PNG or SVG files: name the file %1.png or %1.svg.")
+                 .arg(QFileInfo(name).completeBaseName()),
              "Export", MB_ICONEXCLAMATION);
   return false;
 }
@@ -36,8 +37,8 @@ TPrintOutcome ExportLabel(const TPrintJob& job, TLabPrinter& printer) {
   TExportRecord record;
   if (TExportDialog(job.Owner, &record).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;
   TImageExport pictures(name, format, OptionNumber(record.Dpi), record.PerSheet != 0, job.LabelType);
-  const TPrintJob single{job.Canvas, pictures.LabelType(), job.Import, job.MarkModified, job.Owner, job.Preview,
-                         pictures.Feed()};
+  const TPrintJob single{job.Canvas, pictures.LabelType(), job.Import,     job.MarkModified,
+                         job.Owner,  job.Preview,          pictures.Feed()};
   const TPrintOutcome outcome = RunPrintJob(single, options, hasImport, pictures.Target());
   if (outcome == TPrintOutcome::Printed)
     MessageBox(job.Owner, QStringLiteral("Exported %1.").arg(pictures.Summary()), "Export", MB_ICONINFORMATION);

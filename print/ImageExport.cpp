@@ -11,8 +11,7 @@ QSizeF SheetMm(const TLabelType& type) { return type.Metric ? QSizeF(210, 297) :
 
 }  // namespace
 
-TImageExport::TImageExport(const QString& fileName, TImageFormat format, int dpi, bool perSheet,
-                           const TLabelType& type)
+TImageExport::TImageExport(const QString& fileName, TImageFormat format, int dpi, bool perSheet, const TLabelType& type)
     : Type(type), Pictures(QFileInfo(fileName).absoluteFilePath(), format, dpi, SheetMm(type)) {
   // A roll's page is already one label (with the margins its printer needs).
   if (perSheet || StockFeedOf(type.Name).IsRoll()) return;

@@ -25,15 +25,19 @@ TImageTarget::~TImageTarget() = default;
 
 bool TImageTarget::FormatOf(const QString& fileName, TImageFormat& format) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();
-  if (suffix == "png") format = TImageFormat::Png;
-  else if (suffix == "svg") format = TImageFormat::Svg;
-  else return false;
+  if (suffix == "png")
+    format = TImageFormat::Png;
+  else if (suffix == "svg")
+    format = TImageFormat::Svg;
+  else
+    return false;
   return true;
 }
 
 QString TImageTarget::PageFileName(const QString& fileName, int page) {
   const QFileInfo info(fileName);
-  const QString name = QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(page, 4, 10, QChar('0')).arg(info.suffix());
+  const QString name =
+      QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(page, 4, 10, QChar('0')).arg(info.suffix());
   return info.dir().filePath(name);
 }
 
@@ -51,7 +55,8 @@ bool TImageTarget::BeginDocument(const QString& title) {
 }
 
 QSize TImageTarget::PagePixels(int dpi) const {
-  return QSize(std::max(1, qRound(PageMm.width() / MmPerInch * dpi)), std::max(1, qRound(PageMm.height() / MmPerInch * dpi)));
+  return QSize(std::max(1, qRound(PageMm.width() / MmPerInch * dpi)),
+               std::max(1, qRound(PageMm.height() / MmPerInch * dpi)));
 }
 
 TDC& TImageTarget::BeginPage(int repeat) {
@@ -113,8 +118,7 @@ bool TImageTarget::EndDocument() {
   for (int i = 0; i < Pending.size() && Error.isEmpty(); ++i) {
     const QFileInfo info(PageFileName(FileName, i + 1));
     if (info.exists() && !info.isFile())
-      Error = QStringLiteral("Cannot write the picture %1: something other than a file is there.")
-                  .arg(info.filePath());
+      Error = QStringLiteral("Cannot write the picture %1: something other than a file is there.").arg(info.filePath());
   }
   for (int i = 0; i < Pending.size() && Error.isEmpty(); ++i) {
     const QString name = PageFileName(FileName, i + 1);

@@ -14,8 +14,8 @@ TPagePlan PlanPages(const TLabelType& type, const TStockFeed& feed) {
   plan.Turned = feed.Direction == TFeedDirection::Landscape;
   plan.Tape = feed.Tape;
   // In tenths of a millimetre, as the labels are placed.
-  const double width = 2 * layout.LeftMargin + layout.Across * layout.LabelWidth +
-                       std::max(0, layout.Across - 1) * layout.HorizontalGap;
+  const double width =
+      2 * layout.LeftMargin + layout.Across * layout.LabelWidth + std::max(0, layout.Across - 1) * layout.HorizontalGap;
   const double height =
       2 * layout.TopMargin + layout.Down * layout.LabelHeight + std::max(0, layout.Down - 1) * layout.VerticalGap;
   plan.DesignMm = QSizeF(width / 10, height / 10);
@@ -38,8 +38,9 @@ QString PlanText(const TPagePlan& plan) {
   const QString size =
       QStringLiteral("%1 x %2 mm").arg(plan.FedMm.width(), 0, 'f', 1).arg(plan.FedMm.height(), 0, 'f', 1);
   QString text = plan.Tape == TTapeLength::Auto
-                     ? QStringLiteral("Each label prints on a page of its own, %1 wide and as long as its content "
-                                      "(at most %2 mm)")
+                     ? QStringLiteral(
+                           "Each label prints on a page of its own, %1 wide and as long as its content "
+                           "(at most %2 mm)")
                            .arg(plan.FedMm.width(), 0, 'f', 1)
                            .arg(plan.FedMm.height(), 0, 'f', 1)
                      : QStringLiteral("Each label prints on a page of its own, %1").arg(size);

@@ -58,9 +58,9 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   printout.SkipsRunOn = plan.Roll;
   TRollTarget roll(target, plan, RollDpi);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled               ? TPrintOutcome::NothingPrinted
-                                 : plan.Roll                  ? PutPages(roll, printout, &roll)
-                                                              : PutPages(target, printout, nullptr);
+  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted
+                                : plan.Roll    ? PutPages(roll, printout, &roll)
+                                               : PutPages(target, printout, nullptr);
   Finish(printout, outcome);
   return outcome;
 }
@@ -79,8 +79,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
     const int drawnBefore = printout.LabelsDrawn();
     printout.PrintPage(page, target.BeginPage(repeat));
     // The data ran out as the page began: a roll feeds no blank label for it.
-    if (roll && printout.UntilDataEnds && printout.DataExhausted && printout.LabelsDrawn() == drawnBefore &&
-        page > 1) {
+    if (roll && printout.UntilDataEnds && printout.DataExhausted && printout.LabelsDrawn() == drawnBefore && page > 1) {
       roll->DropPage();
       break;
     }

@@ -50,10 +50,7 @@ void TFeedDialog::OnCommand(int id, int notifyCode) {
 }
 
 void TFeedDialog::ShowFeed(const TStockFeed& feed) {
-  const int kind = feed.Tape == TTapeLength::Auto    ? 3
-                   : feed.Tape == TTapeLength::Fixed ? 2
-                   : feed.OnePerPage                 ? 1
-                                                     : 0;
+  const int kind = feed.Tape == TTapeLength::Auto ? 3 : feed.Tape == TTapeLength::Fixed ? 2 : feed.OnePerPage ? 1 : 0;
   for (int i = 0; i < 4; ++i) Kinds[i]->SetCheck(i == kind ? BF_CHECKED : BF_UNCHECKED);
   SidewaysBox->SetCheck(feed.Direction == TFeedDirection::Landscape ? BF_CHECKED : BF_UNCHECKED);
   EnableSideways();

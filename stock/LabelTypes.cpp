@@ -76,7 +76,8 @@ bool SaveLabelTypes(const QString& defFileName) {
   s.Close();
   const bool ok = s.Status == stOk;
   if (!ok) ReportError("Unable to save label definition file");
-  if (ok && !SaveStockFeeds(defFileName)) ReportError("Unable to save the roll settings beside the label definition file");
+  if (ok && !SaveStockFeeds(defFileName))
+    ReportError("Unable to save the roll settings beside the label definition file");
   return ok;
 }
 

@@ -146,8 +146,7 @@ TStockFeed FeedOf(const TStockEntry& e, bool turned) {
 
 QString Notes(const TStockEntry& e, int layout, const TAxis& across, const TAxis& down, const TStockFeed& feed,
               bool metric) {
-  QStringList notes{ShapeNote(e, metric), FeedNote(feed), PartNote(e, layout, metric),
-                    TrimNote(across, down, metric)};
+  QStringList notes{ShapeNote(e, metric), FeedNote(feed), PartNote(e, layout, metric), TrimNote(across, down, metric)};
   if (!e.Equiv.isEmpty()) notes << QString("The same sheet as %1 %2.").arg(e.Brand, e.Equiv);
   const QString paper = e.PaperName.isEmpty() ? e.PaperId : e.PaperName;
   if (!paper.isEmpty()) notes << QString("Paper: %1.").arg(paper);
@@ -173,7 +172,8 @@ std::unique_ptr<TLabelType> MakeType(const TStockEntry& e, int layout, const QSt
     return std::make_unique<TLabelType>(name, int16_t(1), int16_t(l.Across), down.Size, across.Size,
                                         InUnits(l.X0, metric), InUnits(l.Y0, metric), 0, across.Gap, notes, metric);
   return std::make_unique<TLabelType>(name, int16_t(l.Across), int16_t(l.Down), across.Size, down.Size,
-                                      InUnits(l.Y0, metric), InUnits(l.X0, metric), across.Gap, down.Gap, notes, metric);
+                                      InUnits(l.Y0, metric), InUnits(l.X0, metric), across.Gap, down.Gap, notes,
+                                      metric);
 }
 
 }  // namespace

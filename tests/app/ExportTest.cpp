@@ -35,9 +35,7 @@ protected:
     });
   }
 
-  QString Decoded(const QString& picture) const {
-    return ToolOutput("zbarimg", {"--raw", "-q", picture}).trimmed();
-  }
+  QString Decoded(const QString& picture) const { return ToolOutput("zbarimg", {"--raw", "-q", picture}).trimmed(); }
 
   QImage PdfPage(const QString& pdf, int page, int dpi) const {
     const QString n = QString::number(page);
@@ -120,7 +118,8 @@ TEST_F(Export, ASheetStockGivesAPicturePerLabelOrPerSheet) {
     SCOPED_TRACE(c.Options.join(' ').toStdString());
     for (int n = 1; n <= 9; ++n) QFile::remove(Dir.Path(QString("sheet-%1.png").arg(n, 4, 10, QChar('0'))));
     WriteLabel("Sheet label");
-    ASSERT_EQ(Print(c.Options + QStringList{"--dpi", "100", "--output", Dir.Path("sheet.png")}), 0) << Err.toStdString();
+    ASSERT_EQ(Print(c.Options + QStringList{"--dpi", "100", "--output", Dir.Path("sheet.png")}), 0)
+        << Err.toStdString();
     for (int n = 1; n <= c.Files; ++n)
       EXPECT_EQ(QImage(Dir.Path(QString("sheet-%1.png").arg(n, 4, 10, QChar('0')))).size(), c.Pixels) << n;
     EXPECT_FALSE(QFileInfo::exists(Dir.Path(QString("sheet-%1.png").arg(c.Files + 1, 4, 10, QChar('0')))));

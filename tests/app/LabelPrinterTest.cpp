@@ -70,11 +70,16 @@ std::vector<TZplLabel> ZplLabels(const QByteArray& zpl) {
     for (int y = 0; y < label.Rows && pos < zpl.size(); ++pos) {
       const char c = zpl[pos];
       const int width = label.BytesPerRow * 2;
-      if (c == ':' && row.isEmpty()) row = previous;
-      else if (c == ',') row += QByteArray(width - row.size(), '0');
-      else if (c == '!') row += QByteArray(width - row.size(), 'F');
-      else if (c >= 'G' && c <= 'Y') count += c - 'F';
-      else if (c >= 'g' && c <= 'z') count += 20 * (c - 'f');
+      if (c == ':' && row.isEmpty())
+        row = previous;
+      else if (c == ',')
+        row += QByteArray(width - row.size(), '0');
+      else if (c == '!')
+        row += QByteArray(width - row.size(), 'F');
+      else if (c >= 'G' && c <= 'Y')
+        count += c - 'F';
+      else if (c >= 'g' && c <= 'z')
+        count += 20 * (c - 'f');
       else if (isxdigit(uchar(c))) {
         row += QByteArray(std::max(1, count), c);
         count = 0;

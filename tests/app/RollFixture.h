@@ -48,8 +48,8 @@ protected:
     TCollection types(10, 5);
     TStockFeeds feeds;
     for (const TStock& s : Stocks) {
-      types.Insert(std::make_unique<TLabelType>(s.Name, 1, 1, s.Width, s.Height, s.Top, s.Left, 0, 0, QString(),
-                                                s.Metric));
+      types.Insert(
+          std::make_unique<TLabelType>(s.Name, 1, 1, s.Width, s.Height, s.Top, s.Left, 0, 0, QString(), s.Metric));
       feeds[s.Name] = s.Feed;
     }
     TBufStream out(Dir.Path("TAGWRITE.LDF"), stCreate, 512);

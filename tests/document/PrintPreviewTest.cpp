@@ -10,9 +10,9 @@
 #include "print/LabPrinter.h"
 #include "print/PreviewTarget.h"
 #include "print/PrintCommand.h"
+#include "print/PrintPreviewDialog.h"
 #include "stock/LabelType.h"
 #include "stock/StockFeed.h"
-#include "print/PrintPreviewDialog.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -32,8 +32,7 @@ public:
     QFile::setPermissions(Root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     for (const char* dir : {"spool", "tmp", "cache", "state", "log", "out", "ppd"}) QDir(Root.path()).mkpath(dir);
-    for (const char* open : {"tmp", "out"})
-      QFile::setPermissions(Path(open), QFileDevice::Permissions(0x7777));
+    for (const char* open : {"tmp", "out"}) QFile::setPermissions(Path(open), QFileDevice::Permissions(0x7777));
     Port = FreePort();
     Write("cupsd.conf", QString("Listen 127.0.0.1:%1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
                                 "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"

@@ -1,7 +1,7 @@
 // The canvas worked by keyboard alone: Tab and Shift+Tab choose the next or the previous object in
-// stacking order (moving and sizing with the arrow keys are the label window's commands), Enter
-// edits the chosen object, Escape clears the selection, and the menu key or Shift+F10 opens the
-// object's pop-up menu at its corner.
+// stacking order (moving and sizing with the arrow keys, and Escape, are the label window's
+// commands), Enter edits the chosen object, and the menu key or Shift+F10 opens the object's pop-up
+// menu at its corner.
 
 #include "document/CanvasAccessible.h"
 #include "document/PasteView.h"
@@ -38,8 +38,6 @@ void TPasteView::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
     ChooseNext(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
-  } else if (key == Qt::Key_Escape && Shown->Selected) {
-    Shown->Select(nullptr);
   } else if (OpensMenu(event) && Shown->Selected) {
     Shown->Selected->PropertiesMenu();
     if (Shown) Shown->Checkpoint();

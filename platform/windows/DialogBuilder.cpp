@@ -107,7 +107,26 @@ private:
       PendingBuddy->setBuddy(widget);
       PendingBuddy = nullptr;
     }
+    Name(widget, control, container);
     return widget;
+  }
+
+  // A control without text of its own (an edit, a list, a combo box) is named, for screen readers,
+  // by the static text before it, else by its group's title, else by the dialog's caption.
+  void Name(QWidget* widget, const TControlSpec& control, QWidget* container) {
+    if (control.Kind == TControlKind::Static) {
+      LastLabel = WithoutMnemonic(control.Text).trimmed();
+      return;
+    }
+    const bool textless = control.Kind == TControlKind::Edit || control.Kind == TControlKind::ListBox ||
+                          control.Kind == TControlKind::ComboBox;
+    if (!textless) return;
+    QString name = LastLabel;
+    if (auto* group = qobject_cast<QGroupBox*>(container); name.isEmpty() && group)
+      name = WithoutMnemonic(group->title());
+    if (name.isEmpty()) name = Dialog.windowTitle();
+    widget->setAccessibleName(name);
+    LastLabel.clear();
   }
 
   QWidget* MakeWidget(const TControlSpec& control, QWidget* container) {
@@ -237,6 +256,7 @@ private:
   std::map<std::pair<QWidget*, int>, std::shared_ptr<TRadioGroup>> Groups;
   std::vector<QLabel*> Labels;
   QLabel* PendingBuddy = nullptr;
+  QString LastLabel;
   QPushButton* OkButton = nullptr;
   bool HasDefault = false;
 };

@@ -12,8 +12,9 @@
 #include <optional>
 
 // What the reader is told about a file: the label's import settings.
-// A spreadsheet is told by its content whatever the kind; a database by its address in FileName
-// (see TSqlSource).
+// A spreadsheet is told by its content whatever the kind (its file name may end in "?sheet=NAME",
+// which a label stores since it has no field for the sheet); a database by its address in
+// FileName (see TSqlSource).
 struct TImportSource {
   QString FileName;
   QString Separator;  // ASCII only; its first character counts, none: every line is one field
@@ -60,6 +61,14 @@ public:
   // Fields 1 to FieldCount() of the current record.
   QStringList Fields();
 };
+
+// The file name a data argument of the command line stands for: "-" is standard input.
+QString DataFileName(const QString& argument);
+
+// Whether the source can be tried at all, and the system's reason when not: a file that cannot be
+// opened for reading. A stream is not opened for this (a FIFO opened and closed would lose its
+// data) and a database address is only tried by opening it.
+bool ImportSourceReachable(const QString& fileName, QString* reason = nullptr);
 
 // The fields of a file's first record, for choosing a field; the file is opened for this alone
 // and closed again, so an open print job is not disturbed. As FieldCount() does, an ASCII list ends

@@ -90,6 +90,7 @@ QString DatePatternOf(const QString& section) {
 TNumberFormat::TNumberFormat(const QString& code) : Code(FirstSection(code)) {
   Date = HasDateLetters(Code) && Code.compare("General", Qt::CaseInsensitive) != 0;
   if (Date) DatePattern = DatePatternOf(Code);
+  ParseDigits();
 }
 
 TNumberFormat TNumberFormat::BuiltIn(int id) {
@@ -136,22 +137,28 @@ QString TNumberFormat::ShowDate(double value, bool date1904) const {
   return at.addMSecs(at.time().msec() >= 500 ? 1000 - at.time().msec() : -at.time().msec()).toString(DatePattern);
 }
 
+// What a number format's digits say, worked out once per format: cells of a sheet share a few.
+void TNumberFormat::ParseDigits() {
+  static const QRegularExpression literals(R"("[^"]*"|\\.)");
+  static const QRegularExpression placeholders("[0#?]");
+  const QString digits = QString(Code).remove(literals);
+  General = digits.isEmpty() || digits.contains("General", Qt::CaseInsensitive) || !digits.contains(placeholders);
+  Percent = digits.contains('%');
+  Scientific = digits.contains("E+", Qt::CaseInsensitive);
+  Thousands = digits.contains(',');
+  const qsizetype point = digits.indexOf('.');
+  for (qsizetype i = point + 1; point >= 0 && i < digits.size() && QStringLiteral("0#?").contains(digits[i]); ++i)
+    ++Decimals;
+}
+
 QString TNumberFormat::ShowNumber(double value) const {
-  const QString digits = QString(Code).remove(QRegularExpression(R"("[^"]*"|\\.)"));
-  const bool general = digits.isEmpty() || digits.contains("General", Qt::CaseInsensitive) ||
-                       !digits.contains(QRegularExpression("[0#?]"));
-  if (general) {
+  if (General) {
     QString text = QString::number(value, 'g', 15);
     return text.contains('e') ? text.toUpper() : text;
   }
-  const bool percent = digits.contains('%');
-  if (percent) value *= 100;
-  const qsizetype point = digits.indexOf('.');
-  int decimals = 0;
-  for (qsizetype i = point + 1; point >= 0 && i < digits.size() && QStringLiteral("0#?").contains(digits[i]); ++i)
-    ++decimals;
-  if (digits.contains("E+", Qt::CaseInsensitive)) return QString::number(value, 'E', decimals);
+  if (Percent) value *= 100;
+  if (Scientific) return QString::number(value, 'E', Decimals);
   QLocale c = QLocale::c();
-  c.setNumberOptions(digits.contains(',') ? QLocale::NumberOptions() : QLocale::OmitGroupSeparator);
-  return c.toString(value, 'f', decimals) + (percent ? "%" : "");
+  c.setNumberOptions(Thousands ? QLocale::NumberOptions() : QLocale::OmitGroupSeparator);
+  return c.toString(value, 'f', Decimals) + (Percent ? "%" : "");
 }

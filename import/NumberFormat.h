@@ -19,8 +19,14 @@ public:
 private:
   QString ShowDate(double value, bool date1904) const;
   QString ShowNumber(double value) const;
+  void ParseDigits();
 
   QString Code;  // the first section, without colours, conditions and locale tags
   bool Date = false;
   QString DatePattern;  // as QDateTime::toString takes it
+  bool General = true;
+  bool Percent = false;
+  bool Scientific = false;
+  bool Thousands = false;
+  int Decimals = 0;
 };

@@ -195,6 +195,7 @@ QString TXlsxImport::CellText(const QString& type, const QString& value, int sty
   bool ok = false;
   const double number = value.toDouble(&ok);
   if (!ok) return value;
-  const TNumberFormat format = style >= 0 && size_t(style) < Styles.size() ? Styles[size_t(style)] : TNumberFormat();
+  static const TNumberFormat general;
+  const TNumberFormat& format = style >= 0 && size_t(style) < Styles.size() ? Styles[size_t(style)] : general;
   return format.Show(number, Date1904);
 }

@@ -73,6 +73,8 @@ TEST(FixtureImportTest, SheetsByName) {
     auto file = TImportFile::Open(source);
     ASSERT_TRUE(file);
     EXPECT_EQ((QList<QStringList>{{"Sheet", "two"}, {"b1", "7"}}), ReadAll(*file, 2));
+    EXPECT_EQ(QStringList({"Sheet", "two"}),
+              FirstRecordFields({ImportDataPath(name) + "?sheet=Second", "", "", false}));
     source.Sheet = "Third";
     QString message;
     EXPECT_EQ(nullptr, TImportFile::Open(source, &message));

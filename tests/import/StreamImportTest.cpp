@@ -107,4 +107,19 @@ TEST_F(StreamImportTest, EndlessRecordEndsTheDataWithAMessage) {
   file.reset();  // the writer's next write fails and it ends
 }
 
+// Whether a source can be tried is told without opening a stream, so that its data is not lost.
+TEST_F(StreamImportTest, ReachableWithoutTakingAStreamsData) {
+  EXPECT_EQ("/dev/stdin", DataFileName("-"));
+  EXPECT_EQ("people.csv", DataFileName("people.csv"));
+  const QString path = Folder.Path("fifo");
+  mkfifo(QFile::encodeName(path).constData(), 0600);
+  EXPECT_TRUE(ImportSourceReachable(path));  // would block if it opened the FIFO
+  EXPECT_TRUE(ImportSourceReachable("sqlite:/data/x.db?table=t"));
+  QString reason;
+  EXPECT_FALSE(ImportSourceReachable(Folder.Path("missing.csv"), &reason));
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_FALSE(ImportSourceReachable(Folder.Path(""), &reason));
+  EXPECT_EQ("it is a folder", reason);
+}
+
 }  // namespace

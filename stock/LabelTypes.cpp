@@ -61,7 +61,8 @@ void LoadLabelTypes(const QString& defFileName) {
     loaded = std::make_unique<TCollection>(30, 10);
   }
   SetLabelTypes(std::move(loaded));
-  LoadStockFeeds(defFileName);
+  if (const QString problem = LoadStockFeeds(defFileName); !problem.isEmpty())
+    ReportError(problem + ". Every label type prints on sheets until its feed is set again.");
 }
 
 void CheckLabelTypeItems(const TCollection& types, TStream& s) {

@@ -21,6 +21,12 @@ TStockFeeds& Table() {
   return feeds;
 }
 
+// The file last loaded could not be read: it is kept aside before it is written again.
+bool& LoadedDamaged() {
+  static bool damaged = false;
+  return damaged;
+}
+
 QString TapeName(TTapeLength tape) {
   switch (tape) {
     case TTapeLength::Fixed: return "fixed";
@@ -93,10 +99,20 @@ bool WriteStockFeeds(const QString& fileName, const TStockFeeds& feeds) {
 
 const TStockFeeds& StockFeeds() { return Table(); }
 
-void LoadStockFeeds(const QString& defFileName) { Table() = ReadStockFeeds(StockFeedFileName(defFileName)); }
+QString LoadStockFeeds(const QString& defFileName) {
+  QString problem;
+  Table() = ReadStockFeeds(StockFeedFileName(defFileName), &problem);
+  LoadedDamaged() = !problem.isEmpty();
+  return problem;
+}
 
 bool SaveStockFeeds(const QString& defFileName) {
   const QString name = StockFeedFileName(defFileName);
+  if (LoadedDamaged()) {
+    QFile::remove(name + ".damaged");
+    QFile::copy(name, name + ".damaged");
+    LoadedDamaged() = false;
+  }
   // A user who never had a roll stock gets no extra file.
   if (Table().empty() && !QFileInfo::exists(name)) return true;
   return WriteStockFeeds(name, Table());

@@ -44,8 +44,10 @@ TStockFeeds ReadStockFeeds(const QString& fileName, QString* problem = nullptr);
 bool WriteStockFeeds(const QString& fileName, const TStockFeeds& feeds);
 
 // The program-wide table, loaded and saved beside the definition file.
+// Loading a damaged file gives the reason (every stock then prints on sheets); the next save
+// keeps the damaged file as NAME.damaged before it writes.
 const TStockFeeds& StockFeeds();
-void LoadStockFeeds(const QString& defFileName);
+QString LoadStockFeeds(const QString& defFileName);
 bool SaveStockFeeds(const QString& defFileName);
 TStockFeed StockFeedOf(const QString& typeName);
 // Sets or (for a sheet feed) removes a type's entry; saved with the next SaveStockFeeds.

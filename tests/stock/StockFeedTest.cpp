@@ -1,5 +1,7 @@
 // The roll settings beside the definition file: what is written reads back, a damaged file
 // leaves every stock a sheet, and they follow the label types they belong to.
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/ModalDriver.h"
 #include "stock/LabelTypes.h"
 #include "stock/StockFeed.h"
 #include "support/TempFolder.h"
@@ -11,6 +13,10 @@ namespace {
 
 class StockFeedTest : public ::testing::Test {
 protected:
+  void SetUp() override {
+    RegisterLabelTypeStream();
+    RegisterCollectionType();
+  }
   void TearDown() override {
     SetLabelTypes(nullptr);
     LoadStockFeeds(Dir.Path("none.LDF"));
@@ -48,6 +54,23 @@ TEST_F(StockFeedTest, AMissingOrDamagedFileLeavesEveryStockASheet) {
   QString problem;
   EXPECT_TRUE(ReadStockFeeds(Dir.Path("absent.FEED"), &problem).empty());
   EXPECT_TRUE(problem.isEmpty());
+}
+
+TEST_F(StockFeedTest, ADamagedFileIsToldAndKeptAsideWhenTheFeedsAreSavedAgain) {
+  SetLabelTypes(std::make_unique<TCollection>(10, 5));
+  const QString defs = Dir.Path("TAGWRITE.LDF");
+  ASSERT_TRUE(SaveLabelTypes(defs));
+  Dir.WriteAll("TAGWRITE.FEED", "{\"types\": {\"Roll\": {\"onePer");
+  TModalDriver driver;
+  driver.MessageBox(IDOK);
+  LoadLabelTypes(defs);
+  ASSERT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u);
+  EXPECT_TRUE(driver.Asked(TModalKind::MessageBox)[0].Text.contains("TAGWRITE.FEED cannot be read"));
+  EXPECT_FALSE(StockFeedOf("Roll").IsRoll());
+  SetStockFeed("Tape", {true, TFeedDirection::Portrait, TTapeLength::Auto});
+  ASSERT_TRUE(SaveLabelTypes(defs));
+  EXPECT_EQ(Dir.ReadAll("TAGWRITE.FEED.damaged"), "{\"types\": {\"Roll\": {\"onePer");
+  EXPECT_EQ(ReadStockFeeds(Dir.Path("TAGWRITE.FEED")).size(), 1u);
 }
 
 TEST_F(StockFeedTest, FeedsAreSavedWithTheDefinitionsAndLeaveWithADeletedType) {

@@ -58,12 +58,13 @@ void RestoreDriverOptions(QPrinter& printer) {
 
 void SetDriverOptions(QPrinter& printer, const TDriverOptions& options) {
   TDriverOptions all = DriverOptions(printer);
-  for (const auto& [key, value] : options) {
-    const auto same = std::find_if(all.begin(), all.end(), [&](const auto& kept) { return kept.first == key; });
+  for (const auto& option : options) {
+    const auto same =
+        std::find_if(all.begin(), all.end(), [&](const auto& kept) { return kept.first == option.first; });
     if (same != all.end())
-      same->second = value;
+      same->second = option.second;
     else
-      all.emplace_back(key, value);
+      all.push_back(option);
   }
   QStringList list;
   for (const auto& [key, value] : all) list << key << value;

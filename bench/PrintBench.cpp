@@ -22,7 +22,7 @@ struct TSheets : TBenchLabel {
     TPrintOptions options;
     SetOptionNumber(options.GenerateCount, pages);
     SetOptionNumber(options.CopiesPerPage, pageCopies);
-    const TPrintJob job{*Window.Canvas, *Window.LabelType, TImportSettings{}, {}, nullptr};
+    const TPrintJob job{*Window.Canvas, *Window.LabelType, TImportSettings{}, QString(), {}, nullptr};
     TPrinterTarget target(Printer.Printer());
     return TPrintRenderer(job, options, false, TPrintServices{}).Run(target);
   }

@@ -1,6 +1,5 @@
 #include "print/LabAbortDialog.h"
 
-#include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 
 #include <QCoreApplication>
@@ -39,7 +38,6 @@ void TLabAbortDialog::SetupWindow() {
 void TLabAbortDialog::OnCommand(int id, int notifyCode) {
   if (id != IDCANCEL || notifyCode != BN_CLICKED) return TCentredDialog::OnCommand(id, notifyCode);
   UserAborted = true;
-  PrintCancelled = true;
   EnableDlgItem(IDCANCEL, false);
 }
 

@@ -1,10 +1,12 @@
 #include "print/PrintCommand.h"
 
 #include "objects/LabelErrors.h"
+#include "platform/windows/Beep.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
 #include "platform/windows/MessageBox.h"
-#include "print/ImportHooks.h"
+#include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 #include "print/PreviewTarget.h"
@@ -12,8 +14,6 @@
 #include "print/PrintPreviewDialog.h"
 #include "print/PrinterTarget.h"
 #include "stock/LabelType.h"
-
-#include <QFile>
 
 namespace {
 
@@ -26,23 +26,24 @@ QString LocateImportFile(const TPrintJob& job) {
   return name;
 }
 
-// Opens the data file for the job, its heading skipped when asked; false ends the command.
-bool OpenImport(const TPrintJob& job, TImportHooks& hooks) {
-  const QString name = LocateImportFile(job);
-  if (name.isEmpty()) return false;
-  if (QFile file(name); !file.open(QIODevice::ReadOnly)) {
-    MessageBox(job.Owner, QStringLiteral("Cannot locate import file %1").arg(name), "Error", MB_ICONHAND);
-    return false;
+// The data file for the job, told to the user when it cannot be opened; null ends the command.
+std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
+  TImportSettings settings = job.Import;
+  settings.FileName = LocateImportFile(job);
+  if (settings.FileName.isEmpty()) return nullptr;
+  TDataFileError error;
+  std::unique_ptr<TDataFile> data = OpenDataFile(settings, job.LabelFile, &error);
+  if (data || error.Text.isEmpty()) return data;
+  if (!error.Located) {
+    MessageBox(job.Owner, error.Text, "Error", MB_ICONHAND);
+  } else {
+    MessageBeep(0);
+    MessageBox(nullptr, error.Text, "Error", MB_ICONHAND);
   }
-  if (!hooks.Open(name, job.Import, job.Owner)) return false;
-  if (job.Import.Ascii != 0 && job.Import.IgnoreFirstRecord != 0) hooks.NextRecord();
-  return true;
+  return nullptr;
 }
 
-bool HasImport(const TPrintJob& job) {
-  TImportHooks* hooks = ImportHooks();
-  return hooks && hooks->HasImport(job.Canvas);
-}
+bool HasImport(const TPrintJob& job) { return HasImportField(job.Canvas); }
 
 bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintOptions& options) {
   TPrintOptionsDialog dialog(job.Owner, &options, hasImport, &printer, &job.LabelType);
@@ -50,12 +51,12 @@ bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPri
 }
 
 TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
-  TImportHooks* hooks = ImportHooks();
-  if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
+  const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
+  if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
   TLabAbortDialog abortDialog(job.LabelType.Name, target.DeviceName(), target.PortName());
   TPrintServices services;
-  services.Import = hasImport ? hooks : nullptr;
+  services.Data = data.get();
   services.Input = InputDialogs();
   services.Progress = &abortDialog;
   services.DialogOwner = MainWindow() ? MainWindow() : job.Owner;
@@ -86,13 +87,13 @@ TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
 
 TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
                             TPreviewTarget& target) {
-  TImportHooks* hooks = ImportHooks();
-  if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
+  const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
+  if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrintJob preview = job;
   preview.Preview = true;
   preview.MarkModified = nullptr;
   TPrintServices services;
-  services.Import = hasImport ? hooks : nullptr;
+  services.Data = data.get();
   services.Input = ShowIdentifiers();
   services.DialogOwner = job.Owner;
   return TPrintRenderer(preview, options, hasImport, services).Run(target);

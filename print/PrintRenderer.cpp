@@ -1,7 +1,6 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
@@ -52,7 +51,8 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
   TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  Stopped = printout.Cancelled();
   Finish(printout, outcome);
   return outcome;
 }

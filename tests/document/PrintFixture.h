@@ -9,7 +9,6 @@
 #include "objects/ImportObject.h"
 #include "objects/UniqueInputObject.h"
 #include "platform/draw/MulDiv.h"
-#include "print/ImportHooks.h"
 #include "print/LabPrinter.h"
 #include "print/PrintRenderer.h"
 #include "print/SheetLayout.h"
@@ -91,7 +90,7 @@ protected:
   }
 
   TPrintJob MakeJob() {
-    return TPrintJob{Canvas(), Type(), TImportSettings{}, [this] { ++MarkedModified; }, Window.get()};
+    return TPrintJob{Canvas(), Type(), TImportSettings{}, QString(), [this] { ++MarkedModified; }, Window.get()};
   }
   TPrintOutcome Run(const TPrintOptions& options, TPrintTarget& target, const TPrintServices& services = {},
                     bool hasImport = false) {
@@ -165,7 +164,6 @@ protected:
     SetLabelPrinter(&Printer);
   }
   void TearDown() override {
-    SetImportHooks(nullptr);
     SetLabelPrinter(nullptr);
     TPrintFixture::TearDown();
   }

@@ -1,9 +1,8 @@
 // Print jobs on a recording printer: which positions each sheet gets, with which serial numbers
 // and guide marks, what the dialogs are asked, and how a job ends when the user cancels or the
 // device fails.
-#include "objects/PrintFlags.h"
 #include "platform/windows/MessageBox.h"
-#include "print/ImportReader.h"
+#include "print/DataFile.h"
 #include "print/PrintProgress.h"
 
 #include <QWidget>
@@ -156,7 +155,6 @@ TEST_P(JobTable, SheetsSerialsMarksAndDialogs) {
   // The label shows, and the next job prints, the number after the last one printed.
   EXPECT_EQ(serial->Number, c.After);
   EXPECT_EQ(MarkedModified, 1);
-  EXPECT_FALSE(AdvanceFields);
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, JobTable, ::testing::ValuesIn(JobCases),
@@ -208,10 +206,7 @@ TEST_F(PrintJob, CancelInTheAbortDialogAbandonsTheDocumentAndPutsTheSerialBack) 
   TRecordingTarget target;
   TRecordingProgress progress;
   progress.BetweenLabels = [&progress](int labels) {
-    if (labels == 3) {
-      progress.UserAborted = true;
-      PrintCancelled = true;
-    }
+    if (labels == 3) progress.UserAborted = true;
   };
   TPrintServices services;
   services.Progress = &progress;
@@ -438,10 +433,11 @@ TEST_P(DataTable, OneRecordPerLabel) {
   Dir.WriteAll("data", DataFile(c.RecordCount, c.Dbase));
   Canvas().Import.Ascii = !c.Dbase;
   Canvas().Import.Dbase = c.Dbase;
-  TImportReader reader;
-  ASSERT_TRUE(reader.Open(Dir.Path("data"), Canvas().Import, nullptr));
+  Canvas().Import.FileName = Dir.Path("data");
+  const std::unique_ptr<TDataFile> data = OpenDataFile(Canvas().Import, QString());
+  ASSERT_TRUE(data);
   TPrintServices services;
-  services.Import = &reader;
+  services.Data = data.get();
   TRecordingTarget target;
   ASSERT_EQ(Run(c.Options, target, services, true), TPrintOutcome::Printed);
   static const QRegularExpression record("^R(\\d+)$");

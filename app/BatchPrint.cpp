@@ -108,7 +108,7 @@ private:
     Settings = Label().Import;
     if (!HasImport) {
       if (!Args.DataFile.isEmpty()) return Problem("--data: the label has no import fields");
-      if (Args.Options.UntilDataEnds) return Problem("--until-data-ends: the label has no import fields");
+      if (Args.Options.UntilDataEnds()) return Problem("--until-data-ends: the label has no import fields");
       return true;
     }
     // A file named on the command line is the user's own, relative to where they are.
@@ -124,9 +124,9 @@ private:
   }
 
   int Print() {
-    const TPrintOptions& o = Args.Options;
-    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), OptionNumber(o.SkipCount), o.LabelsMode != 0,
-                                    o.PagesMode != 0, OptionNumber(o.GenerateCount), OptionNumber(o.CopiesPerLabel));
+    const TPrintRequest& o = Args.Options;
+    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), o.Skip, o.CountsLabels(), o.CountsPages(), o.Count,
+                                    o.CopiesPerLabel);
     TBatchProgress progress(pages, StandardErrorIsTerminal());
     TPrintServices services;
     services.Data = Data.get();

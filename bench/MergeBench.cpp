@@ -55,9 +55,8 @@ struct TMergeLabel : TBenchLabel {
     settings.IgnoreFirstRecord = 1;
     const std::unique_ptr<TDataFile> data = OpenDataFile(settings, QString());
     if (!data) return TPrintOutcome::Failed;
-    TPrintOptions options;
-    options.PagesMode = 0;
-    options.UntilDataEnds = 1;
+    TPrintRequest options;
+    options.Counting = TPrintRequest::TCounting::UntilDataEnds;
     TPrintServices services;
     services.Data = data.get();
     const TPrintJob job{*Window.Canvas, *Window.LabelType, settings, QString(), {}, nullptr};

@@ -15,19 +15,19 @@ constexpr int TitleLength = 32;
 
 }  // namespace
 
-TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintOptions& options,
+TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintRequest& request,
                                bool hasImport, const TLabelType& labelType, const TPrintServices& services)
-    : Options(options), JobTitle(title.left(TitleLength)), Canvas(canvas), CanvasLife(canvas.LifeToken()),
+    : Request(request), JobTitle(title.left(TitleLength)), Canvas(canvas), CanvasLife(canvas.LifeToken()),
       Layout(labelType), Services(services) {
   ImportActive = hasImport && Services.Data;
   if (ImportActive) Context.Record = Services.Data;
-  FirstPosition = OptionNumber(Options.SkipCount);
-  Remaining = OptionNumber(Options.GenerateCount);
-  CopiesPerLabel = OptionNumber(Options.CopiesPerLabel);
-  CopiesPerPage = OptionNumber(Options.CopiesPerPage);
-  CountLabels = Options.LabelsMode != 0;
-  CountPages = Options.PagesMode != 0;
-  UntilDataEnds = Options.UntilDataEnds != 0;
+  FirstPosition = Request.Skip;
+  Remaining = Request.Count;
+  CopiesPerLabel = Request.CopiesPerLabel;
+  CopiesPerPage = Request.CopiesPerPage;
+  CountLabels = Request.CountsLabels();
+  CountPages = Request.CountsPages();
+  UntilDataEnds = Request.UntilDataEnds();
   LastPosition = Layout.Positions() - 1;
   if (!CommonInputRound(Canvas, Services.Input, Services.DialogOwner)) Context.Cancelled = true;
 }
@@ -97,7 +97,7 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
   Column = origin.Column;
   LabelTop = origin.Top;
   LabelLeft = origin.Left;
-  if (Options.GuideMarks) DrawGuideMark(dc);
+  if (Request.GuideMarks) DrawGuideMark(dc);
   DrawObjects(dc);
   ++Drawn;
 }

@@ -7,7 +7,7 @@
 
 #include "objects/PrintContext.h"
 #include "print/InputRound.h"
-#include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 #include "print/SheetLayout.h"
 
 #include <QString>
@@ -30,8 +30,8 @@ struct TPrintServices {
 
 class TLabelPrintout {
 public:
-  // Takes the counts from the options and asks the common input fields once.
-  TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintOptions& options, bool hasImport,
+  // Takes the counts from the request and asks the common input fields once.
+  TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintRequest& request, bool hasImport,
                  const TLabelType& labelType, const TPrintServices& services);
   TLabelPrintout(const TLabelPrintout&) = delete;
   TLabelPrintout& operator=(const TLabelPrintout&) = delete;
@@ -60,7 +60,7 @@ public:
   int32_t LabelTop = 0;
   int32_t LabelLeft = 0;
   unsigned PageNumber = 0;
-  TPrintOptions Options;
+  TPrintRequest Request;
   bool CountLabels = false;
   bool CountPages = false;
   bool UntilDataEnds = false;

@@ -45,12 +45,16 @@ std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
 
 bool HasImport(const TPrintJob& job) { return HasImportField(job.Canvas); }
 
-bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintOptions& options) {
+// The options dialog's record lives as long as the dialog; the job gets its numbers.
+bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request) {
+  TPrintOptions options;
   TPrintOptionsDialog dialog(job.Owner, &options, hasImport, &printer, &job.LabelType);
-  return dialog.ExecDialog() == IDOK;
+  if (dialog.ExecDialog() != IDOK) return false;
+  request = dialog.Request();
+  return true;
 }
 
-TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
+TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
   const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
   if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
@@ -60,7 +64,7 @@ TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOpt
   services.Input = InputDialogs();
   services.Progress = &abortDialog;
   services.DialogOwner = MainWindow() ? MainWindow() : job.Owner;
-  TPrintRenderer renderer(job, options, hasImport, services);
+  TPrintRenderer renderer(job, request, hasImport, services);
   const TPrintOutcome outcome = renderer.Run(target);
   if (outcome == TPrintOutcome::Failed) MessageBox(job.Owner, renderer.ErrorText(), "Error", MB_ICONHAND);
   if (outcome == TPrintOutcome::Printed && renderer.LabelsWithErrors() > 0)
@@ -80,12 +84,12 @@ TInputDialogs ShowIdentifiers() {
 
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
-  TPrintOptions options;
-  if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
-  return RunJob(job, printer, options, hasImport);
+  TPrintRequest request;
+  if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
+  return RunJob(job, printer, request, hasImport);
 }
 
-TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, bool hasImport,
                             TPreviewTarget& target) {
   const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
   if (hasImport && !data) return TPrintOutcome::Cancelled;
@@ -96,13 +100,13 @@ TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, 
   services.Data = data.get();
   services.Input = ShowIdentifiers();
   services.DialogOwner = job.Owner;
-  return TPrintRenderer(preview, options, hasImport, services).Run(target);
+  return TPrintRenderer(preview, request, hasImport, services).Run(target);
 }
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
-  TPrintOptions options;
-  if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
+  TPrintRequest request;
+  if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.
   TPrintJob located = job;
   if (hasImport) {
@@ -110,8 +114,8 @@ TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
     if (located.Import.FileName.isEmpty()) return TPrintOutcome::Cancelled;
   }
   TPreviewTarget pages(printer.Printer());
-  const TPrintOutcome shown = RenderPreview(located, options, hasImport, pages);
+  const TPrintOutcome shown = RenderPreview(located, request, hasImport, pages);
   if (shown == TPrintOutcome::Cancelled || shown == TPrintOutcome::Failed) return shown;
   if (TPrintPreviewDialog(job.Owner, pages).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;
-  return RunJob(located, printer, options, hasImport);
+  return RunJob(located, printer, request, hasImport);
 }

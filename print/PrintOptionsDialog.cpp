@@ -35,7 +35,7 @@ const TDialogTemplateRegistration OptionsRegistration("PRINTWHAT", OptionsTempla
 
 TPrintOptionsDialog::TPrintOptionsDialog(QWidget* parent, TPrintOptions* options, bool hasImport, TLabPrinter* printer,
                                          const TLabelType* labelType)
-    : TCentredDialog(parent, QStringLiteral("PRINTWHAT")), HasImport(hasImport), Printer(printer),
+    : TCentredDialog(parent, QStringLiteral("PRINTWHAT")), Options(options), HasImport(hasImport), Printer(printer),
       LabelType(labelType) {
   new TDefaultEdit(this, 103, int(sizeof options->GenerateCount), "1", 1, 999);
   new TRadioButton(this, 104);

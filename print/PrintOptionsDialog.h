@@ -1,12 +1,13 @@
 #pragma once
 // "PRINTWHAT" ("Print Options"): how many labels or pages, or until the data file runs out; the
 // labels to skip on the first sheet; copies of each label and of each page; guide marks. The
-// record is TPrintOptions. "Until Data File Expires" is offered only to a label with import
-// fields. "Printer Setup" opens the printer setup over this dialog, which stays open. When the
-// label stock runs past the chosen printer's page the dialog says so (the user can still print).
+// record is TPrintOptions, converted to a TPrintRequest at OK. "Until Data File Expires" is offered only to a label
+// with import fields. "Printer Setup" opens the printer setup over this dialog, which stays open. When the label stock
+// runs past the chosen printer's page the dialog says so (the user can still print).
 
 #include "dialogs/CentredDialog.h"
 #include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 
 class TLabPrinter;
 class TLabelType;
@@ -22,10 +23,13 @@ public:
 
   // The text shown about the stock and the printer's page; empty when the stock fits.
   QString FitText() const;
+  // After OK: the record as the numbers the print job takes.
+  TPrintRequest Request() const { return TPrintRequest::FromOptions(*Options); }
 
 private:
   void ShowFit();
 
+  const TPrintOptions* Options;
   bool HasImport;
   TLabPrinter* Printer;
   const TLabelType* LabelType;

@@ -1,5 +1,5 @@
 #pragma once
-// The print job as one piece: the canvas's objects, the label type, the options and the open data
+// The print job as one piece: the canvas's objects, the label type, the request and the open data
 // file go in, pages come out on a target (a printer, a PDF file, a recording). The Print command,
 // a preview and the command line all run it; of windows it knows only the owner it keeps
 // disabled while the job runs.
@@ -12,7 +12,7 @@
 
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
-#include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 
 #include <QString>
 #include <functional>
@@ -42,7 +42,7 @@ enum class TPrintOutcome {
 
 class TPrintRenderer {
 public:
-  TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport, const TPrintServices& services);
+  TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport, const TPrintServices& services);
 
   TPrintOutcome Run(TPrintTarget& target);
 
@@ -60,7 +60,7 @@ private:
   void Finish(const TLabelPrintout& printout, TPrintOutcome outcome);
 
   const TPrintJob& Job;
-  TPrintOptions Options;
+  TPrintRequest Request;
   bool HasImport;
   TPrintServices Services;
   QString Error;

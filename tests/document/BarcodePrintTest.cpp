@@ -59,7 +59,7 @@ protected:
     Dir.WriteAll("data.csv", records);
     Canvas().Import.FileName = Dir.Path("data.csv");
   }
-  TPrintOutcome Print(const TPrintOptions& options, const TPrintServices& extra = {}) {
+  TPrintOutcome Print(const TPrintRequest& options, const TPrintServices& extra = {}) {
     TPrintServices services = extra;
     const bool hasImport = HasImportField(Canvas());
     if (hasImport) {

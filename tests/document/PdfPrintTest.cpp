@@ -81,7 +81,7 @@ protected:
     Place(new TRectangleObject(&Canvas()), 150, 20, QSize(60, 40));
     return Place(new TCountingField(&Canvas()), 10, 10, QSize(120, 30));
   }
-  TPrintOutcome Print(const TPrintOptions& options) {
+  TPrintOutcome Print(const TPrintRequest& options) {
     TPrinterTarget target(Printer.Printer());
     return Run(options, target);
   }

@@ -25,20 +25,19 @@ inline std::unique_ptr<TLabelType> Sheet24() {
   return std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true);
 }
 
-// The record of the options dialog for a mode ("labels", "pages", "data"), a count and the rest.
-inline TPrintOptions Job(const char* mode, int count, int skip = 0, int copies = 1, int pageCopies = 1,
+// The request for a mode ("labels", "pages", "data"), a count and the rest.
+inline TPrintRequest Job(const char* mode, int count, int skip = 0, int copies = 1, int pageCopies = 1,
                          bool guides = false) {
-  TPrintOptions options;
+  using TCounting = TPrintRequest::TCounting;
   const QByteArray m(mode);
-  options.LabelsMode = m == "labels";
-  options.PagesMode = m == "pages";
-  options.UntilDataEnds = m == "data";
-  SetOptionNumber(options.GenerateCount, count);
-  SetOptionNumber(options.SkipCount, skip);
-  SetOptionNumber(options.CopiesPerLabel, copies);
-  SetOptionNumber(options.CopiesPerPage, pageCopies);
-  options.GuideMarks = guides;
-  return options;
+  return TPrintRequest{m == "labels"  ? TCounting::Labels
+                       : m == "pages" ? TCounting::Pages
+                                      : TCounting::UntilDataEnds,
+                       count,
+                       skip,
+                       copies,
+                       pageCopies,
+                       guides};
 }
 
 // "5:1 6:2": positions and the numbers printed there, from first to last position, the numbers
@@ -92,7 +91,7 @@ protected:
   TPrintJob MakeJob() {
     return TPrintJob{Canvas(), Type(), TImportSettings{}, QString(), [this] { ++MarkedModified; }, Window.get()};
   }
-  TPrintOutcome Run(const TPrintOptions& options, TPrintTarget& target, const TPrintServices& services = {},
+  TPrintOutcome Run(const TPrintRequest& options, TPrintTarget& target, const TPrintServices& services = {},
                     bool hasImport = false) {
     const TPrintJob job = MakeJob();
     TPrintRenderer renderer(job, options, hasImport, services);

@@ -36,7 +36,7 @@ public:
 
 struct TJobCase {
   const char* Name;
-  TPrintOptions Options;
+  TPrintRequest Options;
   bool DeviceCopies;
   QStringList Sheets;  // per sheet: position:number of every label drawn
   QStringList Marks;   // per sheet: the positions with guide marks
@@ -375,7 +375,7 @@ TEST_F(PrintJob, TheUniqueDialogCountsLabelsNotCopies) {
 struct TDataCase {
   const char* Name;
   bool Dbase;
-  TPrintOptions Options;
+  TPrintRequest Options;
   int RecordCount;
   QStringList Sheets;   // the serial's positions and numbers
   QStringList Records;  // the record each position printed: "5:6" is record 6 at position 5

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "document/PrintFixture.h"
 #include "import/ImportFixture.h"
+#include "print/CanvasPrintFixture.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
@@ -253,22 +253,22 @@ TEST_F(PrintJob, ALabelWithNothingThatCountsIsNotChangedByPrinting) {
   EXPECT_EQ(MarkedModified, 0);
 }
 
-TEST_F(PrintJob, WindowsAreDisabledWhileTheJobRunsAndEnabledAfterwards) {
+TEST_F(PrintJob, TheOwnerIsDisabledWhileTheJobRunsAndEnabledAfterwards) {
   Counter();
   TRecordingTarget target;
   TRecordingProgress progress;
   bool enabledDuringJob = true;
-  progress.BetweenLabels = [&](int) { enabledDuringJob = enabledDuringJob && Window->isEnabled(); };
+  progress.BetweenLabels = [&](int) { enabledDuringJob = enabledDuringJob && JobOwner()->isEnabled(); };
   TPrintServices services;
   services.Progress = &progress;
   ASSERT_EQ(Run(Job("labels", 2), target, services), TPrintOutcome::Printed);
   EXPECT_FALSE(enabledDuringJob);
-  EXPECT_TRUE(Window->isEnabled());
+  EXPECT_TRUE(JobOwner()->isEnabled());
 
   TRecordingTarget failing;
   failing.FailAtSheet = 1;
   EXPECT_EQ(Run(Job("labels", 2), failing, services), TPrintOutcome::Failed);
-  EXPECT_TRUE(Window->isEnabled());
+  EXPECT_TRUE(JobOwner()->isEnabled());
 }
 
 TEST_F(PrintJob, ALabelClosedWhileEventsGoThroughEndsTheJobSafely) {
@@ -276,7 +276,7 @@ TEST_F(PrintJob, ALabelClosedWhileEventsGoThroughEndsTheJobSafely) {
   TRecordingTarget target;
   TRecordingProgress progress;
   progress.BetweenLabels = [this](int labels) {
-    if (labels == 2) Window->CloseCanvas();
+    if (labels == 2) CloseLabel();
   };
   TPrintServices services;
   services.Progress = &progress;

@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-#include "document/PrintFixture.h"
+#include "print/CanvasPrintFixture.h"
 #include "support/DiskFull.h"
 #include "support/PdfText.h"
 #include "support/QtPrint.h"

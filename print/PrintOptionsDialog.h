@@ -14,6 +14,16 @@ class TLabelType;
 
 class TPrintOptionsDialog : public TCentredDialog {
 public:
+  // The controls, in the order of the record's fields (tests drive them by these).
+  static constexpr int CountEdit = 103;
+  static constexpr int LabelsButton = 104;
+  static constexpr int PagesButton = 105;
+  static constexpr int UntilDataButton = 107;
+  static constexpr int SkipEdit = 109;
+  static constexpr int CopiesEdit = 110;
+  static constexpr int PageCopiesEdit = 111;
+  static constexpr int GuidesBox = 114;
+
   // printer and labelType may be null: no setup button action, no fit check.
   TPrintOptionsDialog(QWidget* parent, TPrintOptions* options, bool hasImport, TLabPrinter* printer,
                       const TLabelType* labelType);

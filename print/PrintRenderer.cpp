@@ -13,7 +13,7 @@
 
 namespace {
 
-// The page range the old print component allowed.
+// The last page number a job may reach: printer drivers count pages in 16 signed bits.
 constexpr int LastPage = 32767;
 
 // The main window and the label window take no input while the job runs, and take it again

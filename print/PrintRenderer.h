@@ -4,8 +4,8 @@
 // a preview and the command line all run it; of windows it knows only the owner it keeps
 // disabled while the job runs.
 //
-// It asks the printout for pages as the old print component did (page 1, then while another is
-// wanted), hands the copies of each page to the device or repeats the page itself, stops when
+// It asks the printout for pages one at a time (page 1, then while the printout wants another,
+// up to page 32767), hands the copies of each page to the device or repeats the page itself, stops when
 // the user cancels, and reports a failed device. At the end of a run that put labels on paper
 // every object hears so once more (a serial number steps on to the number the next label gets);
 // after a failed or cancelled run the objects go back to what they were before it.

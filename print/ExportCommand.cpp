@@ -29,17 +29,18 @@ bool AskFileName(const TPrintJob& job, QString& name, TImageFormat& format) {
 
 TPrintOutcome ExportLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = LabelHasImport(job);
-  TPrintOptions options;
-  if (!AskPrintOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
+  TPrintRequest request;
+  if (!AskPrintOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   QString name;
   TImageFormat format = TImageFormat::Png;
   if (!AskFileName(job, name, format)) return TPrintOutcome::Cancelled;
   TExportRecord record;
   if (TExportDialog(job.Owner, &record).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;
   TImageExport pictures(name, format, OptionNumber(record.Dpi), record.PerSheet != 0, job.LabelType);
-  const TPrintJob single{job.Canvas, pictures.LabelType(), job.Import,     job.MarkModified,
-                         job.Owner,  job.Preview,          pictures.Feed()};
-  const TPrintOutcome outcome = RunPrintJob(single, options, hasImport, pictures.Target());
+  // The stock as the pictures take it: one label of it, or its sheets.
+  const TPrintJob picturesJob{job.Canvas, pictures.LabelType(), job.Import,     job.LabelFile, job.MarkModified,
+                              job.Owner,  job.Preview,          pictures.Feed()};
+  const TPrintOutcome outcome = RunPrintJob(picturesJob, request, hasImport, pictures.Target());
   if (outcome == TPrintOutcome::Printed)
     MessageBox(job.Owner, QStringLiteral("Exported %1.").arg(pictures.Summary()), "Export", MB_ICONINFORMATION);
   return outcome;

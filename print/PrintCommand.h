@@ -15,11 +15,11 @@ TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer);
 // job on a target with the abort dialog, the data file opened (asked for when the label names
 // none) and a failure told.
 bool LabelHasImport(const TPrintJob& job);
-bool AskPrintOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintOptions& options);
-TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintOptions& options, bool hasImport, TPrintTarget& target);
+bool AskPrintOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request);
+TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintRequest& request, bool hasImport, TPrintTarget& target);
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer);
 
 // The preview's pages on target: the import file read from its start (and closed again), input
 // fields showing their identifiers, no dialog asked, and the objects left as they were.
 // hasImport: the label's import file is job.Import.FileName and can be opened.
-TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport, TPreviewTarget& target);
+TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, bool hasImport, TPreviewTarget& target);

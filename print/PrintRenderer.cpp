@@ -1,7 +1,6 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-// The page range the old print component allowed.
+// The last page number a job may reach: printer drivers count pages in 16 signed bits.
 constexpr int LastPage = 32767;
 // A roll's pages are drawn at this resolution before they go to the device.
 constexpr int RollDpi = 1200;
@@ -44,23 +43,24 @@ private:
 
 }  // namespace
 
-TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport,
                                const TPrintServices& services)
-    : Job(job), Options(options), HasImport(hasImport), Services(services) {}
+    : Job(job), Request(request), HasImport(hasImport), Services(services) {}
 
 TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   Error.clear();
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
   const TPagePlan plan = PlanPages(Job.LabelType, Job.Feed ? *Job.Feed : StockFeedOf(Job.LabelType.Name));
   printout.SkipsRunOn = plan.Roll;
   TRollTarget roll(target, plan, RollDpi);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted
-                                : plan.Roll    ? PutPages(roll, printout, &roll)
-                                               : PutPages(target, printout, nullptr);
+  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted
+                                : plan.Roll          ? PutPages(roll, printout, &roll)
+                                                     : PutPages(target, printout, nullptr);
+  Stopped = printout.Cancelled();
   Finish(printout, outcome);
   return outcome;
 }

@@ -5,8 +5,6 @@
 #include "objects/UniqueInputObject.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/ModalDriver.h"
-#include "print/ImportHooks.h"
-#include "print/ImportReader.h"
 #include "print/LabPrinter.h"
 #include "print/PreviewTarget.h"
 #include "print/PrintCommand.h"
@@ -40,7 +38,6 @@ protected:
     Record = ImportField(1, 10, 40);
     Dir.WriteAll("data.csv", Records(60));
     Canvas().Import.FileName = Dir.Path("data.csv");
-    SetImportHooks(&Reader);
     Window->Modified = false;
   }
   // The preview of a merge that runs until the data ends; the script looks at it, then Print or Close.
@@ -64,7 +61,6 @@ protected:
     return records;
   }
 
-  TImportReader Reader;
   TCountingField* Serial = nullptr;
   TImportObject* Record = nullptr;
 };
@@ -132,7 +128,7 @@ TEST_F(PrintPreview, ARollStockShowsEachLabelOnAPageOfItsOwnTurnedAsThePrinterFe
   const TPrintJob job = MakeJob();
   const TLabelType roll("Roll 89 x 28", 1, 1, 89, 28, 0, 0, 0, 0, QString(), true);
   const TStockFeed sideways{true, TFeedDirection::Landscape, TTapeLength::None};
-  const TPrintJob rollJob{job.Canvas, roll, job.Import, job.MarkModified, job.Owner, false, &sideways};
+  const TPrintJob rollJob{job.Canvas, roll, job.Import, job.LabelFile, job.MarkModified, job.Owner, false, &sideways};
   TPreviewTarget pages(Printer.Printer());
   ASSERT_EQ(RenderPreview(rollJob, Job("labels", 2, 0, 1, 1, true), false, pages), TPrintOutcome::Printed);
   ASSERT_EQ(pages.PageCount(), 2);

@@ -41,7 +41,7 @@ TEST_F(StockFeedTest, TheFileSitsBesideTheDefinitionFileAndReadsBackWhatWasWritt
 TEST_F(StockFeedTest, AMissingOrDamagedFileLeavesEveryStockASheet) {
   const std::pair<const char*, QByteArray> files[] = {
       {"truncated", "{\"types\": {\"Roll\": {\"onePerPage\": tr"},
-      {"not json", QByteArray("\x00\xff\xfe garbage", 13)},
+      {"not json", QByteArray("\x00\xff\xfe garbage", 11)},
       {"wrong shapes", "{\"types\": [1, 2], \"x\": {}}"},
       {"wrong values", "{\"types\": {\"Roll\": {\"onePerPage\": \"yes\", \"tape\": 7}}}"},
   };

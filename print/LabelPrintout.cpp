@@ -102,6 +102,8 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
   Column = origin.Column;
   LabelTop = origin.Top;
   LabelLeft = origin.Left;
+  LabelBottom = origin.Bottom;
+  LabelRight = origin.Right;
   if (Options.GuideMarks) DrawGuideMark(dc);
   DrawObjects(dc);
   ++Drawn;
@@ -110,7 +112,7 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
 void TLabelPrintout::DrawGuideMark(TDC& dc) const {
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
   const TBrush brush = dc.SelectBrush(StockBrush(WHITE_BRUSH));
-  dc.Rectangle(LabelLeft, -LabelTop, LabelLeft + Layout.LabelWidth, -LabelTop - Layout.LabelHeight);
+  dc.Rectangle(LabelLeft, -LabelTop, LabelRight, -LabelBottom);
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
 }

@@ -58,6 +58,8 @@ public:
   double OffsetY = 0;
   int32_t LabelTop = 0;
   int32_t LabelLeft = 0;
+  int32_t LabelBottom = 0;  // the far edges, for the guide mark
+  int32_t LabelRight = 0;
   unsigned PageNumber = 0;
   TPrintOptions Options;
   bool CountLabels = false;

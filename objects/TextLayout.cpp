@@ -41,6 +41,15 @@ int PrintedLineStep(TDC& dc, const TTextExtent& line) {
   return line.H - 1;
 }
 
+// Where a printed line starts across its area, by the text's alignment, as the screen's layout
+// places it (a line's extent is its advance plus one).
+int PrintedLineLeft(uint16_t format, const TRect& page, const TTextExtent& line) {
+  const int advance = std::max(0, line.W - 1);
+  if (format & DT_CENTER) return page.Left + (page.Width() - advance) / 2;
+  if (format & DT_RIGHT) return page.Right - advance;
+  return page.Left;
+}
+
 void PrintLines(TDC& dc, const TTextLook& look, const TRect& page, int count, const TLineSource& lines) {
   dc.SaveDC();
   dc.IntersectClipRect(page.Left, -page.Top, page.Right, -page.Bottom);
@@ -48,7 +57,7 @@ void PrintLines(TDC& dc, const TTextLook& look, const TRect& page, int count, co
   for (int i = 1; i <= count; ++i) {
     const QString line = lines(look.Text, i);
     const TTextExtent extent = MeasureText(dc, line);
-    DrawLineAt(dc, QPoint(page.Left + (page.Width() - extent.W) / 2, top), line);
+    DrawLineAt(dc, QPoint(PrintedLineLeft(look.Format, page, extent), top), line);
     top -= PrintedLineStep(dc, extent);
   }
   dc.RestoreDC(-1);

@@ -72,6 +72,6 @@ TLogFont PrintingFont(const TLogFont& screenFont);
 // BackColor, the text drawn transparently over it, not clipped to the area. dc is left as found.
 void PaintText(TDC& dc, const TTextLook& look, QSize area);
 // Printing in MM_LOMETRIC at printRect (tenths of a millimetre, y downwards); areaPixelHeight is
-// the area's height on screen. Several lines at 0 degrees are centred line by line, each taken
-// from lines. dc is left as found.
+// the area's height on screen. Several lines at 0 degrees are aligned line by line as the text's
+// format says, each taken from lines. dc is left as found.
 void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaPixelHeight, const TLineSource& lines);

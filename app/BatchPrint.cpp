@@ -15,8 +15,10 @@
 #include "print/ImportHooks.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
+#include "print/StockPage.h"
 #include "stock/LabelType.h"
 #include "stock/LabelTypes.h"
+#include "stock/StockSettings.h"
 #include "stream/Stream.h"
 
 #include <QFile>
@@ -98,6 +100,7 @@ private:
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
       return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
     }
+    ApplyStockPaper(Printer, Args.Paper ? *Args.Paper : PaperOf(*Type));
     const QString overrun = TSheetLayout(*Type).OverrunText(
         Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
     if (!overrun.isEmpty()) Say(QStringLiteral("warning: %1").arg(overrun));

@@ -92,6 +92,7 @@ private:
            SetOptionNumber(p.Result.Arguments.Options.CopiesPerPage, p.Number(n, v, CopiesRange));
          }},
         {"--set", [](TParser& p, const QString& n, const QString& v) { p.Set(v); }},
+        {"--paper", [](TParser& p, const QString& n, const QString& v) { p.Paper(v); }},
     };
     return valued;
   }
@@ -128,6 +129,14 @@ private:
     o.PagesMode = name == "--pages";
     o.UntilDataEnds = name == "--until-data-ends";
     if (count > 0) SetOptionNumber(o.GenerateCount, count);
+  }
+
+  void Paper(const QString& value) {
+    if (Result.Arguments.Paper) return Usage("--paper given twice");
+    TStockPaper paper;
+    if (!TStockPaper::Parse(value, paper) || paper.Kind == TPaperKind::Printer)
+      return Usage(QStringLiteral("--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"%1\"").arg(value));
+    Result.Arguments.Paper = paper;
   }
 
   void Set(const QString& value) {
@@ -169,6 +178,8 @@ QString PrintUsage() {
       "Where the pages go (the default CUPS printer when neither is given):\n"
       "  --output FILE.pdf      write a PDF file\n"
       "  --printer NAME         print on the CUPS printer NAME\n"
+      "  --paper SIZE           the paper in place of the stock's own: A4, Letter, Legal, A5,\n"
+      "                         WxHmm or WxHin (100x150mm, 4x6in)\n"
       "How much (one of them; --pages 1 when none is given):\n"
       "  --labels N             N labels (1 to 999), each with its copies\n"
       "  --pages N              N sheets (1 to 999)\n"

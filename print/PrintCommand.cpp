@@ -11,7 +11,9 @@
 #include "print/PrintOptionsDialog.h"
 #include "print/PrintPreviewDialog.h"
 #include "print/PrinterTarget.h"
+#include "print/StockPage.h"
 #include "stock/LabelType.h"
+#include "stock/StockSettings.h"
 
 #include <QFile>
 
@@ -79,6 +81,8 @@ TInputDialogs ShowIdentifiers() {
 
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
+  // The stock's paper, preselected for the printer setup the options dialog offers.
+  ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintOptions options;
   if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
   return RunJob(job, printer, options, hasImport);
@@ -100,6 +104,7 @@ TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, 
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
+  ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintOptions options;
   if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.

@@ -62,16 +62,13 @@ int RegionKind(const QRegion& region) {
   return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-int ScreenDpi(bool horizontal) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 96;
-  return GdiRound(horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY());
-}
+// The label's unit, whatever the screen reports: what label files were made at.
+constexpr int LabelDpi = 96;
 
 }  // namespace
 
-int ScreenPixelsPerInchX() { return ScreenDpi(true); }
-int ScreenPixelsPerInchY() { return ScreenDpi(false); }
+int ScreenPixelsPerInchX() { return LabelDpi; }
+int ScreenPixelsPerInchY() { return LabelDpi; }
 
 // ---- construction
 

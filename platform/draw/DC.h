@@ -43,7 +43,7 @@ struct TDeviceInfo {
   QPoint PhysicalOffset;  // where the device's origin lies on the sheet
 };
 
-// The screen's pixels per logical inch (96 when there is no screen).
+// Label pixels per inch: 96, the unit label files hold, whatever the screen reports.
 int ScreenPixelsPerInchX();
 int ScreenPixelsPerInchY();
 

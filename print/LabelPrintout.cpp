@@ -124,6 +124,8 @@ void TLabelPrintout::DrawObjects(TDC& dc) const {
     auto* obj = dynamic_cast<TLabObjWindow*>(window);
     if (!obj) continue;
     const int saved = dc.SaveDC();
+    // Nothing an object draws reaches past its label into the next one or off the sheet.
+    dc.IntersectClipRect(LabelLeft, -LabelTop, LabelRight, -LabelBottom);
     obj->PreparePrint(LabelTop, LabelLeft);
     obj->Print(dc);
     dc.RestoreDC(saved);

@@ -16,6 +16,8 @@ struct TPrintArguments {
   QString Output;                    // a PDF file; empty: a CUPS printer
   QString PrinterName;               // empty: the default printer
   std::optional<TStockPaper> Paper;  // --paper: in place of the stock's own
+  bool NoCalibration = false;        // --no-calibration: not even the printer's own
+  QString Calibration;               // --calibration FILE|PRINTER: a file, or that printer's
   TPrintOptions Options;
   QString DataFile;                                       // in place of the label's own import file
   std::vector<std::pair<QString, QString>> CommonValues;  // --set NAME=VALUE, in order given

@@ -51,7 +51,9 @@ bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPri
   return dialog.ExecDialog() == IDOK;
 }
 
-TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
+TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
+  TPrintJob job = given;
+  job.Calibration = CalibrationFor(printer.Printer());
   TImportHooks* hooks = ImportHooks();
   if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
@@ -114,6 +116,8 @@ TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
     if (located.Import.FileName.isEmpty()) return TPrintOutcome::Cancelled;
   }
   TPreviewTarget pages(printer.Printer());
+  // The preview shows the sheet as the printer will put it out, calibrated.
+  located.Calibration = CalibrationFor(printer.Printer());
   const TPrintOutcome shown = RenderPreview(located, options, hasImport, pages);
   if (shown == TPrintOutcome::Cancelled || shown == TPrintOutcome::Failed) return shown;
   if (TPrintPreviewDialog(job.Owner, pages).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;

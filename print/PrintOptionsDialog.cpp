@@ -2,6 +2,7 @@
 
 #include "dialogs/DefaultEdit.h"
 #include "print/LabPrinter.h"
+#include "print/PrinterCalibration.h"
 #include "print/SheetLayout.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int SetupButton = 112;
 constexpr int FitNote = 115;
+constexpr int CalibrationNote = 116;
 
 TDialogTemplate OptionsTemplate() {
   using namespace Ctl;
@@ -26,6 +28,7 @@ TDialogTemplate OptionsTemplate() {
        {GroupBox(108, "Skip on first page", {{LText("&Positions:"), Edit(109)}}),
         GroupBox(113, "Guides", {{CheckBox(114, "Print Label Edge Guide Marks")}})},
        {LText("", FitNote, Hidden).Spanning(2)},
+       {LText("", CalibrationNote).Spanning(2)},
        {DefPushButton(IDOK, "Print"), PushButton(IDCANCEL, "Cancel"), PushButton(SetupButton, "Printer Setup")}}};
 }
 
@@ -69,7 +72,16 @@ QString TPrintOptionsDialog::FitText() const {
   return TSheetLayout(*LabelType).OverrunText(page.fullRect(QPageLayout::Millimeter).size(), page.pageSize().name());
 }
 
+QString TPrintOptionsDialog::CalibrationText() const {
+  if (!Printer) return QString();
+  const std::optional<TPrinterCalibration> calibration = CalibrationFor(Printer->Printer());
+  if (Printer->Printer().outputFormat() == QPrinter::PdfFormat)
+    return QStringLiteral("Printer calibration: none (PDF)");
+  return QStringLiteral("Printer calibration: %1").arg(calibration ? calibration->Text() : QStringLiteral("none"));
+}
+
 void TPrintOptionsDialog::ShowFit() {
+  SetDlgItemText(CalibrationNote, CalibrationText());
   const QString text = FitText();
   SetDlgItemText(FitNote, text);
   // A wrapped text does not tell the fixed-size layout its height.

@@ -22,6 +22,8 @@ public:
 
   // The text shown about the stock and the printer's page; empty when the stock fits.
   QString FitText() const;
+  // "Printer calibration: ...", the calibration a job on the chosen printer gets.
+  QString CalibrationText() const;
 
 private:
   void ShowFit();

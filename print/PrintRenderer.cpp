@@ -2,6 +2,7 @@
 
 #include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
+#include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
@@ -68,7 +69,9 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
   for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
-    printout.PrintPage(page, target.BeginPage(repeat));
+    TDC& dc = target.BeginPage(repeat);
+    ApplyCalibration(dc, Job.Calibration);
+    printout.PrintPage(page, dc);
     if (progress && progress->Aborted()) {
       outcome = TPrintOutcome::Aborted;
       break;

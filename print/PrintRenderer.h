@@ -12,9 +12,11 @@
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
 #include "print/PrintOptions.h"
+#include "print/PrinterCalibration.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TLabelType;
@@ -25,9 +27,10 @@ struct TPrintJob {
   TWindowsObject& Canvas;  // its children are the label's objects
   const TLabelType& LabelType;
   TImportSettings Import;
-  std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
-  QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
-  bool Preview = false;                // a preview: the objects end the run as they began it
+  std::function<void()> MarkModified;                             // the label changed (serial numbers moved on)
+  QWidget* Owner = nullptr;                                       // the label window: owns the messages; may be null
+  bool Preview = false;                                           // a preview: the objects end the run as they began it
+  std::optional<TPrinterCalibration> Calibration = std::nullopt;  // of the printer the pages go to; none for a PDF
 };
 
 enum class TPrintOutcome {

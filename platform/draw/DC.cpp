@@ -130,6 +130,12 @@ void TDC::Begin() {
   PainterPtr->setWorldTransform(Base);
 }
 
+void TDC::SetCalibration(const QTransform& calibration) {
+  if (!Uncalibrated) Uncalibrated = Base;
+  Base = calibration * *Uncalibrated;
+  if (IsValid()) PainterPtr->setWorldTransform(Base);
+}
+
 bool TDC::IsValid() const { return PainterPtr && PainterPtr->isActive(); }
 
 // ---- objects and attributes

@@ -66,6 +66,9 @@ public:
   bool IsValid() const;
   QPainter* Painter() const { return PainterPtr; }
   const TDeviceInfo& DeviceInfo() const { return Info; }
+  // Everything drawn from now on goes through calibration (device pixels to device pixels), in
+  // place of one set before: a printer's calibration.
+  void SetCalibration(const QTransform& calibration);
 
   // Objects and attributes; each returns the previous one.
   TPen SelectPen(const TPen& pen);
@@ -227,9 +230,10 @@ private:
   std::unique_ptr<QImage> OwnImage;      // the device of a measuring context
   std::unique_ptr<QPainter> OwnPainter;  // when the context made its painter
   QPainter* PainterPtr = nullptr;
-  QPaintDevice* MeasuredAs = nullptr;  // measures as this device rather than the painter's
-  QTransform Base;                     // the painter's transform when the context began
-  std::optional<QRegion> PainterClip;  // the painter's clip when the context began
+  QPaintDevice* MeasuredAs = nullptr;      // measures as this device rather than the painter's
+  QTransform Base;                         // the painter's transform when the context began
+  std::optional<QTransform> Uncalibrated;  // Base before a calibration was set
+  std::optional<QRegion> PainterClip;      // the painter's clip when the context began
   TState State;
   std::vector<TState> Saved;
 };

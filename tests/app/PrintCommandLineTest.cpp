@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
@@ -373,6 +374,35 @@ TEST_F(PrintCommandLine, ThePdfTakesTheStocksPaperWhateverTheLocale) {
   EXPECT_EQ(bad.Status, 2);
   EXPECT_TRUE(bad.Err.contains("--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"A3\""))
       << bad.Err.toStdString();
+}
+
+// Where the ink of a PDF's first page lies at 254 dpi, in tenths of a millimetre.
+QRect PdfInk(const QString& pdf) {
+  ToolOutput("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, pdf});
+  const QImage page = QImage(pdf + ".png").convertToFormat(QImage::Format_Grayscale8);
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST_F(PrintCommandLine, APdfIsCalibratedOnlyWhenAsked) {
+  Dir.WriteAll("office.cal", "OffsetAcross=1.5\nOffsetDown=-0.7\nScaleAcross=100\nScaleDown=100\n");
+  ASSERT_EQ(Print({"label.twl", "--output", "plain.pdf"}).Status, 0);
+  const TRun calibrated = Print({"label.twl", "--output", "calibrated.pdf", "--calibration", Dir.Path("office.cal")});
+  ASSERT_EQ(calibrated.Status, 0) << calibrated.Err.toStdString();
+  const QRect plain = PdfInk(Dir.Path("plain.pdf"));
+  const QRect moved = PdfInk(Dir.Path("calibrated.pdf"));
+  ASSERT_FALSE(plain.isEmpty());
+  EXPECT_NEAR(moved.left() - plain.left(), 15, 1);
+  EXPECT_NEAR(moved.top() - plain.top(), -7, 1);
+  EXPECT_EQ(moved.size(), plain.size());
+
+  const TRun unknown = Print({"label.twl", "--output", "x.pdf", "--calibration", "Warehouse"});
+  EXPECT_EQ(unknown.Status, 1);
+  EXPECT_TRUE(unknown.Err.contains("Warehouse is neither a file nor a printer")) << unknown.Err.toStdString();
+  EXPECT_EQ(Print({"label.twl", "--output", "x.pdf", "--calibration", "Office", "--no-calibration"}).Status, 2);
 }
 
 TEST(BatchPrint, ExpectedPagesOfAJob) {

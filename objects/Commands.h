@@ -67,6 +67,7 @@ enum TCommand : int {
   cmAddLabelDefinition = 402,
   cmModifyLabelDefinition = 403,
   cmDeleteLabelDefinition = 404,
+  cmCalibratePrinter = 405,
 
   // ---- Window
   cmCascade = 801,

@@ -2,7 +2,7 @@
 // The options of `tagwright --print LABEL.twl [options]`: the print options dialog's choices
 // and where the pages go, read from the command line. Counts take the dialog's ranges.
 
-#include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 #include "stock/StockPaper.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ struct TPrintArguments {
   std::optional<TStockPaper> Paper;  // --paper: in place of the stock's own
   bool NoCalibration = false;        // --no-calibration: not even the printer's own
   QString Calibration;               // --calibration FILE|PRINTER: a file, or that printer's
-  TPrintOptions Options;
+  TPrintRequest Options;
   QString DataFile;                                       // in place of the label's own import file
   std::vector<std::pair<QString, QString>> CommonValues;  // --set NAME=VALUE, in order given
   QString ValuesFile;                                     // unique input values, one row per label

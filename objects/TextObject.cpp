@@ -62,9 +62,9 @@ TTextLook TTextObject::Look(const QString& text) const {
 
 void TTextObject::Paint(TDC& dc) { PaintText(dc, Look(ShownText()), AreaSize()); }
 
-void TTextObject::Print(TDC& dc) {
+void TTextObject::Print(TDC& dc, TPrintContext& context) {
   const bool marked = PrintDidNotFit;
-  PrintDidNotFit = !PrintText(dc, Look(PrintedText()), PrintRect, AreaSize().height(),
+  PrintDidNotFit = !PrintText(dc, Look(PrintedText(context)), PrintRect, AreaSize().height(),
                               [this](const QString& text, int n) { return GetLine(text, n); });
   if (PrintDidNotFit != marked) Invalidate();
 }

@@ -1,7 +1,6 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-// The page range the old print component allowed.
+// The last page number a job may reach: printer drivers count pages in 16 signed bits.
 constexpr int LastPage = 32767;
 
 // The main window and the label window take no input while the job runs, and take it again
@@ -42,18 +41,19 @@ private:
 
 }  // namespace
 
-TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport,
                                const TPrintServices& services)
-    : Job(job), Options(options), HasImport(hasImport), Services(services) {}
+    : Job(job), Request(request), HasImport(hasImport), Services(services) {}
 
 TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   Error.clear();
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  Stopped = printout.Cancelled();
   Finish(printout, outcome);
   return outcome;
 }
@@ -61,6 +61,8 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
 TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout) {
   TWindowsDisabled disabled(Job.Owner);
   const int repeat = target.SetCopyCount(printout.CopiesPerPage) ? 1 : printout.CopiesPerPage;
+  // A merge of no records puts out no sheet at all.
+  if (!printout.HasNextPage(1)) return TPrintOutcome::NothingPrinted;
   if (!target.BeginDocument(printout.Title())) {
     Error = target.ErrorText();
     return TPrintOutcome::Failed;
@@ -68,7 +70,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   TPrintProgress* progress = Services.Progress;
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
-  for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
+  for (int page = 1; page <= LastPage && printout.HasNextPage(page); ++page) {
     TDC& dc = target.BeginPage(repeat);
     ApplyCalibration(dc, Job.Calibration);
     printout.PrintPage(page, dc);

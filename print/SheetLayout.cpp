@@ -57,6 +57,13 @@ QPointF TSheetLayout::ExactCorner(int position) const {
   return QPointF(ColumnLeft(position % Across), RowTop(position / Across)) / 10;
 }
 
+QString TSheetLayout::SkipProblem(int skip) const {
+  if (skip < Positions() || Positions() <= 0) return QString();
+  return QStringLiteral("A sheet of this stock has %1 positions: skip 0 to %2 of them.")
+      .arg(Positions())
+      .arg(Positions() - 1);
+}
+
 QSizeF TSheetLayout::Extent() const {
   if (Across <= 0 || Down <= 0) return {};
   return QSizeF(ColumnRight(Across - 1), RowBottom(Down - 1)) / 10;

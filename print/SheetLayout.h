@@ -51,6 +51,9 @@ public:
   QString OverrunText(QSizeF pageMm, const QString& pageName) const;
   // The far corner of the last position, millimetres: the least paper that holds every label.
   QSizeF Extent() const;
+  // Why skipping that many positions of the first sheet is refused (a whole sheet or more would
+  // feed an empty one); empty when it is not.
+  QString SkipProblem(int skip) const;
 
 private:
   // Exact edges in tenths of a millimetre.

@@ -5,7 +5,7 @@
 #include "objects/Commands.h"
 #include "objects/TextObject.h"
 #include "platform/draw/DC.h"
-#include "print/ImportReader.h"
+#include "print/DataFile.h"
 #include "print/PrinterTarget.h"
 
 #include <QImage>
@@ -27,15 +27,9 @@ protected:
     Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer.Printer().setOutputFileName(Pdf);
     Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
-    SetImportHooks(&Reader);
     Dir.WriteAll("data.csv", ("\"" + Long60 + "\"\r\n").toLatin1());
     Canvas().Import.FileName = Dir.Path("data.csv");
   }
-  void TearDown() override {
-    SetImportHooks(nullptr);
-    TPrintFixture::TearDown();
-  }
-
   // An import field at the label's left whose frame holds the first 30 characters of the record
   // in a font of 10.5 points.
   TImportObject* Field() {
@@ -50,10 +44,11 @@ protected:
 
   // One label, rendered at 254 dpi: a pixel is a tenth of a millimetre.
   QImage PrintOne() {
-    EXPECT_TRUE(Reader.Open(Canvas().Import.FileName, Canvas().Import, nullptr));
+    const std::unique_ptr<TDataFile> data = OpenDataFile(Canvas().Import, QString());
+    EXPECT_TRUE(data);
     TPrinterTarget target(Printer.Printer());
     TPrintServices services;
-    services.Import = &Reader;
+    services.Data = data.get();
     EXPECT_EQ(Run(Job("labels", 1), target, services, true), TPrintOutcome::Printed) << LastError.toStdString();
     ToolOutput("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", Pdf, Dir.Path("page")});
     return QImage(Dir.Path("page.png")).convertToFormat(QImage::Format_Grayscale8);
@@ -69,7 +64,6 @@ protected:
 
   TTempFolder Dir;
   TLabPrinter Printer;
-  TImportReader Reader;
   QString Pdf;
 };
 

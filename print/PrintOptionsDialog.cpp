@@ -80,7 +80,7 @@ bool TPrintOptionsDialog::CanClose() {
   const QString problem = TSheetLayout(*LabelType).SkipProblem(GetDlgItemText(SkipEdit).trimmed().toInt());
   if (problem.isEmpty()) return true;
   if (QWidget* skip = GetDlgItem(SkipEdit)) skip->setFocus();
-  MessageBox(this, problem, "Print Options", MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(nullptr, problem, "Print Options", MB_ICONEXCLAMATION | MB_OK);
   return false;
 }
 

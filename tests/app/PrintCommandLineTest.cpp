@@ -298,6 +298,16 @@ TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
   EXPECT_TRUE(printer.Err.contains("there is no printer named No Such Printer")) << printer.Err.toStdString();
 }
 
+TEST_F(PrintCommandLine, ASkipOfAWholeSheetIsRefused) {
+  const TRun run = Print({"label.twl", "--output", "out.pdf", "--skip", "24"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("--skip 24: A sheet of this stock has 24 positions: skip 0 to 23 of them."))
+      << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(Dir.Path("out.pdf")));
+  EXPECT_EQ(Print({"label.twl", "--output", "out.pdf", "--skip", "23"}).Status, 0);
+  EXPECT_EQ(PdfPages("out.pdf"), 1);
+}
+
 TEST_F(PrintCommandLine, WrongUsageExitsWithTwo) {
   const QStringList cases[] = {
       {},

@@ -63,6 +63,11 @@ void DrawStock(TSheetPen& pen, const TLabelType& stock) {
   }
 }
 
+QString PrinterShown(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()) return "a PDF file";
+  return printer.printerName();
+}
+
 void DrawSheet(TDC& dc, const QPrinter& printer, const TLabelType* stock) {
   dc.SetMapMode(MM_LOMETRIC);
   QPoint device;
@@ -84,7 +89,7 @@ void DrawSheet(TDC& dc, const QPrinter& printer, const TLabelType* stock) {
   pen.Text(500, 220,
            QString("Calibration sheet for %1: the centre of the cross should lie %2 mm from the left and "
                    "%2 mm from the top edge.")
-               .arg(printer.printerName())
+               .arg(PrinterShown(printer))
                .arg(CalibrationCrossMm));
   pen.Text(500, 270,
            "Type how far it must move (right and down are positive) and how much the scales must "

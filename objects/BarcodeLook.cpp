@@ -54,27 +54,22 @@ TPlacement Place(const TBarcodeLook& look, const QSizeF& size, const TRect& devi
   return p;
 }
 
-// The modules in device pixels, neighbours in a row joined into one run: a matrix code is a few
-// dozen runs rather than hundreds of squares.
-std::vector<TRect> BarRuns(const TBarcodeSymbol& symbol, const TPlacement& p) {
-  std::vector<TRect> runs;
+// The bars in device pixels. zint gives a matrix code's modules as the largest rectangles they
+// make, so a code is a few dozen rectangles rather than hundreds of squares.
+std::vector<TRect> BarRects(const TBarcodeSymbol& symbol, const TPlacement& p) {
+  std::vector<TRect> rects;
   for (const QRectF& bar : symbol.Bars) {
     // Each edge rounded on its own: neighbouring modules share their edges exactly.
     const TRect r{GdiRound(p.X + bar.left() * p.Sx), GdiRound(p.Y + bar.top() * p.Sy),
                   GdiRound(p.X + bar.right() * p.Sx), GdiRound(p.Y + bar.bottom() * p.Sy)};
-    if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
-    TRect* last = runs.empty() ? nullptr : &runs.back();
-    if (last && last->Top == r.Top && last->Bottom == r.Bottom && last->Right == r.Left)
-      last->Right = r.Right;
-    else
-      runs.push_back(r);
+    if (r.Right > r.Left && r.Bottom > r.Top) rects.push_back(r);
   }
-  return runs;
+  return rects;
 }
 
 // All bars in one colour, set once.
 void DrawBars(TDC& dc, const TBarcodeSymbol& symbol, const TPlacement& p, TColorRef color) {
-  dc.FillRects(BarRuns(symbol, p), CreateSolidBrush(color));
+  dc.FillRects(BarRects(symbol, p), CreateSolidBrush(color));
 }
 
 // A text below the code: its anchor on the device, and the share of its width left of it (0 for

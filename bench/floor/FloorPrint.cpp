@@ -55,6 +55,8 @@ void DrawLabel(QPainter& painter, int position, const QStringList& fields) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the command-line print: no display needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 3) {
     std::fprintf(stderr, "usage: bench_floor RECORDS.csv OUTPUT.pdf\n");

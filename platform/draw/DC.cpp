@@ -445,7 +445,11 @@ void TDC::Rectangle(int left, int top, int right, int bottom) {
   const QRect rect = DeviceRect(left, top, right, bottom);
   if (!IsValid() || rect.isEmpty()) return;
   if (PlainBrush()) {
-    if (State.Brush.Style == BS_SOLID) FillDeviceRect(rect, ToQColor(State.Brush.Color));
+    // On a PDF page an unbroken outline covers the edge pixels the brush would miss: one shape
+    // does both. Elsewhere the brush fills exactly the rectangle's pixels first.
+    const bool unbroken = State.Pen.Style == PS_SOLID || State.Pen.Style == PS_INSIDEFRAME;
+    if (State.Brush.Style == BS_SOLID && !(unbroken && WritesState()))
+      FillDeviceRect(rect, ToQColor(State.Brush.Color));
     if (PreparePlainPen(Qt::MiterJoin)) PainterPtr->drawRect(OutlineRect(rect));
     return;
   }

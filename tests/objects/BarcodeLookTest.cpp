@@ -1,5 +1,5 @@
-// The modules of a code are drawn as runs of one colour: each row's neighbours joined, covering
-// exactly the pixels the modules cover one by one.
+// The modules of a code are drawn as the largest rectangles they make, not square by square, and
+// cover exactly the pixels the code has.
 #include "objects/BarcodeLook.h"
 
 #include "platform/draw/RecordingDC.h"
@@ -32,7 +32,7 @@ QImage Filled(const std::vector<TDCCall>& fills, QSize size) {
 
 }  // namespace
 
-TEST(BarcodeLook, ModulesAreDrawnAsJoinedRunsThatCoverTheSamePixels) {
+TEST(BarcodeLook, ModulesAreDrawnAsRunsThatCoverTheCodesPixels) {
   const struct {
     TSymbology Symbology;
     const char* Data;
@@ -50,11 +50,13 @@ TEST(BarcodeLook, ModulesAreDrawnAsJoinedRunsThatCoverTheSamePixels) {
     runs.erase(runs.begin());  // the background
     ASSERT_FALSE(runs.empty());
     EXPECT_LE(runs.size(), EncodeShapes(look.Request).Bars.Bars.size());
-    for (size_t i = 1; i < runs.size(); ++i) {
-      const std::vector<int>& a = runs[i - 1].Args;
-      const std::vector<int>& b = runs[i].Args;
-      EXPECT_FALSE(a[1] == b[1] && a[3] == b[3] && a[2] == b[0]) << "two runs of a row touch at x = " << b[0];
-    }
+    for (const TDCCall& a : runs)
+      for (const TDCCall& b : runs) {
+        const std::vector<int>& r = a.Args;
+        const std::vector<int>& s = b.Args;
+        EXPECT_FALSE(r[1] == s[1] && r[3] == s[3] && r[2] == s[0]) << "two runs of a row touch at x = " << s[0];
+        EXPECT_FALSE(r[0] == s[0] && r[2] == s[2] && r[3] == s[1]) << "a run continues one above at y = " << s[1];
+      }
     // What the device draws is what the runs cover one by one.
     QImage drawn = Page(size.width(), size.height());
     {

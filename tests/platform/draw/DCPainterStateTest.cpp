@@ -114,11 +114,19 @@ TEST(DCPainterState, FillsAndOutlinesAfterTextKeepTheirOwnColours) {
       dc.Rectangle(140, 140, 160, 160);
       dc.TextOut(0, 40, "Text");
       dc.FillRect(TRect{170, 170, 190, 190}, CreateSolidBrush(RGB(255, 0, 0)));
+      dc.SelectPen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+      dc.SelectBrush(CreateSolidBrush(RGB(255, 255, 0)));
+      dc.Rectangle(20, 100, 40, 120);
     });
     const char* where = pdf ? "on a PDF page" : "";
     EXPECT_EQ(ColourAt(page, 110, 110), qRgb(255, 0, 0)) << where;
     EXPECT_EQ(ColourAt(page, 140, 150), qRgb(0, 0, 255)) << where;
     EXPECT_EQ(ColourAt(page, 150, 150), qRgb(255, 255, 255)) << where;
     EXPECT_EQ(ColourAt(page, 180, 180), qRgb(255, 0, 0)) << where;
+    // A filled rectangle with its outline: the border on its edge pixels, the brush inside.
+    EXPECT_EQ(InkBounds(page, QRect(10, 90, 40, 40)), QRect(20, 100, 20, 20)) << where;
+    for (const QPoint edge : {QPoint(20, 110), QPoint(39, 110), QPoint(30, 100), QPoint(30, 119)})
+      EXPECT_EQ(ColourAt(page, edge.x(), edge.y()), qRgb(0, 0, 0)) << where << " at " << edge.x() << "," << edge.y();
+    EXPECT_EQ(ColourAt(page, 21, 101), qRgb(255, 255, 0)) << where;
   }
 }

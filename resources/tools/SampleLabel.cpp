@@ -108,7 +108,7 @@ int WriteBenchLabel(const char* fileName, bool codes) {
       TSymbology Symbology;
       int16_t Field;
       QRect At;
-    } symbols[] = {{TSymbology::QrCode, 1, {164, 14, 60, 60}}, {TSymbology::Code128, 3, {16, 92, 140, 24}}};
+    } symbols[] = {{TSymbology::QrCode, 1, {180, 12, 48, 48}}, {TSymbology::Code128, 3, {16, 92, 140, 24}}};
     for (const auto& symbol : symbols) {
       auto* code = new TBarcodeObject(&canvas);
       code->Code.Symbology = symbol.Symbology;

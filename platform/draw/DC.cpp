@@ -63,16 +63,13 @@ int RegionKind(const QRegion& region) {
   return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-int ScreenDpi(bool horizontal) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 96;
-  return GdiRound(horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY());
-}
+// The label's unit, whatever the screen reports: what label files were made at.
+constexpr int LabelDpi = 96;
 
 }  // namespace
 
-int ScreenPixelsPerInchX() { return ScreenDpi(true); }
-int ScreenPixelsPerInchY() { return ScreenDpi(false); }
+int ScreenPixelsPerInchX() { return LabelDpi; }
+int ScreenPixelsPerInchY() { return LabelDpi; }
 
 // ---- construction
 
@@ -132,6 +129,12 @@ void TDC::Begin() {
   PainterPtr->setRenderHint(QPainter::Antialiasing, false);
   PainterPtr->setRenderHint(QPainter::TextAntialiasing, true);
   PainterPtr->setWorldTransform(Base);
+}
+
+void TDC::SetCalibration(const QTransform& calibration) {
+  if (!Uncalibrated) Uncalibrated = Base;
+  Base = calibration * *Uncalibrated;
+  if (IsValid()) PainterPtr->setWorldTransform(Base);
 }
 
 bool TDC::IsValid() const { return PainterPtr && PainterPtr->isActive(); }

@@ -47,7 +47,7 @@ struct TDeviceInfo {
   QPoint PhysicalOffset;  // where the device's origin lies on the sheet
 };
 
-// The screen's pixels per logical inch (96 when there is no screen).
+// Label pixels per inch: 96, the unit label files hold, whatever the screen reports.
 int ScreenPixelsPerInchX();
 int ScreenPixelsPerInchY();
 
@@ -70,6 +70,9 @@ public:
   bool IsValid() const;
   QPainter* Painter() const { return PainterPtr; }
   const TDeviceInfo& DeviceInfo() const { return Info; }
+  // Everything drawn from now on goes through calibration (device pixels to device pixels), in
+  // place of one set before: a printer's calibration.
+  void SetCalibration(const QTransform& calibration);
 
   // Objects and attributes; each returns the previous one.
   TPen SelectPen(const TPen& pen);
@@ -247,9 +250,10 @@ private:
   std::unique_ptr<QImage> OwnImage;      // the device of a measuring context
   std::unique_ptr<QPainter> OwnPainter;  // when the context made its painter
   QPainter* PainterPtr = nullptr;
-  QPaintDevice* MeasuredAs = nullptr;  // measures as this device rather than the painter's
-  QTransform Base;                     // the painter's transform when the context began
-  std::optional<QRegion> PainterClip;  // the painter's clip when the context began
+  QPaintDevice* MeasuredAs = nullptr;      // measures as this device rather than the painter's
+  QTransform Base;                         // the painter's transform when the context began
+  std::optional<QTransform> Uncalibrated;  // Base before a calibration was set
+  std::optional<QRegion> PainterClip;      // the painter's clip when the context began
   TState State;
   std::vector<TState> Saved;
   // The clip last set on the painter by ApplyClip; unknown after the painter's clip was set otherwise.

@@ -17,8 +17,10 @@
 #include "print/PagePlan.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
+#include "print/StockPage.h"
 #include "stock/LabelType.h"
 #include "stock/LabelTypes.h"
+#include "stock/StockSettings.h"
 #include "stream/Stream.h"
 
 #include <QFile>
@@ -101,13 +103,19 @@ private:
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
       return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
     }
+    const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name));
+    // A roll's skipped positions are blank labels at its start, as many as asked.
+    if (const QString skip = TSheetLayout(*Type).SkipProblem(Args.Options.Skip); !skip.isEmpty() && !plan.Roll)
+      return Problem(QStringLiteral("--skip %1: %2").arg(Args.Options.Skip).arg(skip));
+    ApplyStockPaper(Printer, Args.Paper ? *Args.Paper : PaperOf(*Type));
+    if (!ChooseCalibration()) return false;
     if (Args.Output.isEmpty()) {
       // What the printer setup kept for it, then what the command line adds.
       RestoreDriverOptions(Printer);
       SetDriverOptions(Printer, Args.PrinterOptions);
     }
     // A roll's page is the label's: the printer's paper does not matter, what it has loaded does.
-    if (const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name)); plan.Roll) {
+    if (plan.Roll) {
       const QString loaded =
           Args.Output.isEmpty() ? LoadedMediaMismatch(Printer.printerName(), plan.FedMm, plan.Tape == TTapeLength::Auto)
                                 : QString();
@@ -118,6 +126,26 @@ private:
         Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
     if (!overrun.isEmpty()) Say(QStringLiteral("warning: %1").arg(overrun));
     return true;
+  }
+
+  // The printer's own calibration, none for a PDF, or what the command line says.
+  bool ChooseCalibration() {
+    if (Args.NoCalibration) return true;
+    if (Args.Calibration.isEmpty()) {
+      Calibration = CalibrationFor(Printer);
+      return true;
+    }
+    if (QFileInfo(Args.Calibration).isFile()) {
+      TPrinterCalibration read;
+      QString problem;
+      if (!ReadCalibrationFile(Args.Calibration, read, problem)) return Problem(problem);
+      Calibration = read;
+      return true;
+    }
+    Calibration = StoredCalibration(Args.Calibration);
+    return Calibration || Problem(QStringLiteral("--calibration: %1 is neither a file nor a printer with a calibration "
+                                                 "(Labels, Calibrate Printer keeps one)")
+                                      .arg(Args.Calibration));
   }
 
   bool OpenImport() {
@@ -153,6 +181,7 @@ private:
     TImageExport exported(Args.Output, ImageFormat, Args.Dpi, Args.ImagePerSheet, *Type);
     TPrintJob job{Label(), Exporting ? exported.LabelType() : *Type, Settings, Args.LabelFile, {}, nullptr};
     if (Exporting) job.Feed = exported.Feed();
+    if (!Exporting) job.Calibration = Calibration;
     TPrinterTarget printer(Printer);
     TPrintTarget& target = Exporting ? exported.Target() : static_cast<TPrintTarget&>(printer);
     TPrintRenderer renderer(job, o, HasImport, services);
@@ -209,6 +238,7 @@ private:
   std::unique_ptr<TDataFile> Data;  // opened and closed by this job
   bool HasImport = false;
   TImportSettings Settings;
+  std::optional<TPrinterCalibration> Calibration;
   QString Error;
 };
 

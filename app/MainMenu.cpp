@@ -61,7 +61,8 @@ TMenuItem ObjectsMenu() {
 TMenuItem LabelsMenu() {
   return Popup("La&bels", {MenuItem("&Select Label Type", 401), MenuItem("&Add Label Definition", 402),
                            MenuItem("&Modify Label Definition", 403), MenuItem("&Delete Label Definition", 404),
-                           MenuItem("Label &Printer Feed...", cmLabelPrinterFeed)});
+                           MenuItem("Label &Printer Feed...", cmLabelPrinterFeed), MenuSeparator(),
+                           MenuItem("&Calibrate Printer...", 405)});
 }
 
 TMenuItem WindowMenu() {

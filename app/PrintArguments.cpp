@@ -65,6 +65,7 @@ private:
         {"--guides", [](TParser& p) { p.Result.Arguments.Options.GuideMarks = true; }},
         {"--save", [](TParser& p) { p.Result.Arguments.Save = true; }},
         {"--sheets", [](TParser& p) { p.Result.Arguments.ImagePerSheet = true; }},
+        {"--no-calibration", [](TParser& p) { p.Result.Arguments.NoCalibration = true; }},
         {"--help", [](TParser& p) { p.Result.Arguments.Help = true; }},
         {"--version", [](TParser& p) { p.Result.Arguments.Version = true; }},
     };
@@ -95,6 +96,9 @@ private:
          [](TParser& p, const QString& n, const QString& v) { p.Pair(n, v, p.Result.Arguments.PrinterOptions); }},
         {"--dpi",
          [](TParser& p, const QString& n, const QString& v) { p.Result.Arguments.Dpi = p.Number(n, v, DpiRange); }},
+        {"--paper", [](TParser& p, const QString& n, const QString& v) { p.Paper(v); }},
+        {"--calibration",
+         [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.Calibration); }},
     };
     return valued;
   }
@@ -134,6 +138,14 @@ private:
     if (count > 0) o.Count = count;
   }
 
+  void Paper(const QString& value) {
+    if (Result.Arguments.Paper) return Usage("--paper given twice");
+    TStockPaper paper;
+    if (!TStockPaper::Parse(value, paper) || paper.Kind == TPaperKind::Printer)
+      return Usage(QStringLiteral("--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"%1\"").arg(value));
+    Result.Arguments.Paper = paper;
+  }
+
   void Pair(const QString& name, const QString& value, std::vector<std::pair<QString, QString>>& into) {
     const qsizetype eq = value.indexOf('=');
     if (eq <= 0) return Usage(QStringLiteral("%1 needs NAME=VALUE, not \"%2\"").arg(name, value));
@@ -146,6 +158,8 @@ private:
     if (a.LabelFile.isEmpty()) return Usage("no label file given");
     if (!a.Output.isEmpty() && !a.PrinterName.isEmpty()) return Usage("--output and --printer cannot go together");
     if (!a.PrinterOptions.empty() && !a.Output.isEmpty()) return Usage("--option is for a printer, not for --output");
+    if (a.NoCalibration && !a.Calibration.isEmpty())
+      return Usage("--calibration and --no-calibration cannot go together");
   }
 
   void Usage(const QString& text) { Fail(TArgumentsProblem::Usage, text); }
@@ -178,6 +192,12 @@ QString PrintUsage() {
       "  --option KEY=VALUE     a setting of the printer's driver (lpoptions -p NAME -l lists them)\n"
       "  --dpi N                the resolution of PNG pictures (36 to 2400; 300)\n"
       "  --sheets               pictures of whole sheets rather than of each label\n"
+      "  --paper SIZE           the paper in place of the stock's own: A4, Letter, Legal, A5,\n"
+      "                         WxHmm or WxHin (100x150mm, 4x6in)\n"
+      "  --no-calibration       print without the printer's calibration (Labels, Calibrate Printer)\n"
+      "  --calibration FILE|PRINTER\n"
+      "                         calibrate as the file or that printer's calibration says (a PDF\n"
+      "                         is never calibrated otherwise)\n"
       "How much (one of them; --pages 1 when none is given):\n"
       "  --labels N             N labels (1 to 999), each with its copies\n"
       "  --pages N              N sheets (1 to 999)\n"

@@ -68,7 +68,8 @@ enum TCommand : int {
   cmAddLabelDefinition = 402,
   cmModifyLabelDefinition = 403,
   cmDeleteLabelDefinition = 404,
-  cmLabelPrinterFeed = 405,
+  cmCalibratePrinter = 405,
+  cmLabelPrinterFeed = 406,
 
   // ---- Window
   cmCascade = 801,
@@ -105,6 +106,7 @@ enum TCommand : int {
   cmChangeFont = 1005,
   cmForeColor = 1006,
   cmBackColor = 1007,
+  cmShrinkToFit = 1008,  // text kinds: smaller text where it would not fit its frame
   cmBarcodeProperties = 1010,
   cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees
   cm90Degrees = 1102,

@@ -38,8 +38,8 @@ TPrintOutcome ExportLabel(const TPrintJob& job, TLabPrinter& printer) {
   if (TExportDialog(job.Owner, &record).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;
   TImageExport pictures(name, format, OptionNumber(record.Dpi), record.PerSheet != 0, job.LabelType);
   // The stock as the pictures take it: one label of it, or its sheets.
-  const TPrintJob picturesJob{job.Canvas, pictures.LabelType(), job.Import,     job.LabelFile, job.MarkModified,
-                              job.Owner,  job.Preview,          pictures.Feed()};
+  TPrintJob picturesJob{job.Canvas, pictures.LabelType(), job.Import, job.LabelFile, job.MarkModified, job.Owner};
+  picturesJob.Feed = pictures.Feed();
   const TPrintOutcome outcome = RunPrintJob(picturesJob, request, hasImport, pictures.Target());
   if (outcome == TPrintOutcome::Printed)
     MessageBox(job.Owner, QStringLiteral("Exported %1.").arg(pictures.Summary()), "Export", MB_ICONINFORMATION);

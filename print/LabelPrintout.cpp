@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +23,8 @@ TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, con
       Layout(labelType), Services(services) {
   ImportActive = hasImport && Services.Data;
   if (ImportActive) Context.Record = Services.Data;
-  FirstPosition = Request.Skip;
+  // A skip of a whole sheet or more is refused where it is asked; here it feeds no empty sheet.
+  FirstPosition = Request.Skip < Layout.Positions() ? Request.Skip : 0;
   Remaining = Request.Count;
   CopiesPerLabel = Request.CopiesPerLabel;
   CopiesPerPage = Request.CopiesPerPage;
@@ -33,10 +35,20 @@ TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, con
   if (!CommonInputRound(Canvas, Services.Input, Services.DialogOwner)) Context.Cancelled = true;
 }
 
-bool TLabelPrintout::HasNextPage(int page) const {
+bool TLabelPrintout::HasNextPage(int page) {
   if (Context.Cancelled || CanvasGone()) return false;
   if (CountLabels || CountPages) return Remaining > 0;
-  return !DataExhausted;
+  if (DataExhausted) return false;
+  // The copies of a label go on onto the next sheet with the record they have.
+  if (!ImportActive || CopyNumber != 0 || RecordAhead) return true;
+  RecordAhead = Services.Data->NextRecord();
+  DataExhausted = !RecordAhead;
+  return RecordAhead;
+}
+
+bool TLabelPrintout::NextRecord() {
+  if (std::exchange(RecordAhead, false)) return true;
+  return Services.Data->NextRecord();
 }
 
 void TLabelPrintout::PrintPage(int page, TDC& dc) {
@@ -75,7 +87,7 @@ bool TLabelPrintout::StartPosition() {
   if (CountLabels && Remaining < 1) return false;
   if (Context.Cancelled) return false;
   if (CopyNumber == 0) {
-    if (ImportActive && !Services.Data->NextRecord()) {
+    if (ImportActive && !NextRecord()) {
       DataExhausted = true;
       if (UntilDataEnds) return false;
     }
@@ -98,6 +110,8 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
   Column = origin.Column;
   LabelTop = origin.Top;
   LabelLeft = origin.Left;
+  LabelBottom = origin.Bottom;
+  LabelRight = origin.Right;
   if (Request.GuideMarks) DrawGuideMark(dc);
   DrawObjects(dc);
   ++Drawn;
@@ -106,7 +120,7 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
 void TLabelPrintout::DrawGuideMark(TDC& dc) const {
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
   const TBrush brush = dc.SelectBrush(StockBrush(WHITE_BRUSH));
-  dc.Rectangle(LabelLeft, -LabelTop, LabelLeft + Layout.LabelWidth, -LabelTop - Layout.LabelHeight);
+  dc.Rectangle(LabelLeft, -LabelTop, LabelRight, -LabelBottom);
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
 }
@@ -118,6 +132,8 @@ void TLabelPrintout::DrawObjects(TDC& dc) {
     auto* obj = dynamic_cast<TLabObjWindow*>(window);
     if (!obj) continue;
     const int saved = dc.SaveDC();
+    // Nothing an object draws reaches past its label into the next one or off the sheet.
+    dc.IntersectClipRect(LabelLeft, -LabelTop, LabelRight, -LabelBottom);
     obj->PreparePrint(LabelTop, LabelLeft);
     obj->Print(dc, Context);
     dc.RestoreDC(saved);

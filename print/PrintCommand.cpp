@@ -13,7 +13,9 @@
 #include "print/PrintOptionsDialog.h"
 #include "print/PrintPreviewDialog.h"
 #include "print/PrinterTarget.h"
+#include "print/StockPage.h"
 #include "stock/LabelType.h"
+#include "stock/StockSettings.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
   return nullptr;
 }
 
-TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
+TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
+  TPrintJob job = given;
+  job.Calibration = CalibrationFor(printer.Printer());
   TPrinterTarget target(printer.Printer());
   return RunPrintJob(job, request, hasImport, target);
 }
@@ -88,6 +92,8 @@ TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintRequest& request, bo
 
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = LabelHasImport(job);
+  // The stock's paper, preselected for the printer setup the options dialog offers.
+  ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintRequest request;
   if (!AskPrintOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   return RunJob(job, printer, request, hasImport);
@@ -109,6 +115,7 @@ TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, 
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = LabelHasImport(job);
+  ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintRequest request;
   if (!AskPrintOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.
@@ -118,6 +125,8 @@ TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
     if (located.Import.FileName.isEmpty()) return TPrintOutcome::Cancelled;
   }
   TPreviewTarget pages(printer.Printer());
+  // The preview shows the sheet as the printer will put it out, calibrated.
+  located.Calibration = CalibrationFor(printer.Printer());
   const TPrintOutcome shown = RenderPreview(located, request, hasImport, pages);
   if (shown == TPrintOutcome::Cancelled || shown == TPrintOutcome::Failed) return shown;
   if (TPrintPreviewDialog(job.Owner, pages).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;

@@ -1,8 +1,10 @@
 #include "print/PrintOptionsDialog.h"
 
 #include "dialogs/DefaultEdit.h"
+#include "platform/windows/MessageBox.h"
 #include "print/LabPrinter.h"
 #include "print/PagePlan.h"
+#include "print/PrinterCalibration.h"
 #include "print/SheetLayout.h"
 #include "stock/LabelType.h"
 
@@ -18,6 +20,7 @@ constexpr int SkipGroup = 108;
 constexpr int GuidesGroup = 113;
 constexpr int SetupButton = 112;
 constexpr int FitNote = 115;
+constexpr int CalibrationNote = 116;
 using D = TPrintOptionsDialog;
 
 TDialogTemplate OptionsTemplate() {
@@ -35,6 +38,7 @@ TDialogTemplate OptionsTemplate() {
        {GroupBox(SkipGroup, "Skip on first page", {{LText("&Positions:"), Edit(D::SkipEdit)}}),
         GroupBox(GuidesGroup, "Guides", {{CheckBox(D::GuidesBox, "Print Label Edge Guide Marks")}})},
        {LText("", FitNote, Hidden).Spanning(2)},
+       {LText("", CalibrationNote).Spanning(2)},
        {DefPushButton(IDOK, "Print"), PushButton(IDCANCEL, "Cancel"), PushButton(SetupButton, "Printer Setup")}}};
 }
 
@@ -72,6 +76,17 @@ void TPrintOptionsDialog::OnCommand(int id, int notifyCode) {
   if (Printer && Printer->Setup(this)) ShowFit();
 }
 
+bool TPrintOptionsDialog::CanClose() {
+  if (!TCentredDialog::CanClose()) return false;
+  // A roll's skipped positions are blank labels at its start, as many as asked.
+  if (!LabelType || PlanPages(*LabelType, StockFeedOf(LabelType->Name)).Roll) return true;
+  const QString problem = TSheetLayout(*LabelType).SkipProblem(GetDlgItemText(SkipEdit).trimmed().toInt());
+  if (problem.isEmpty()) return true;
+  if (QWidget* skip = GetDlgItem(SkipEdit)) skip->setFocus();
+  MessageBox(nullptr, problem, "Print Options", MB_ICONEXCLAMATION | MB_OK);
+  return false;
+}
+
 QString TPrintOptionsDialog::FitText() const {
   if (!Printer || !LabelType) return QString();
   if (const TPagePlan plan = PlanPages(*LabelType, StockFeedOf(LabelType->Name)); plan.Roll) return PlanText(plan);
@@ -79,7 +94,16 @@ QString TPrintOptionsDialog::FitText() const {
   return TSheetLayout(*LabelType).OverrunText(page.fullRect(QPageLayout::Millimeter).size(), page.pageSize().name());
 }
 
+QString TPrintOptionsDialog::CalibrationText() const {
+  if (!Printer) return QString();
+  const std::optional<TPrinterCalibration> calibration = CalibrationFor(Printer->Printer());
+  if (Printer->Printer().outputFormat() == QPrinter::PdfFormat)
+    return QStringLiteral("Printer calibration: none (PDF)");
+  return QStringLiteral("Printer calibration: %1").arg(calibration ? calibration->Text() : QStringLiteral("none"));
+}
+
 void TPrintOptionsDialog::ShowFit() {
+  SetDlgItemText(CalibrationNote, CalibrationText());
   const QString text = FitText();
   SetDlgItemText(FitNote, text);
   // A wrapped text does not tell the fixed-size layout its height.

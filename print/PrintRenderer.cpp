@@ -1,6 +1,7 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
+#include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
@@ -54,7 +55,9 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
   TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
   const TPagePlan plan = PlanPages(Job.LabelType, Job.Feed ? *Job.Feed : StockFeedOf(Job.LabelType.Name));
+  // A roll's skipped positions are blank labels at its start, as many as asked.
   printout.SkipsRunOn = plan.Roll;
+  if (plan.Roll) printout.FirstPosition = Request.Skip;
   TRollTarget roll(target, plan, RollDpi);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
   const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted
@@ -68,6 +71,8 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
 TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout, TRollTarget* roll) {
   TWindowsDisabled disabled(Job.Owner);
   const int repeat = target.SetCopyCount(printout.CopiesPerPage) ? 1 : printout.CopiesPerPage;
+  // A merge of no records puts out no sheet at all.
+  if (!printout.HasNextPage(1)) return TPrintOutcome::NothingPrinted;
   if (!target.BeginDocument(printout.Title())) {
     Error = target.ErrorText();
     return TPrintOutcome::Failed;
@@ -75,9 +80,11 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   TPrintProgress* progress = Services.Progress;
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
-  for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
+  for (int page = 1; page <= LastPage && printout.HasNextPage(page); ++page) {
     const int drawnBefore = printout.LabelsDrawn();
-    printout.PrintPage(page, target.BeginPage(repeat));
+    TDC& dc = target.BeginPage(repeat);
+    ApplyCalibration(dc, Job.Calibration);
+    printout.PrintPage(page, dc);
     // The data ran out as the page began: a roll feeds no blank label for it.
     if (roll && printout.UntilDataEnds && printout.DataExhausted && printout.LabelsDrawn() == drawnBefore && page > 1) {
       roll->DropPage();

@@ -13,10 +13,12 @@
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
 #include "print/PrintRequest.h"
+#include "print/PrinterCalibration.h"
 #include "stock/StockFeed.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TLabelType;
@@ -32,6 +34,7 @@ struct TPrintJob {
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
   bool Preview = false;                // a preview: the objects end the run as they began it
+  std::optional<TPrinterCalibration> Calibration = std::nullopt;  // of the printer the pages go to; none for a PDF
   // How the stock comes off the printer; none: the label type's own (an export may ask for a
   // page per label on a sheet stock).
   const TStockFeed* Feed = nullptr;

@@ -128,7 +128,8 @@ TEST_F(PrintPreview, ARollStockShowsEachLabelOnAPageOfItsOwnTurnedAsThePrinterFe
   const TPrintJob job = MakeJob();
   const TLabelType roll("Roll 89 x 28", 1, 1, 89, 28, 0, 0, 0, 0, QString(), true);
   const TStockFeed sideways{true, TFeedDirection::Landscape, TTapeLength::None};
-  const TPrintJob rollJob{job.Canvas, roll, job.Import, job.LabelFile, job.MarkModified, job.Owner, false, &sideways};
+  TPrintJob rollJob{job.Canvas, roll, job.Import, job.LabelFile, job.MarkModified, job.Owner};
+  rollJob.Feed = &sideways;
   TPreviewTarget pages(Printer.Printer());
   ASSERT_EQ(RenderPreview(rollJob, Job("labels", 2, 0, 1, 1, true), false, pages), TPrintOutcome::Printed);
   ASSERT_EQ(pages.PageCount(), 2);

@@ -7,6 +7,8 @@
 #include "app/PrintArguments.h"
 #include "document/LabelDocument.h"
 #include "document/PasteWindow.h"
+#include "import/Import.h"
+#include "import/ImportFile.h"
 #include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -112,14 +114,21 @@ private:
       if (Args.Options.UntilDataEnds) return Problem("--until-data-ends: the label has no import fields");
       return true;
     }
-    if (!Args.DataFile.isEmpty()) Settings.FileName = Args.DataFile;
+    if (!Args.DataFile.isEmpty()) Settings.FileName = DataFileName(Args.DataFile);
+    // Standard input is delimited text whatever the label's kind: a table cannot be read as a stream.
+    if (Args.DataFile == "-") Settings.Ascii = 1, Settings.Dbase = 0;
     if (Settings.FileName.isEmpty()) return Problem("the label names no import file: give one with --data FILE");
-    if (QFile file(Settings.FileName); !file.open(QIODevice::ReadOnly))
-      return Problem(QStringLiteral("Cannot locate import file %1: %2").arg(Settings.FileName, file.errorString()));
-    if (!Hooks->Open(Settings.FileName, Settings, nullptr))
-      return Problem(QStringLiteral("cannot open the import file %1 as %2")
-                         .arg(Settings.FileName, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
-    if (Settings.Ascii != 0 && Settings.IgnoreFirstRecord != 0) Hooks->NextRecord();
+    if (QString reason; !ImportSourceReachable(Settings.FileName, &reason))
+      return Problem(QStringLiteral("Cannot locate import file %1: %2").arg(Settings.FileName, reason));
+    if (!Hooks->Open(Settings.FileName, Settings, nullptr)) {
+      // Spreadsheets, databases and refused streams say what went wrong themselves.
+      const QString why = ImportOpenMessage();
+      return Problem(why != TImportFile::CannotOpenText() && !why.isEmpty()
+                         ? why
+                         : QStringLiteral("cannot open the import file %1 as %2")
+                               .arg(Settings.FileName, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
+    }
+    if (HeadingApplies(Settings.Ascii != 0, Settings.FileName) && Settings.IgnoreFirstRecord != 0) Hooks->NextRecord();
     return true;
   }
 

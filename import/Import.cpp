@@ -34,4 +34,6 @@ bool GetField(int fieldNo, QString& dest) {
 
 int FieldCount() { return OpenFile ? OpenFile->FieldCount() : 0; }
 
+QString ImportReadError() { return OpenFile ? OpenFile->ReadError() : QString(); }
+
 void CloseImport() { OpenFile.reset(); }

@@ -32,5 +32,9 @@ bool GetField(int fieldNo, QString& dest);
 // count; 0 when no file is open.
 int FieldCount();
 
+// Why the open file's data ended before its end (see TImportFile::ReadError); empty when it
+// ended as data ends or no file is open.
+QString ImportReadError();
+
 // Closes the file and releases its buffers; nothing happens when none is open.
 void CloseImport();

@@ -48,10 +48,20 @@ std::optional<QStringList> FirstRecordFields(const TImportSource& source, QStrin
   return file->NextRecord() ? file->Fields() : QStringList();
 }
 
+bool HeadingApplies(bool isAscii, const QString& fileName) {
+  return isAscii || TSheetImport::IsSpreadsheet(SheetOfName(fileName, {}).first);
+}
+
+QString StorableImportName(const QString& fileName) {
+  const std::optional<TSqlSource> sql = TSqlSource::Parse(fileName);
+  return sql && !sql->Password.isEmpty() ? sql->Address() : fileName;
+}
+
 QString DataFileName(const QString& argument) { return argument == "-" ? QStringLiteral("/dev/stdin") : argument; }
 
-bool ImportSourceReachable(const QString& fileName, QString* reason) {
-  if (TSqlSource::Parse(fileName) && !QFileInfo::exists(fileName)) return true;
+bool ImportSourceReachable(const QString& name, QString* reason) {
+  if (TSqlSource::Parse(name) && !QFileInfo::exists(name)) return true;
+  const QString fileName = SheetOfName(name, {}).first;
   const QFileInfo info(fileName);
   if (info.exists() && !info.isFile() && !info.isDir()) return true;
   QFile file(fileName);

@@ -62,6 +62,9 @@ public:
   QStringList Fields();
 };
 
+// The name as a label may store it: a database address typed with a password loses it.
+QString StorableImportName(const QString& fileName);
+
 // The file name a data argument of the command line stands for: "-" is standard input.
 QString DataFileName(const QString& argument);
 
@@ -69,6 +72,10 @@ QString DataFileName(const QString& argument);
 // opened for reading. A stream is not opened for this (a FIFO opened and closed would lose its
 // data) and a database address is only tried by opening it.
 bool ImportSourceReachable(const QString& fileName, QString* reason = nullptr);
+
+// Whether the label's "first record is a heading" applies to the file: to delimited text and to
+// spreadsheets, whose first row is their heading; a table or a query has its field names apart.
+bool HeadingApplies(bool isAscii, const QString& fileName);
 
 // The fields of a file's first record, for choosing a field; the file is opened for this alone
 // and closed again, so an open print job is not disturbed. As FieldCount() does, an ASCII list ends

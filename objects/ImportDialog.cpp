@@ -59,7 +59,7 @@ TImportTransfer ImportTransfer(const TImportSettings& settings, int fieldNumber)
 }
 
 void TakeImportTransfer(const TImportTransfer& record, const QString& fileName, TImportSettings& settings) {
-  if (!fileName.isEmpty()) settings.FileName = fileName;
+  if (!fileName.isEmpty()) settings.FileName = StorableImportName(fileName);
   settings.Separator = FieldText(record.Separator);
   settings.Quote = FieldText(record.Quote);
   settings.IgnoreFirstRecord = record.IgnoreFirstRecord;

@@ -21,6 +21,9 @@ public:
   virtual bool Open(const QString& fileName, const TImportSettings& settings, QWidget* owner) = 0;
   // The next record becomes the current one; false at the end of the data.
   virtual bool NextRecord() = 0;
+  // Why the data ended before its end (a stream without end, a database that failed while read);
+  // empty when it ended as data ends. The job then fails instead of reporting success.
+  virtual QString ReadError() const { return {}; }
   virtual void Close() = 0;
 };
 

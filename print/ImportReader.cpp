@@ -15,6 +15,8 @@ bool TImportReader::Open(const QString& fileName, const TImportSettings& setting
 
 bool TImportReader::NextRecord() { return ::NextRecord(); }
 
+QString TImportReader::ReadError() const { return ImportReadError(); }
+
 void TImportReader::Close() { CloseImport(); }
 
 void InstallImportReader() {

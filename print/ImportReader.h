@@ -11,6 +11,7 @@ public:
   // owned by no window; a dBASE table that fails its header check ends the job without a word.
   bool Open(const QString& fileName, const TImportSettings& settings, QWidget* owner) override;
   bool NextRecord() override;
+  QString ReadError() const override;
   void Close() override;
 };
 

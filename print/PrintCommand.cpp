@@ -1,5 +1,6 @@
 #include "print/PrintCommand.h"
 
+#include "import/ImportFile.h"
 #include "objects/LabelErrors.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
@@ -30,12 +31,12 @@ QString LocateImportFile(const TPrintJob& job) {
 bool OpenImport(const TPrintJob& job, TImportHooks& hooks) {
   const QString name = LocateImportFile(job);
   if (name.isEmpty()) return false;
-  if (QFile file(name); !file.open(QIODevice::ReadOnly)) {
+  if (!ImportSourceReachable(name)) {
     MessageBox(job.Owner, QStringLiteral("Cannot locate import file %1").arg(name), "Error", MB_ICONHAND);
     return false;
   }
   if (!hooks.Open(name, job.Import, job.Owner)) return false;
-  if (job.Import.Ascii != 0 && job.Import.IgnoreFirstRecord != 0) hooks.NextRecord();
+  if (HeadingApplies(job.Import.Ascii != 0, name) && job.Import.IgnoreFirstRecord != 0) hooks.NextRecord();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
+#include "print/ImportHooks.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
 #include "stock/LabelType.h"
@@ -80,6 +81,11 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
     ++PageCount;
   }
   if (progress) progress->Hide();
+  if (const QString why = Services.Import ? Services.Import->ReadError() : QString();
+      !why.isEmpty() && outcome == TPrintOutcome::Printed) {
+    outcome = TPrintOutcome::Failed;
+    Error = why;
+  }
   LabelCount = printout.LabelsDrawn();
   ErrorLabelCount = LabelErrorCount();
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;

@@ -130,7 +130,7 @@ void TImportDialog::Browse() {
 void TImportDialog::PointAndShoot() {
   TransferData(TTransferDirection::Get);
   const QString name = GetDlgItemText(FileNameId);
-  if (name.isEmpty() || !ImportFileExists(name)) {
+  if (name.isEmpty() || !ImportSourceReachable(name)) {
     MessageBox(this, QStringLiteral("Cannot locate import file %1").arg(name), "Error", MB_ICONHAND);
     return;
   }

@@ -96,7 +96,7 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& templateName, TImpo
 void TImportDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
   if (!FullName.isEmpty() &&
-      FieldText(Work.FileName) == FromCp1252(ToCp1252(FullName).left(int(sizeof Work.FileName) - 1)))
+      FieldText(Work.FileName) == FromStoredText(ToStoredText(FullName, int(sizeof Work.FileName) - 1)))
     SetDlgItemText(FileNameId, FullName);
 }
 

@@ -1,7 +1,7 @@
 #include "objects/ImportDialog.h"
 
 #include "dialogs/BeepRangeValidator.h"
-#include "import/Import.h"
+#include "import/FileReader.h"
 #include "import/ImportSettings.h"
 #include "objects/FieldSelectDialog.h"
 #include "platform/windows/Edit.h"

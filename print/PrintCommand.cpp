@@ -1,5 +1,6 @@
 #include "print/PrintCommand.h"
 
+#include "import/ImportFile.h"
 #include "objects/LabelErrors.h"
 #include "platform/windows/Beep.h"
 #include "platform/windows/FileDialog.h"

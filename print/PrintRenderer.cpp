@@ -4,6 +4,7 @@
 #include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
 #include "stock/LabelType.h"
@@ -85,6 +86,11 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
     ++PageCount;
   }
   if (progress) progress->Hide();
+  if (const QString why = Services.Data ? Services.Data->ReadError() : QString();
+      !why.isEmpty() && outcome == TPrintOutcome::Printed) {
+    outcome = TPrintOutcome::Failed;
+    Error = why;
+  }
   LabelCount = printout.LabelsDrawn();
   ErrorLabelCount = LabelErrorCount();
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;

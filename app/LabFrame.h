@@ -57,6 +57,8 @@ public:
   TStatusLine* StatusLine() const { return Status.get(); }
   TSpeedBar* SpeedBar() const { return Bar.get(); }
   TLabPrinter& Printer() const { return *LabelPrinter; }
+  // File, Open Recent: filled as it opens.
+  QMenu* RecentFilesMenu() const { return RecentMenu; }
   // The pop-ups of menu 100 by position (TMainPopup).
   QMenu* MenuPopup(int index) const { return MenuPopups.at(size_t(index)); }
   // None until help was first asked for.
@@ -72,8 +74,11 @@ public:
 
   // New (101): a new label window on the NewLabel label type.
   TLabWindow* NewLabWindow();
-  // A new label window that then loads the file.
+  // A new label window that then loads the file; none when the file did not load (the user was
+  // told why, and no empty window stays behind).
   TLabWindow* OpenLabWindow(const QString& fileName);
+  // Cascade: every window at least its label's size, none outside the workspace.
+  void Cascade();
   // Tile (sideBySide) and Tile on Top (one above the other).
   void TileChildren(bool sideBySide);
   // The minimized label windows in rows along the bottom of the workspace.
@@ -101,6 +106,10 @@ private:
   static int CascadeStep(const QMdiSubWindow& child);
   QRect NextChildPlace(int step) const;
 
+  void KeepActive(QMdiSubWindow* sub);
+  void ListRecentFiles();
+  void OpenRecentFile(const QString& fileName);
+  void WatchFileName(TLabWindow& window);
   void OpenFile();
   void ToggleWorkspaceGraphics();
   void ShowHelp(const QString& page);
@@ -121,4 +130,5 @@ private:
   std::unique_ptr<THelpWindow> Help;
   TCommandState Commands;          // menu items and speed buttons, in step
   QPointer<TLabWindow> Activated;  // the label window last told it is active
+  QMenu* RecentMenu = nullptr;     // File, Open Recent
 };

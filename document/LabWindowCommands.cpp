@@ -46,7 +46,7 @@ bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardF
 
 bool TLabWindow::Command(int id) {
   const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) || LayoutCommand(id) ||
-                       KeyCommand(id) || ZoomCommand(id);
+                       KeyCommand(id) || ZoomCommand(id) || ArrangeCommand(id);
   // Whatever the command did to the label is one step for Undo.
   if (handled) Checkpoint();
   return handled;
@@ -93,8 +93,8 @@ void TLabWindow::PrintPreview() {
   Modified = wasModified || printed;
 }
 
-void TLabWindow::SelectLabelType() {
-  if (!::SelectLabelType(this, LabelType)) return;
+bool TLabWindow::SelectLabelType() {
+  if (!::SelectLabelType(this, LabelType)) return false;
   // "&Select" with a name that matches nothing keeps the type the label had.
   if (CurrentLabelType)
     LabelType = CurrentLabelType;
@@ -106,6 +106,7 @@ void TLabWindow::SelectLabelType() {
   Client()->update();
   // The label follows the window's label type; that is no change of its own to undo.
   if (Canvas) History.Rebase(Canvas->StateRecord());
+  return true;
 }
 
 // ---- Edit and Objects
@@ -288,6 +289,7 @@ void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   state.Enable(cmZoomIn, ZoomPercent < MaxZoom);
   state.Enable(cmZoomOut, ZoomPercent > MinZoom);
   state.Enable(cmZoomActualSize, true);
+  UpdateArrangeStates(state);
 }
 
 bool TLabWindow::CanPasteForeign(bool link) {
@@ -308,5 +310,7 @@ void TLabWindow::Activate(bool active) {
     frame->EnableButton(cmDeleteObject, false);
   }
   if (!CanUndo()) frame->EnableButton(cmUndo, false);
+  // The status line speaks of this window's selection, not of the window active before.
+  if (Canvas) Canvas->ShowSelectionState();
   frame->ZoomChanged(ZoomPercent);
 }

@@ -1,7 +1,9 @@
 // The label window's file: loading, saving, Save and Save As, and the question before closing.
+#include "document/FileProblem.h"
 #include "document/LabFile.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
+#include "document/StandInLabelType.h"
 #include "objects/Commands.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MessageBox.h"
@@ -9,32 +11,36 @@
 #include "stock/LabelTypes.h"
 #include "stream/Stream.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
+
+// The caption names the file wherever it lies, whatever folder the program started in.
+QString FileTitle(const QString& name) { return QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()); }
 
 }  // namespace
 
 bool TLabWindow::LoadFromFile(const QString& name) {
   CloseCanvas();
   int16_t status = stOk;
-  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, status);
-  TLabelType* found = nullptr;
+  int16_t errorInfo = 0;
+  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, status, &errorInfo);
   if (!canvas) {
-    ReportError(nullptr, "Unable to load label file");
+    ReportError(nullptr, LoadFailureText(name, status, errorInfo));
     NewCanvas();
   } else {
-    found = FindLabelType(canvas->LabelTypeName);
+    TLabelType* found = FindLabelType(canvas->LabelTypeName);
     const QString designedFor = canvas->LabelTypeName;
-    LabelType = found ? found : FirstLabelType();
+    // Until the user picks one, a type large enough that every object stays in view.
+    LabelType = found ? found : StandInLabelType(canvas->PixelWidth, canvas->PixelHeight);
     // Before the objects are set up: they look for their pictures beside the label file.
     FileName = name;
     InstallCanvas(std::move(canvas));
-    if (!found) {
-      ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
-      Command(cmSelectLabelType);
-    }
-    setWindowTitle(name);
+    setWindowTitle(FileTitle(name));
+    if (!found) ChooseMissingLabelType(designedFor);
   }
   Canvas->Reposition();
   Canvas->DeselectAll();
@@ -51,20 +57,30 @@ bool TLabWindow::SaveToFile(const QString& name) {
   // name may be FileName itself.
   const QString target = name;
   int16_t status = stOk;
+  int16_t errorInfo = 0;
   {
     TWaitCursor wait;
-    status = WriteLabelFile(target, *Canvas);
+    status = WriteLabelFile(target, *Canvas, &errorInfo);
   }
   if (status != stOk) {
-    ReportError(nullptr, QString("Unable to save label file - Error code %1").arg(status));
+    ReportError(nullptr, SaveFailureText(target, status, errorInfo));
     return false;
   }
-  setWindowTitle(target);
+  setWindowTitle(FileTitle(target));
   FileName = target;
   Modified = false;
   TakeMark();
   SavedState = Canvas->StateRecord();
   return true;
+}
+
+// The label type the file names is gone: the user picks one; Cancel keeps the stand-in, and
+// says which it is, so that the label is not silently printed on another stock.
+void TLabWindow::ChooseMissingLabelType(const QString& designedFor) {
+  ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
+  if (!SelectLabelType() && LabelType)
+    MessageBox(this, QString("The label is shown on label type %1 until you select another one.").arg(LabelType->Name),
+               "Label Type", MB_OK | MB_ICONINFORMATION);
 }
 
 void TLabWindow::Save() {

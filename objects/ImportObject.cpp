@@ -6,6 +6,8 @@
 #include "objects/ObjectHost.h"
 #include "stream/Stream.h"
 
+#include <algorithm>
+
 TImportObject::TImportObject(TObjectHost* host) : TTextObject(host) {
   Description = "Import Object";
   MenuId = ImportMenuId;
@@ -39,7 +41,8 @@ QString TImportObject::PrintedText() const {
 
 void TImportObject::DefineImport() {
   if (!Host) return;
-  TImportTransfer record = ImportTransfer(Host->ImportSettings(), FieldNumber);
+  // A new field starts at the first field, which the dialog takes as it stands.
+  TImportTransfer record = ImportTransfer(Host->ImportSettings(), std::max(1, int(FieldNumber)));
   const std::weak_ptr<void> alive = LifeToken();
   TImportDialog dialog(OwnerWidget(), "DEFIMPORT", &record, Host->ImportSettings().FileName);
   const int result = dialog.ExecDialog();

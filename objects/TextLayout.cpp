@@ -144,7 +144,7 @@ TLogFont PrintingFont(const TLogFont& record) {
 
 void PaintText(TDC& dc, const TTextLook& look, QSize area) {
   dc.SaveDC();
-  dc.FillRect(TRect{0, 0, area.width(), area.height()}, CreateSolidBrush(look.BackColor));
+  if (!look.Transparent) dc.FillRect(TRect{0, 0, area.width(), area.height()}, CreateSolidBrush(look.BackColor));
   TLogFont font = look.Font;
   font.lfEscapement = look.Orientation;
   SelectLook(dc, look, font);
@@ -169,7 +169,8 @@ void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaP
   // Only the number of lines decides how the text is laid out: measuring it would cost another
   // shaping of every label's text.
   const int lineCount = int(TextLines(look.Text).size());
-  dc.FillRect(TRect{page.Left, -page.Top, page.Right, -page.Bottom}, CreateSolidBrush(look.BackColor));
+  if (!look.Transparent)
+    dc.FillRect(TRect{page.Left, -page.Top, page.Right, -page.Bottom}, CreateSolidBrush(look.BackColor));
   if (look.Orientation == 0 && lineCount < 2) {
     TRect rect{page.Left, -page.Top, page.Right, -page.Bottom};
     dc.DrawText(look.Text, rect, flags | DT_NOCLIP | DT_NOPREFIX);

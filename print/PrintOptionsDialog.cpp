@@ -55,10 +55,18 @@ void TPrintOptionsDialog::SetupWindow() {
   }
   TCentredDialog::SetupWindow();
   if (!HasImport) EnableDlgItem(107, false);
+  ShowCount();
   ShowFit();
 }
 
+// Until the data file expires, the data says how many labels: no count to give.
+void TPrintOptionsDialog::ShowCount() { EnableDlgItem(103, !IsDlgButtonChecked(107)); }
+
 void TPrintOptionsDialog::OnCommand(int id, int notifyCode) {
+  if ((id == 104 || id == 105 || id == 107) && notifyCode == BN_CLICKED) {
+    TCentredDialog::OnCommand(id, notifyCode);
+    return ShowCount();
+  }
   if (id != SetupButton || notifyCode != BN_CLICKED) return TCentredDialog::OnCommand(id, notifyCode);
   if (Printer && Printer->Setup(this)) ShowFit();
 }

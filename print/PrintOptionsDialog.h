@@ -25,6 +25,7 @@ public:
 
 private:
   void ShowFit();
+  void ShowCount();
 
   bool HasImport;
   TLabPrinter* Printer;

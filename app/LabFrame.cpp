@@ -4,6 +4,7 @@
 #include "app/Accelerators.h"
 #include "app/HelpWindow.h"
 #include "app/MdiTiling.h"
+#include "app/PropertiesPanel.h"
 #include "app/RecentFiles.h"
 #include "app/SpeedBar.h"
 #include "app/StatusLine.h"
@@ -80,6 +81,8 @@ TLabFrame::TLabFrame(const QString& commandLine, QWidget* parent)
   Client = std::make_unique<QMdiArea>(ClientArea);
   PlainBackground = Client->background();
   ClientArea->installEventFilter(this);
+  Panel = new TPropertiesPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, Panel);
   BuildMenu();
   BuildSpeedBar();
   BuildAccelerators();
@@ -118,6 +121,7 @@ void TLabFrame::BuildMenu() {
     MenuPopups.at(size_t(index)) = menu;
     connect(menu, &QMenu::aboutToShow, this, [this, index] { InitMenuPopup(index); });
   }
+  MenuPopups.at(LayoutPopup)->addAction(Panel->toggleViewAction());
   for (QMenu* menu : MenuPopups) Commands.AttachMenu(menu);
   Commands.Enable(cmRightMouseHint, false);
   if (QAction* recent = FindMenuCommand(*MenuPopups.at(FilePopup), cmOpenRecent)) {
@@ -480,6 +484,11 @@ void TLabFrame::ChildActivationChanged() {
   else
     DisableLabelButtons();
   ZoomChanged(0);
+  SelectionChanged();
+}
+
+void TLabFrame::SelectionChanged() {
+  if (Panel && !Closing) Panel->ShowSelection(ActiveLabWindow());
 }
 
 // With no label window only New and Open can do anything.

@@ -23,6 +23,7 @@ class QMenu;
 class THelpWindow;
 class TLabPrinter;
 class TLabWindow;
+class TPropertiesPanel;
 class TSpeedBar;
 class TStatusLine;
 
@@ -51,6 +52,7 @@ public:
   int NextUntitledCount() override { return ++UntitledCount; }
   bool ShuttingDown() const override { return Closing; }
   void ZoomChanged(int percent) override;
+  void SelectionChanged() override;
 
   // ---- the parts
   QMdiArea* Workspace() const { return Client.get(); }
@@ -61,6 +63,7 @@ public:
   QMenu* RecentFilesMenu() const { return RecentMenu; }
   // The pop-ups of menu 100 by position (TMainPopup).
   QMenu* MenuPopup(int index) const { return MenuPopups.at(size_t(index)); }
+  TPropertiesPanel* PropertiesPanel() const { return Panel; }
   // None until help was first asked for.
   THelpWindow* HelpWindow() const { return Help.get(); }
 
@@ -131,4 +134,5 @@ private:
   TCommandState Commands;          // menu items and speed buttons, in step
   QPointer<TLabWindow> Activated;  // the label window last told it is active
   QMenu* RecentMenu = nullptr;     // File, Open Recent
+  TPropertiesPanel* Panel = nullptr;
 };

@@ -62,9 +62,8 @@ TEST(LineAcross, RunsThroughTheMiddleToTheEdges) {
     QLineF Expected;
   };
   const QRectF box(0, 0, 100, 40);
-  const TCase cases[] = {{0, false, {0, 20, 100, 20}},    {900, false, {50, 40, 50, 0}},
-                         {450, false, {30, 40, 70, 0}},   {450, true, {30, 0, 70, 40}},
-                         {1800, false, {100, 20, 0, 20}}, {3150, false, {30, 0, 70, 40}}};
+  const TCase cases[] = {{0, false, {0, 20, 100, 20}}, {900, false, {50, 40, 50, 0}},   {450, false, {30, 40, 70, 0}},
+                         {450, true, {30, 0, 70, 40}}, {1800, false, {100, 20, 0, 20}}, {3150, false, {30, 0, 70, 40}}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Angle);
     const QLineF line = LineAcross(box, c.Angle, c.YUp);
@@ -131,16 +130,19 @@ TEST_F(DrawingTools, AlignAndDistributeLineSeveralObjectsUpAgainstEachOther) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Command);
     std::vector<TLabObjWindow*> objects;
-    for (const QRect& start : starts) objects.push_back(Place(new TRectangleObject(&Canvas()), start.x(), start.y(), start.size()));
+    for (const QRect& start : starts)
+      objects.push_back(Place(new TRectangleObject(&Canvas()), start.x(), start.y(), start.size()));
     Canvas().SelectAll();
     ASSERT_TRUE(Window->Command(c.Command));
     for (TLabObjWindow* obj : objects) EXPECT_NEAR(c.Edge(obj->Area()), c.Edge(objects[0]->Area()), 1);
-    for (TLabObjWindow* obj : objects) EXPECT_EQ(obj->Area().size(), obj == objects[0] ? QSize(20, 20) : obj->Area().size());
+    for (TLabObjWindow* obj : objects)
+      EXPECT_EQ(obj->Area().size(), obj == objects[0] ? QSize(20, 20) : obj->Area().size());
     Canvas().DeleteSelected();
   }
   // Spread across: the outer two stay, the gaps come out equal within a pixel.
   std::vector<TLabObjWindow*> objects;
-  for (const QRect& start : starts) objects.push_back(Place(new TRectangleObject(&Canvas()), start.x(), start.y(), start.size()));
+  for (const QRect& start : starts)
+    objects.push_back(Place(new TRectangleObject(&Canvas()), start.x(), start.y(), start.size()));
   Canvas().SelectAll();
   Window->Command(cmDistributeAcross);
   const QRect a = objects[0]->Area(), b = objects[1]->Area(), c = objects[2]->Area();

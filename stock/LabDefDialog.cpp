@@ -8,11 +8,15 @@
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/Validator.h"
 #include "stock/LabTemplate.h"
+#include "stock/LabelSheet.h"
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
+#include "stock/SheetView.h"
 #include "stock/StockDialog.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QPointer>
 
 namespace {
@@ -56,11 +60,29 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
   InchesButton = new TRadioButton(this, LabId::Inches);
   // A click on it must not check the name edit it takes the focus from: no name is needed.
   if (QWidget* catalogue = GetDlgItem(LabId::Catalogue)) catalogue->setFocusPolicy(Qt::NoFocus);
+  if (auto* box = qobject_cast<QGroupBox*>(GetDlgItem(LabId::Sheet))) {
+    SheetView = new TSheetView(box);
+    SheetView->setAccessibleName("Drawing of the sheet");
+    SheetView->setMinimumSize(180, 200);
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) grid->addWidget(SheetView, 0, 0);
+  }
+}
+
+TLabDefDialog::~TLabDefDialog() = default;
+
+// The sheet as the fields now describe it; fields that do not read as numbers draw nothing.
+void TLabDefDialog::DrawSheet() {
+  if (!SheetView) return;
+  const std::unique_ptr<TLabelType> type = TypeFromFields(QString());
+  Drawn = std::make_unique<TStockEntry>(LabelSheet(*type));
+  const bool drawable = type->LabelsAcross > 0 && type->LabelsDown > 0 && Drawn->Width > 0 && Drawn->Height > 0;
+  SheetView->SetSheet(drawable ? Drawn.get() : nullptr, 0, true);
 }
 
 void TLabDefDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
   MillimetresButton->Check();
+  DrawSheet();
 }
 
 void TLabDefDialog::OnCommand(int id, int notifyCode) {
@@ -68,6 +90,7 @@ void TLabDefDialog::OnCommand(int id, int notifyCode) {
   if (notifyCode == BN_CLICKED && id == LabId::Inches && Metric) return RefreshFields(false);
   if (notifyCode == BN_CLICKED && id == LabId::Catalogue) return ChooseFromCatalogue();
   TCentredDialog::OnCommand(id, notifyCode);
+  if (notifyCode == EN_CHANGE && id >= LabId::LabelsAcross && id <= LabId::LabelWidth + 5) DrawSheet();
 }
 
 bool TLabDefDialog::CanClose() {
@@ -144,6 +167,7 @@ void TLabDefDialog::ShowType(const TLabelType& type) {
   for (int i = 0; i < 6; ++i) MeasurementEdits[i]->SetText(MeasurementText(type.Value(Measurements[i])));
   NotesEdit->SetText(type.Notes);
   (type.Metric ? MillimetresButton : InchesButton)->Check();
+  DrawSheet();
 }
 
 void TLabDefDialog::SwitchUnits() {
@@ -152,4 +176,5 @@ void TLabDefDialog::SwitchUnits() {
   Metric = !Metric;
   for (TDecimalEdit* edit : MeasurementEdits) edit->SetText(ConvertedMeasurement(edit->GetText(), Metric));
   (Metric ? MillimetresButton : InchesButton)->Check();
+  DrawSheet();
 }

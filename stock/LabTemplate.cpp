@@ -81,5 +81,6 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                           {UnitsBox(kind).Spanning(4)},
                           {LText("Notes:")},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
+                          {GroupBox(LabId::Sheet, "Sheet", {}).Spanning(4)},
                           Buttons(kind)}};
 }

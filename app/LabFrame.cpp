@@ -6,9 +6,13 @@
 #include "app/MdiTiling.h"
 #include "app/PropertiesPanel.h"
 #include "app/RecentFiles.h"
+#include "app/SampleDialog.h"
+#include "app/SampleLabels.h"
 #include "app/SpeedBar.h"
 #include "app/StatusLine.h"
 #include "document/LabWindow.h"
+#include "document/PasteWindow.h"
+#include "document/StandInLabelType.h"
 #include "objects/ObjectKinds.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -313,6 +317,7 @@ bool TLabFrame::Command(int id) {
   switch (id) {
     case cmNew: NewLabWindow(); return true;
     case cmOpen: OpenFile(); return true;
+    case cmNewFromSample: NewFromSample(); return true;
     case cmClose:
       if (QMdiSubWindow* sub = Client->currentSubWindow()) sub->close();
       return true;
@@ -344,6 +349,23 @@ void TLabFrame::KeepActive(QMdiSubWindow* sub) {
   if (!sub || Closing) return;
   if (Client->currentSubWindow() != sub) Client->setActiveSubWindow(sub);
   if (QWidget* window = sub->widget(); window && QApplication::activeModalWidget() == nullptr) window->setFocus();
+}
+
+// A new untitled label with the sample's objects, on the sample's stock or the nearest one; the
+// user saves it under a name of their own.
+void TLabFrame::NewFromSample() {
+  TSampleDialog dialog(this);
+  if (dialog.ExecDialog() != IDOK || dialog.Chosen() < 0) return;
+  const TSampleLabel& sample = SampleLabels().at(size_t(dialog.Chosen()));
+  std::unique_ptr<TPasteWindow> canvas = sample.Make();
+  TLabWindow* window = NewLabWindow();
+  TLabelType* type = FindLabelType(sample.StockName);
+  if (!type && window->Canvas) type = StandInLabelType(window->Canvas->PixelWidth, window->Canvas->PixelHeight);
+  if (type) window->LabelType = type;
+  window->InstallCanvas(std::move(canvas));
+  window->Canvas->DeselectAll();
+  window->SetModified();
+  window->Checkpoint();
 }
 
 void TLabFrame::OpenFile() {

@@ -114,6 +114,7 @@ private:
   void OpenRecentFile(const QString& fileName);
   void WatchFileName(TLabWindow& window);
   void OpenFile();
+  void NewFromSample();
   void ToggleWorkspaceGraphics();
   void ShowHelp(const QString& page);
   void About();

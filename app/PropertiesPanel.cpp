@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <cmath>
 
@@ -43,8 +45,13 @@ int RotationOf(const TLabObjWindow& obj) {
   return obj.Orientation;
 }
 
+// A patch of the colour and its name: every style draws an icon, not every one a style sheet.
 void ShowSwatch(QPushButton* button, TColorRef color) {
-  button->setStyleSheet(QString("background-color: %1").arg(ToQColor(color).name()));
+  QPixmap patch(28, 14);
+  patch.fill(ToQColor(color));
+  button->setIcon(QIcon(patch));
+  button->setIconSize(patch.size());
+  button->setText(ToQColor(color).name());
 }
 
 }  // namespace

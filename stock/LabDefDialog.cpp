@@ -65,6 +65,8 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
     SheetView->setAccessibleName("Drawing of the sheet");
     SheetView->setMinimumSize(180, 200);
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) grid->addWidget(SheetView, 0, 0);
+    // The drawing, not a few lines of notes, takes the dialog's spare room.
+    if (QWidget* notes = GetDlgItem(LabId::Notes)) notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
   }
 }
 

@@ -134,7 +134,8 @@ private:
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    const TPrintJob job{Label(), *Type, Settings, {}, nullptr};
+    TPrintJob job{Label(), *Type, Settings, {}, nullptr};
+    job.Title = QFileInfo(Args.LabelFile).fileName();
     TPrinterTarget target(Printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {

@@ -174,6 +174,7 @@ private:
   void Save();
   void SaveAs();
   void Print();
+  QString PrintTitle() const;
   void PrintPreview();
   void DefineGrid();
   void ToggleRulers();

@@ -19,6 +19,7 @@
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -65,13 +66,17 @@ bool TLabWindow::FileCommand(int id) {
   }
 }
 
+// The print queue names the job after the label file ("parcel.twl"), as it does any document.
+QString TLabWindow::PrintTitle() const { return FileName.isEmpty() ? windowTitle() : QFileInfo(FileName).fileName(); }
+
 void TLabWindow::Print() {
   TLabPrinter* printer = LabelPrinter();
   if (!LabelType || !Canvas || !printer) {
     RequireLabelTypes(this);
     return;
   }
-  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [this] { SetModified(); }, this};
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, [this] { SetModified(); }, this};
+  job.Title = PrintTitle();
   // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
   const bool wasModified = Modified;
   const TPrintOutcome outcome = PrintLabel(job, *printer);
@@ -87,7 +92,8 @@ void TLabWindow::PrintPreview() {
     return;
   }
   bool printed = false;
-  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [&printed] { printed = true; }, this};
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, [&printed] { printed = true; }, this};
+  job.Title = PrintTitle();
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
   Modified = wasModified || printed;

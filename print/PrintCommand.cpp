@@ -53,7 +53,7 @@ TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOpt
   TImportHooks* hooks = ImportHooks();
   if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
-  TLabAbortDialog abortDialog(job.LabelType.Name, target.DeviceName(), target.PortName());
+  TLabAbortDialog abortDialog(JobTitle(job), target.DeviceName(), target.PortName());
   TPrintServices services;
   services.Import = hasImport ? hooks : nullptr;
   services.Input = InputDialogs();

@@ -50,7 +50,7 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(JobTitle(Job), Job.Canvas, Options, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
   const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
   Finish(printout, outcome);
@@ -96,3 +96,5 @@ void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcom
   ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
   if (changed && printed && Job.MarkModified) Job.MarkModified();
 }
+
+QString JobTitle(const TPrintJob& job) { return job.Title.isEmpty() ? job.LabelType.Name : job.Title; }

@@ -28,7 +28,11 @@ struct TPrintJob {
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
   bool Preview = false;                // a preview: the objects end the run as they began it
+  QString Title{};                     // the job's name in the print queue: the label file's name
 };
+
+// The job's name: its title, or the label type's name for a job without one.
+QString JobTitle(const TPrintJob& job);
 
 enum class TPrintOutcome {
   Printed,         // labels went to the device

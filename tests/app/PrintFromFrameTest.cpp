@@ -86,3 +86,16 @@ TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds
 }
 
 }  // namespace
+
+TEST_F(FrameTest, ThePrintJobIsNamedAfterTheLabelFile) {
+  auto frame = Start();
+  const QString pdf = Dir.Path("labels.pdf");
+  TModalDriver driver;
+  ChoosePdf(*frame, driver, pdf);
+  ASSERT_TRUE(frame->ActiveLabWindow()->SaveToFile(Dir.Path("parcel for Leeds.twl")));
+  driver.Dialog("PRINTWHAT").Ok();
+  frame->Command(cmPrint);
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  const QString info = ToolOutput("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Title: +parcel for Leeds.twl\n"))) << info.toStdString();
+}

@@ -58,6 +58,8 @@ TSpeedButton::TSpeedButton(int command, const QImage& bitmap, TStatusLine* statu
   setFocusPolicy(Qt::NoFocus);
   setAccessibleName(SpeedButtonText(command));
   resize(Width, Height);
+  // A picture only: screen readers say what it does.
+  setAccessibleName(SpeedButtonText(command));
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {

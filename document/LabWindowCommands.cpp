@@ -75,7 +75,7 @@ void TLabWindow::Print() {
     RequireLabelTypes(this);
     return;
   }
-  TPrintJob job{*Canvas, *LabelType, Canvas->Import, [this] { SetModified(); }, this};
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
   job.Title = PrintTitle();
   // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
   const bool wasModified = Modified;
@@ -92,7 +92,7 @@ void TLabWindow::PrintPreview() {
     return;
   }
   bool printed = false;
-  TPrintJob job{*Canvas, *LabelType, Canvas->Import, [&printed] { printed = true; }, this};
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [&printed] { printed = true; }, this};
   job.Title = PrintTitle();
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
@@ -111,7 +111,7 @@ bool TLabWindow::SelectLabelType() {
   if (LabelType) WritePrivateProfileString("Defaults", "NewLabel", LabelType->Name, ProgramFiles().IniFileName);
   Client()->update();
   // The label follows the window's label type; that is no change of its own to undo.
-  if (Canvas) History.Rebase(Canvas->StateRecord());
+  Doc->Rebase();
   return true;
 }
 

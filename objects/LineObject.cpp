@@ -55,7 +55,7 @@ void TLineObject::Paint(TDC& dc) {
   Draw(dc, LineAcross(QRectF(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top), Angle, false));
 }
 
-void TLineObject::Print(TDC& dc) {
+void TLineObject::Print(TDC& dc, TPrintContext&) {
   dc.SetMapMode(MM_LOMETRIC);
   const QRectF paper(PrintRect.Left, -PrintRect.Top, PrintRect.Right - PrintRect.Left,
                      PrintRect.Top - PrintRect.Bottom);

@@ -31,7 +31,7 @@ public:
   QSize MinTrackSize() const override;
   bool FillsArea() const override { return false; }
   void Paint(TDC& dc) override;
-  void Print(TDC& dc) override;
+  void Print(TDC& dc, TPrintContext& context) override;
   bool Command(int id) override;
   void EditAction() override { Command(cmLineProperties); }
 

@@ -1,20 +1,20 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
 #include "stock/LabelType.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
 
 namespace {
 
-// The page range the old print component allowed.
+// The last page number a job may reach: printer drivers count pages in 16 signed bits.
 constexpr int LastPage = 32767;
 
 // The main window and the label window take no input while the job runs, and take it again
@@ -41,18 +41,19 @@ private:
 
 }  // namespace
 
-TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport,
                                const TPrintServices& services)
-    : Job(job), Options(options), HasImport(hasImport), Services(services) {}
+    : Job(job), Request(request), HasImport(hasImport), Services(services) {}
 
 TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   Error.clear();
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(JobTitle(Job), Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(JobTitle(Job), Job.Canvas, Request, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  Stopped = printout.Cancelled();
   Finish(printout, outcome);
   return outcome;
 }
@@ -97,4 +98,7 @@ void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcom
   if (changed && printed && Job.MarkModified) Job.MarkModified();
 }
 
-QString JobTitle(const TPrintJob& job) { return job.Title.isEmpty() ? job.LabelType.Name : job.Title; }
+QString JobTitle(const TPrintJob& job) {
+  if (!job.Title.isEmpty()) return job.Title;
+  return job.LabelFile.isEmpty() ? job.LabelType.Name : QFileInfo(job.LabelFile).fileName();
+}

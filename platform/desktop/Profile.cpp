@@ -1,6 +1,6 @@
 #include "platform/desktop/Profile.h"
 
-#include "stream/Cp1252.h"
+#include "stream/StoredText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,7 +12,7 @@ namespace {
 QStringList ReadLines(const QString& fileName) {
   QFile f(fileName);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  QString text = FromCp1252(f.readAll());
+  QString text = FromStoredText(f.readAll());
   text.replace("\r\n", "\n");
   QStringList lines = text.split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -106,6 +106,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
   }
   QSaveFile f(fileName);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(ToCp1252(lines.join("\r\n") + "\r\n"));
+  // Windows-1252 while it holds every setting; else UTF-8 behind its byte order mark, so that
+  // folder and file names in any script are kept.
+  f.write(ToStoredText(lines.join("\r\n") + "\r\n"));
   return f.commit();
 }

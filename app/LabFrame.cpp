@@ -347,8 +347,9 @@ bool TLabFrame::Command(int id) {
 // label window as it closed: the next keystroke must go to the label the user was working on.
 void TLabFrame::KeepActive(QMdiSubWindow* sub) {
   if (!sub || Closing) return;
-  if (Client->currentSubWindow() != sub) Client->setActiveSubWindow(sub);
-  if (QWidget* window = sub->widget(); window && QApplication::activeModalWidget() == nullptr) window->setFocus();
+  if (Client->currentSubWindow() == sub) return;
+  Client->setActiveSubWindow(sub);
+  if (QWidget* window = sub->widget(); window && !QApplication::activeModalWidget()) window->setFocus();
 }
 
 // A new untitled label with the sample's objects, on the sample's stock or the nearest one; the

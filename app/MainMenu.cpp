@@ -10,7 +10,7 @@ namespace {
 
 TMenuItem FileMenu() {
   return Popup("&File", {MenuItem("&New", 101), MenuItem("New from Sa&mple...", cmNewFromSample),
-                         MenuItem("&Open...", 102), MenuItem("Open &Recent", cmOpenRecent), MenuItem("&Save", 103),
+                         MenuItem("&Open...", 102), MenuItem("Open Rec&ent", cmOpenRecent), MenuItem("&Save", 103),
                          MenuItem("Save &as...", 104), MenuItem("&Close", cmClose), MenuSeparator(),
                          MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
                          MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});

@@ -7,6 +7,7 @@
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/ColorDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -23,11 +24,12 @@ struct TFieldSpec {
   const char* Label;
   const char* Name;  // for screen readers
 };
-constexpr TFieldSpec FieldSpecs[] = {{"&X:", "Left edge"},
-                                     {"&Y:", "Top edge"},
-                                     {"&Width:", "Width"},
-                                     {"&Height:", "Height"},
-                                     {"&Rotation:", "Rotation in degrees"}};
+// No mnemonics: Alt and a letter belong to the main menu (Alt+F File, Alt+W Window, ...).
+constexpr TFieldSpec FieldSpecs[] = {{"X:", "Left edge"},
+                                     {"Y:", "Top edge"},
+                                     {"Width:", "Width"},
+                                     {"Height:", "Height"},
+                                     {"Rotation:", "Rotation in degrees"}};
 
 // Label pixels to the label's units and back.
 double ToUnits(int pixels, bool metric) { return pixels * (metric ? MillimetresPerInch : 1.0) / ScreenPixelsX; }
@@ -77,9 +79,9 @@ TPropertiesPanel::TPropertiesPanel(QWidget* parent) : QDockWidget("Properties", 
   BackButton = new QPushButton(body);
   ForeButton->setAccessibleName("Line or text colour");
   BackButton->setAccessibleName("Fill or background colour");
-  form->addRow("&Colour:", ForeButton);
-  form->addRow("&Fill:", BackButton);
-  Transparent = new QCheckBox("&Transparent background", body);
+  form->addRow("Colour:", ForeButton);
+  form->addRow("Fill:", BackButton);
+  Transparent = new QCheckBox("Transparent background", body);
   form->addRow(Transparent);
   connect(ForeButton, &QPushButton::clicked, this, [this] { TakeColor(true); });
   connect(BackButton, &QPushButton::clicked, this, [this] { TakeColor(false); });
@@ -95,13 +97,17 @@ TLabObjWindow* TPropertiesPanel::Selected() const {
 
 bool TPropertiesPanel::Metric() const { return !Window || Window->MetricRulers; }
 
+// Greying and enabling the boxes must not take the keyboard from the canvas, whose Tab walks
+// the objects.
 void TPropertiesPanel::ShowSelection(TLabWindow* window) {
   Window = window;
   Showing = true;
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   if (TLabObjWindow* obj = Selected())
     ShowObject(*obj);
   else
     ShowNothing();
+  if (focus && !isAncestorOf(focus) && QApplication::focusWidget() != focus) focus->setFocus();
   Showing = false;
 }
 

@@ -77,6 +77,7 @@ void TLabWindow::Print() {
   }
   TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
   job.Title = PrintTitle();
+  job.LastOptions = &Doc->LastPrintOptions;
   // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
   const bool wasModified = Modified;
   const TPrintOutcome outcome = PrintLabel(job, *printer);
@@ -94,6 +95,7 @@ void TLabWindow::PrintPreview() {
   bool printed = false;
   TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [&printed] { printed = true; }, this};
   job.Title = PrintTitle();
+  job.LastOptions = &Doc->LastPrintOptions;
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
   Modified = wasModified || printed;

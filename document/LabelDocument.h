@@ -9,6 +9,7 @@
 
 #include "dialogs/GridSettings.h"
 #include "document/UndoHistory.h"
+#include "print/PrintOptions.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,6 +49,7 @@ public:
   bool Snapping = false;
   TGridSettings Grid;
   std::unique_ptr<TGlobalStream> MarkSnapshot;
+  TPrintOptions LastPrintOptions;  // what Print or Print Preview was last confirmed with
 
   // Told of every new canvas before its objects are set up: the label window attaches its view.
   std::function<void(TPasteWindow&)> CanvasInstalled;

@@ -12,6 +12,7 @@
 
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
+#include "print/PrintOptions.h"
 #include "print/PrintRequest.h"
 
 #include <QString>
@@ -26,11 +27,12 @@ struct TPrintJob {
   TWindowsObject& Canvas;  // its children are the label's objects
   const TLabelType& LabelType;
   TImportSettings Import;
-  QString LabelFile;                   // where the label's stored names are looked for; may be empty
-  std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
-  QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
-  bool Preview = false;                // a preview: the objects end the run as they began it
-  QString Title{};                     // the job's name in the print queue; empty: the label file's
+  QString LabelFile;                     // where the label's stored names are looked for; may be empty
+  std::function<void()> MarkModified;    // the label changed (serial numbers moved on)
+  QWidget* Owner = nullptr;              // the label window: owns the messages; may be null
+  bool Preview = false;                  // a preview: the objects end the run as they began it
+  QString Title{};                       // the job's name in the print queue; empty: the label file's
+  TPrintOptions* LastOptions = nullptr;  // the label's last confirmed print options; null: the defaults
 };
 
 // The job's name: its title, else the label file's name ("parcel.twl"), else the label type's.

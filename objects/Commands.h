@@ -80,6 +80,7 @@ enum TCommand : int {
   cmAddLabelDefinition = 402,
   cmModifyLabelDefinition = 403,
   cmDeleteLabelDefinition = 404,
+  cmCalibratePrinter = 405,
 
   // ---- Window
   cmCascade = 801,
@@ -116,7 +117,8 @@ enum TCommand : int {
   cmChangeFont = 1005,
   cmForeColor = 1006,
   cmBackColor = 1007,
-  cmTransparent = 1008,  // text kinds and shapes: no background, what lies below shows
+  cmShrinkToFit = 1008,  // text kinds: smaller text where it would not fit its frame
+  cmTransparent = 1009,  // text kinds and shapes: no background, what lies below shows
   cmBarcodeProperties = 1010,
   cmLineProperties = 1011,
   cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees

@@ -342,6 +342,7 @@ void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   BuildMenu(menu, resource->Items.front().Items);
   CheckMenuCommand(menu, cmLockPosition, Locked);
   CheckMenuCommand(menu, cmTransparent, Transparent());
+  CheckMenuCommand(menu, cmShrinkToFit, ShrinksToFit());
   if (!PictureFile.isEmpty()) AddPictureFileItem(menu, PictureFile);
   PopupMenu = &menu;
   const std::weak_ptr<void> alive = LifeToken();

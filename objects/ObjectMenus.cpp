@@ -48,11 +48,11 @@ TItems TextStyle(bool sizeFrame) {
                        {MenuSeparator()},
                        Orientation(),
                        {MenuSeparator()},
-                       {MenuItem("Change Font", 1005)}});
+                       {MenuItem("Change Font", 1005), MenuItem("Shrink to Fit", 1008)}});
   if (sizeFrame) items.push_back(MenuItem("Size Frame to Hold Text", 8200));
   items.push_back(MenuItem("Text Color", 1006));
   items.push_back(MenuItem("Background Color", 1007));
-  items.push_back(MenuItem("Transparent Background", 1008));
+  items.push_back(MenuItem("Transparent Background", 1009));
   return items;
 }
 
@@ -73,7 +73,7 @@ TItems Picture(bool bitmap) {
 
 TItems Shape() {
   return Join({{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007),
-                MenuItem("Transparent Fill", 1008)},
+                MenuItem("Transparent Fill", 1009)},
                Common()});
 }
 

@@ -14,9 +14,11 @@
 #include "print/LabelPrintout.h"
 #include "print/PrintOptions.h"
 #include "print/PrintRequest.h"
+#include "print/PrinterCalibration.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TLabelType;
@@ -27,10 +29,11 @@ struct TPrintJob {
   TWindowsObject& Canvas;  // its children are the label's objects
   const TLabelType& LabelType;
   TImportSettings Import;
-  QString LabelFile;                     // where the label's stored names are looked for; may be empty
-  std::function<void()> MarkModified;    // the label changed (serial numbers moved on)
-  QWidget* Owner = nullptr;              // the label window: owns the messages; may be null
-  bool Preview = false;                  // a preview: the objects end the run as they began it
+  QString LabelFile;                   // where the label's stored names are looked for; may be empty
+  std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
+  QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
+  bool Preview = false;                // a preview: the objects end the run as they began it
+  std::optional<TPrinterCalibration> Calibration = std::nullopt;  // of the printer the pages go to; none for a PDF
   QString Title{};                       // the job's name in the print queue; empty: the label file's
   TPrintOptions* LastOptions = nullptr;  // the label's last confirmed print options; null: the defaults
 };

@@ -9,6 +9,7 @@
 #include "print/PrintTarget.h"
 #include "stock/LabelType.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -51,7 +52,7 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(JobTitle(Job), Job.Canvas, Request, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
   const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
   Stopped = printout.Cancelled();
@@ -106,4 +107,9 @@ void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcom
   bool changed = false;
   ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
   if (changed && printed && Job.MarkModified) Job.MarkModified();
+}
+
+QString JobTitle(const TPrintJob& job) {
+  if (!job.Title.isEmpty()) return job.Title;
+  return job.LabelFile.isEmpty() ? job.LabelType.Name : QFileInfo(job.LabelFile).fileName();
 }

@@ -71,7 +71,7 @@ TEST_F(ImportObject, ANewFieldAsksForItsDefinitionAndShowsItsNumber) {
   field->MakeWindow();
 
   EXPECT_EQ(caption, "Import Field Definition");
-  EXPECT_EQ(shown, (QStringList{"", "0", ",", "\"", "0", "1", "0"}));  // a new label's settings
+  EXPECT_EQ(shown, (QStringList{"", "1", ",", "\"", "0", "1", "0"}));  // a new label's settings, the first field
   EXPECT_EQ(field->FieldNumber, 3);
   EXPECT_EQ(field->Text, "Import Field 3");
   EXPECT_EQ(field->Description, "Import Object");
@@ -86,11 +86,15 @@ TEST_F(ImportObject, ANewFieldAsksForItsDefinitionAndShowsItsNumber) {
   EXPECT_TRUE(Host.Modified);
 }
 
+TEST_F(ImportObject, OkOnANewFieldAsItStandsTakesTheFirstField) {
+  Driver.Dialog("DEFIMPORT").Ok();
+  auto* field = Add<TImportObject>();
+  EXPECT_EQ(field->FieldNumber, 1);
+  EXPECT_TRUE(Driver.Asked(TModalKind::MessageBox).empty());
+}
+
 TEST_F(ImportObject, TheNumberMustBeOneTo999BeforeOkPasses) {
-  Driver.Dialog("DEFIMPORT")
-      .Ok()  // still 0
-      .Retype(FieldBox, "999")
-      .Ok();
+  Driver.Dialog("DEFIMPORT").Retype(FieldBox, "0").Ok().Retype(FieldBox, "999").Ok();
   Driver.MessageBox(IDOK);
   auto* field = Add<TImportObject>();
   EXPECT_EQ(Driver.Asked(TModalKind::MessageBox).at(0).Text, "Value is not in the range 1 to 999.");

@@ -13,7 +13,10 @@ enum TCommand : int {
   cmPrintPreview = 106,
   cmPrinterSetup = 107,
   cmExit = 108,
-  cmExport = 109,
+  cmClose = 109,
+  cmNewFromSample = 110,
+  cmOpenRecent = 111,  // the item that holds the list of recent files
+  cmExport = 112,
 
   // ---- Edit
   cmCut = 201,
@@ -33,6 +36,15 @@ enum TCommand : int {
   cmMark = 281,
   cmRevert = 282,
   cmRedo = 283,
+  // Several selected objects against each other (Layout, Align Objects)
+  cmAlignObjectsLeft = 290,
+  cmAlignObjectsCentres = 291,
+  cmAlignObjectsRight = 292,
+  cmAlignObjectsTop = 293,
+  cmAlignObjectsMiddles = 294,
+  cmAlignObjectsBottom = 295,
+  cmDistributeAcross = 296,
+  cmDistributeDown = 297,
 
   // ---- Layout
   cmShowRulers = 240,
@@ -59,6 +71,7 @@ enum TCommand : int {
   cmAddUniqueInput = 339,
   cmAddMetaFile = 370,
   cmAddBarcode = 340,
+  cmAddLine = 341,
   cmModifyProperties = 305,
   cmDeleteObject = 306,
   cmRightMouseHint = 307,  // "(Also Right Mouse Button)": always greyed
@@ -107,7 +120,9 @@ enum TCommand : int {
   cmForeColor = 1006,
   cmBackColor = 1007,
   cmShrinkToFit = 1008,  // text kinds: smaller text where it would not fit its frame
+  cmTransparent = 1009,  // text kinds and shapes: no background, what lies below shows
   cmBarcodeProperties = 1010,
+  cmLineProperties = 1011,
   cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees
   cm90Degrees = 1102,
   cm180Degrees = 1103,

@@ -39,6 +39,7 @@ TPrintOutcome ExportLabel(const TPrintJob& job, TLabPrinter& printer) {
   TImageExport pictures(name, format, OptionNumber(record.Dpi), record.PerSheet != 0, job.LabelType);
   // The stock as the pictures take it: one label of it, or its sheets.
   TPrintJob picturesJob{job.Canvas, pictures.LabelType(), job.Import, job.LabelFile, job.MarkModified, job.Owner};
+  picturesJob.Title = JobTitle(job);
   picturesJob.Feed = pictures.Feed();
   const TPrintOutcome outcome = RunPrintJob(picturesJob, request, hasImport, pictures.Target());
   if (outcome == TPrintOutcome::Printed)

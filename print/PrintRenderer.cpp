@@ -4,11 +4,13 @@
 #include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
 #include "print/RollTarget.h"
 #include "stock/LabelType.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -53,7 +55,7 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(JobTitle(Job), Job.Canvas, Request, HasImport, Job.LabelType, Services);
   const TPagePlan plan = PlanPages(Job.LabelType, Job.Feed ? *Job.Feed : StockFeedOf(Job.LabelType.Name));
   // A roll's skipped positions are blank labels at its start, as many as asked.
   printout.SkipsRunOn = plan.Roll;
@@ -101,6 +103,11 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
     ++PageCount;
   }
   if (progress) progress->Hide();
+  if (const QString why = Services.Data ? Services.Data->ReadError() : QString();
+      !why.isEmpty() && outcome == TPrintOutcome::Printed) {
+    outcome = TPrintOutcome::Failed;
+    Error = why;
+  }
   LabelCount = printout.LabelsDrawn();
   ErrorLabelCount = LabelErrorCount();
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;
@@ -116,4 +123,9 @@ void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcom
   bool changed = false;
   ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
   if (changed && printed && Job.MarkModified) Job.MarkModified();
+}
+
+QString JobTitle(const TPrintJob& job) {
+  if (!job.Title.isEmpty()) return job.Title;
+  return job.LabelFile.isEmpty() ? job.LabelType.Name : QFileInfo(job.LabelFile).fileName();
 }

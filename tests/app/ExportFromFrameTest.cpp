@@ -37,7 +37,7 @@ TEST_F(FrameTest, ExportIsOnTheFileMenuWhileALabelIsOpen) {
   QMenu& file = Open(*frame, 0);
   QAction* exportItem = nullptr;
   for (QAction* action : file.actions())
-    if (action->text() == "&Export...") exportItem = action;
+    if (action->text() == "Expor&t...") exportItem = action;
   ASSERT_NE(exportItem, nullptr);
   EXPECT_TRUE(exportItem->isEnabled());
   CloseAll(*frame);

@@ -13,6 +13,9 @@
 #include "platform/windows/MessageBox.h"
 #include "print/CanvasObjects.h"
 #include "print/DataFile.h"
+#include "print/DriverOptions.h"
+#include "print/ImageExport.h"
+#include "print/PagePlan.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
 #include "print/StockPage.h"
@@ -89,6 +92,7 @@ private:
   }
 
   bool SetUpPrinter() {
+    if (TImageTarget::FormatOf(Args.Output, ImageFormat)) return (Exporting = true);
     if (!Args.Output.isEmpty()) {
       Printer.setOutputFormat(QPrinter::PdfFormat);
       Printer.setOutputFileName(QFileInfo(Args.Output).absoluteFilePath());
@@ -100,10 +104,25 @@ private:
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
       return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
     }
-    if (const QString skip = TSheetLayout(*Type).SkipProblem(Args.Options.Skip); !skip.isEmpty())
+    const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name));
+    // A roll's skipped positions are blank labels at its start, as many as asked.
+    if (const QString skip = TSheetLayout(*Type).SkipProblem(Args.Options.Skip); !skip.isEmpty() && !plan.Roll)
       return Problem(QStringLiteral("--skip %1: %2").arg(Args.Options.Skip).arg(skip));
     ApplyStockPaper(Printer, Args.Paper ? *Args.Paper : PaperOf(*Type));
     if (!ChooseCalibration()) return false;
+    if (Args.Output.isEmpty()) {
+      // What the printer setup kept for it, then what the command line adds.
+      RestoreDriverOptions(Printer);
+      SetDriverOptions(Printer, Args.PrinterOptions);
+    }
+    // A roll's page is the label's: the printer's paper does not matter, what it has loaded does.
+    if (plan.Roll) {
+      const QString loaded =
+          Args.Output.isEmpty() ? LoadedMediaMismatch(Printer.printerName(), plan.FedMm, plan.Tape == TTapeLength::Auto)
+                                : QString();
+      if (!loaded.isEmpty()) Say(QStringLiteral("warning: %1").arg(loaded));
+      return true;
+    }
     const QString overrun = TSheetLayout(*Type).OverrunText(
         Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
     if (!overrun.isEmpty()) Say(QStringLiteral("warning: %1").arg(overrun));
@@ -164,9 +183,12 @@ private:
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    TPrintJob job{Label(), *Type, Settings, Args.LabelFile, {}, nullptr};
-    job.Calibration = Calibration;
-    TPrinterTarget target(Printer);
+    TImageExport exported(Args.Output, ImageFormat, Args.Dpi, Args.ImagePerSheet, *Type);
+    TPrintJob job{Label(), Exporting ? exported.LabelType() : *Type, Settings, Args.LabelFile, {}, nullptr};
+    if (Exporting) job.Feed = exported.Feed();
+    if (!Exporting) job.Calibration = Calibration;
+    TPrinterTarget printer(Printer);
+    TPrintTarget& target = Exporting ? exported.Target() : static_cast<TPrintTarget&>(printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
       case TPrintOutcome::Printed: break;
@@ -178,7 +200,9 @@ private:
     }
     Say(QStringLiteral("printed %1 on %2 to %3")
             .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
-                 Args.Output.isEmpty() ? Printer.printerName() : Printer.outputFileName()));
+                 Exporting               ? exported.Summary()
+                 : Args.Output.isEmpty() ? Printer.printerName()
+                                         : Printer.outputFileName()));
     if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));
     // A field ended the job early (a serial number at its last): what printed is kept, and
     // saved when asked, so that no number is printed twice.
@@ -214,6 +238,8 @@ private:
   TLabelType* Type = nullptr;
   TBatchInput Input;
   QPrinter Printer{QPrinter::HighResolution};
+  bool Exporting = false;  // pictures, not a printer or a PDF
+  TImageFormat ImageFormat = TImageFormat::Png;
   std::unique_ptr<TDataFile> Data;  // opened and closed by this job
   bool HasImport = false;
   TImportSettings Settings;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/KeyStore.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "stock/StockFeed.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,13 @@ QString ShippedDefinitions(const QString& programDir) {
 // so a definition file missing beside it was removed or lost, and is not put back silently.
 void SeedFirstStart(const TProgramFiles& files, const QString& programDir) {
   if (QFileInfo::exists(files.DefFileName) || QFileInfo::exists(files.IniFileName)) return;
-  if (!QFile::copy(ShippedDefinitions(programDir), files.DefFileName)) return;
-  QFile::setPermissions(files.DefFileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  const QString shipped = ShippedDefinitions(programDir);
+  if (!QFile::copy(shipped, files.DefFileName)) return;
+  const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+  QFile::setPermissions(files.DefFileName, permissions);
+  // The label printer stocks among them print a label per page.
+  const QString feeds = StockFeedFileName(files.DefFileName);
+  if (QFile::copy(StockFeedFileName(shipped), feeds)) QFile::setPermissions(feeds, permissions);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/windows/MessageBox.h"
 #include "print/CalibrationDialog.h"
 #include "print/LabPrinter.h"
+#include "stock/FeedDialog.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
 
@@ -327,6 +328,9 @@ bool TLabFrame::Command(int id) {
     case cmAddLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
     case cmModifyLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
     case cmDeleteLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
+    case cmLabelPrinterFeed:
+      if (RequireLabelTypes(this)) TFeedDialog(this).ExecDialog();
+      return true;
     case cmCalibratePrinter: CalibratePrinter(); return true;
     case cmCascade: Cascade(); return true;
     case cmTile: TileChildren(true); return true;
@@ -422,8 +426,8 @@ void TLabFrame::InitMenuPopup(int index) {
 void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
-  for (int command : {cmSave, cmSaveAs, cmClose, cmPrint, cmPrintPreview, cmSelectLabelType, cmCascade, cmTile,
-                      cmTileOnTop, cmArrangeIcons})
+  for (int command : {cmSave, cmSaveAs, cmClose, cmPrint, cmPrintPreview, cmExport, cmSelectLabelType, cmCascade,
+                      cmTile, cmTileOnTop, cmArrangeIcons})
     Commands.Enable(command, open);
   if (open) {
     active->UpdateCommandStates(Commands);

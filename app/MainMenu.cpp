@@ -9,11 +9,12 @@ const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
 namespace {
 
 TMenuItem FileMenu() {
-  return Popup("&File", {MenuItem("&New", 101), MenuItem("New from Sa&mple...", cmNewFromSample),
-                         MenuItem("&Open...", 102), MenuItem("Open Rec&ent", cmOpenRecent), MenuItem("&Save", 103),
-                         MenuItem("Save &as...", 104), MenuItem("&Close", cmClose), MenuSeparator(),
-                         MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
-                         MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
+  return Popup(
+      "&File",
+      {MenuItem("&New", 101), MenuItem("New from Sa&mple...", cmNewFromSample), MenuItem("&Open...", 102),
+       MenuItem("Open Rec&ent", cmOpenRecent), MenuItem("&Save", 103), MenuItem("Save &as...", 104),
+       MenuItem("&Close", cmClose), MenuSeparator(), MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
+       MenuItem("Expor&t...", cmExport), MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
 }
 
 TMenuItem EditMenu() {
@@ -68,7 +69,8 @@ TMenuItem ObjectsMenu() {
 TMenuItem LabelsMenu() {
   return Popup("La&bels", {MenuItem("&Select Label Type", 401), MenuItem("&Add Label Definition", 402),
                            MenuItem("&Modify Label Definition", 403), MenuItem("&Delete Label Definition", 404),
-                           MenuSeparator(), MenuItem("&Calibrate Printer...", 405)});
+                           MenuItem("Label &Printer Feed...", cmLabelPrinterFeed), MenuSeparator(),
+                           MenuItem("&Calibrate Printer...", 405)});
 }
 
 TMenuItem WindowMenu() {

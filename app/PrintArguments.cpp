@@ -14,6 +14,7 @@ struct TRange {
 constexpr TRange GenerateRange{1, 999};
 constexpr TRange SkipRange{0, 99};
 constexpr TRange CopiesRange{1, 99};
+constexpr TRange DpiRange{36, 2400};
 
 class TParser {
 public:
@@ -63,6 +64,7 @@ private:
         {"--until-data-ends", [](TParser& p) { p.Mode("--until-data-ends", 0); }},
         {"--guides", [](TParser& p) { p.Result.Arguments.Options.GuideMarks = true; }},
         {"--save", [](TParser& p) { p.Result.Arguments.Save = true; }},
+        {"--sheets", [](TParser& p) { p.Result.Arguments.ImagePerSheet = true; }},
         {"--no-calibration", [](TParser& p) { p.Result.Arguments.NoCalibration = true; }},
         {"--help", [](TParser& p) { p.Result.Arguments.Help = true; }},
         {"--version", [](TParser& p) { p.Result.Arguments.Version = true; }},
@@ -88,7 +90,12 @@ private:
          [](TParser& p, const QString& n, const QString& v) {
            p.Result.Arguments.Options.CopiesPerPage = p.Number(n, v, CopiesRange);
          }},
-        {"--set", [](TParser& p, const QString& n, const QString& v) { p.Set(v); }},
+        {"--set",
+         [](TParser& p, const QString& n, const QString& v) { p.Pair(n, v, p.Result.Arguments.CommonValues); }},
+        {"--option",
+         [](TParser& p, const QString& n, const QString& v) { p.Pair(n, v, p.Result.Arguments.PrinterOptions); }},
+        {"--dpi",
+         [](TParser& p, const QString& n, const QString& v) { p.Result.Arguments.Dpi = p.Number(n, v, DpiRange); }},
         {"--paper", [](TParser& p, const QString& n, const QString& v) { p.Paper(v); }},
         {"--calibration",
          [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.Calibration); }},
@@ -139,10 +146,10 @@ private:
     Result.Arguments.Paper = paper;
   }
 
-  void Set(const QString& value) {
+  void Pair(const QString& name, const QString& value, std::vector<std::pair<QString, QString>>& into) {
     const qsizetype eq = value.indexOf('=');
-    if (eq <= 0) return Usage(QStringLiteral("--set needs NAME=VALUE, not \"%1\"").arg(value));
-    Result.Arguments.CommonValues.emplace_back(value.left(eq), value.mid(eq + 1));
+    if (eq <= 0) return Usage(QStringLiteral("%1 needs NAME=VALUE, not \"%2\"").arg(name, value));
+    into.emplace_back(value.left(eq), value.mid(eq + 1));
   }
 
   void CheckWhole() {
@@ -150,6 +157,7 @@ private:
     if (a.Help || a.Version) return;
     if (a.LabelFile.isEmpty()) return Usage("no label file given");
     if (!a.Output.isEmpty() && !a.PrinterName.isEmpty()) return Usage("--output and --printer cannot go together");
+    if (!a.PrinterOptions.empty() && !a.Output.isEmpty()) return Usage("--option is for a printer, not for --output");
     if (a.NoCalibration && !a.Calibration.isEmpty())
       return Usage("--calibration and --no-calibration cannot go together");
   }
@@ -179,7 +187,11 @@ QString PrintUsage() {
       "\n"
       "Where the pages go (the default CUPS printer when neither is given):\n"
       "  --output FILE.pdf      write a PDF file\n"
+      "  --output FILE.png|svg  write pictures: FILE-0001.png, ... one per label\n"
       "  --printer NAME         print on the CUPS printer NAME\n"
+      "  --option KEY=VALUE     a setting of the printer's driver (lpoptions -p NAME -l lists them)\n"
+      "  --dpi N                the resolution of PNG pictures (36 to 2400; 300)\n"
+      "  --sheets               pictures of whole sheets rather than of each label\n"
       "  --paper SIZE           the paper in place of the stock's own: A4, Letter, Legal, A5,\n"
       "                         WxHmm or WxHin (100x150mm, 4x6in)\n"
       "  --no-calibration       print without the printer's calibration (Labels, Calibrate Printer)\n"

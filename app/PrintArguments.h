@@ -13,11 +13,14 @@
 
 struct TPrintArguments {
   QString LabelFile;
-  QString Output;                    // a PDF file; empty: a CUPS printer
-  QString PrinterName;               // empty: the default printer
-  std::optional<TStockPaper> Paper;  // --paper: in place of the stock's own
-  bool NoCalibration = false;        // --no-calibration: not even the printer's own
-  QString Calibration;               // --calibration FILE|PRINTER: a file, or that printer's
+  QString Output;                                           // a PDF file, or PNG or SVG pictures; empty: a CUPS printer
+  QString PrinterName;                                      // empty: the default printer
+  std::vector<std::pair<QString, QString>> PrinterOptions;  // --option KEY=VALUE for the driver
+  int Dpi = 300;                                            // of PNG pictures
+  bool ImagePerSheet = false;                               // pictures of sheets, not of labels
+  std::optional<TStockPaper> Paper;                         // --paper: in place of the stock's own
+  bool NoCalibration = false;                               // --no-calibration: not even the printer's own
+  QString Calibration;                                      // --calibration FILE|PRINTER: a file, or that printer's
   TPrintRequest Options;
   QString DataFile;                                       // in place of the label's own import file
   std::vector<std::pair<QString, QString>> CommonValues;  // --set NAME=VALUE, in order given

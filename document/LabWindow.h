@@ -182,6 +182,7 @@ private:
   void Print();
   QString PrintTitle() const;
   void PrintPreview();
+  void Export();
   void DefineGrid();
   void ToggleRulers();
   void ToggleUnits();

@@ -14,6 +14,7 @@
 #include "platform/windows/Beep.h"
 #include "platform/windows/CommandState.h"
 #include "platform/windows/MessageBox.h"
+#include "print/ExportCommand.h"
 #include "print/LabPrinter.h"
 #include "print/PrintCommand.h"
 #include "stock/LabDialogs.h"
@@ -61,6 +62,7 @@ bool TLabWindow::FileCommand(int id) {
     case cmSaveAs: SaveAs(); return true;
     case cmPrint: Print(); return true;
     case cmPrintPreview: PrintPreview(); return true;
+    case cmExport: Export(); return true;
     case cmSelectLabelType: SelectLabelType(); return true;
     default: return false;
   }
@@ -99,6 +101,21 @@ void TLabWindow::PrintPreview() {
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
   Modified = wasModified || printed;
+}
+
+// Pictures in place of paper: the serial numbers move on as they do when printing.
+void TLabWindow::Export() {
+  TLabPrinter* printer = LabelPrinter();
+  if (!LabelType || !Canvas || !printer) {
+    RequireLabelTypes(this);
+    return;
+  }
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
+  job.Title = PrintTitle();
+  job.LastOptions = &Doc->LastPrintOptions;
+  const bool wasModified = Modified;
+  const TPrintOutcome outcome = ExportLabel(job, *printer);
+  if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
 }
 
 bool TLabWindow::SelectLabelType() {

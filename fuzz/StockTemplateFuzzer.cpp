@@ -23,7 +23,7 @@ void Convert(const TStockEntry& entry, const TStockChoice& choice) {
   entry.Title();
   entry.SheetSize();
   FuzzCheck(entry.Positions(choice.Layout).size() <= size_t(TStockEntry::MaxPositions), "positions are bounded");
-  const TStockConversion c = ConvertStock(entry, choice.Layout);
+  const TStockConversion c = ConvertStock(entry, choice.Layout, choice.Turned);
   FuzzCheck(bool(c.Type) == c.Problem.isEmpty(), "a conversion gives a label type or its reason");
   FuzzCheck(c.Problem.isEmpty() == choice.Problem.isEmpty(), "a choice's problem is its conversion's");
   if (c.Type) Measure(*c.Type);

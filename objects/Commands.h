@@ -16,6 +16,7 @@ enum TCommand : int {
   cmClose = 109,
   cmNewFromSample = 110,
   cmOpenRecent = 111,  // the item that holds the list of recent files
+  cmExport = 112,
 
   // ---- Edit
   cmCut = 201,
@@ -81,6 +82,7 @@ enum TCommand : int {
   cmModifyLabelDefinition = 403,
   cmDeleteLabelDefinition = 404,
   cmCalibratePrinter = 405,
+  cmLabelPrinterFeed = 406,
 
   // ---- Window
   cmCascade = 801,

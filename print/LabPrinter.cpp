@@ -1,6 +1,7 @@
 #include "print/LabPrinter.h"
 
 #include "platform/windows/PrinterSetup.h"
+#include "print/DriverOptions.h"
 
 #include <QPrinter>
 
@@ -20,11 +21,19 @@ TLabPrinter::~TLabPrinter() {
 }
 
 QPrinter& TLabPrinter::Printer() {
-  if (!Device) Device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!Device) {
+    Device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    RestoreDriverOptions(*Device);
+  }
   return *Device;
 }
 
-bool TLabPrinter::Setup(QWidget* parent) { return PrinterSetupDialog(parent, Printer()); }
+// The driver's options chosen in the setup's Properties are kept for that printer.
+bool TLabPrinter::Setup(QWidget* parent) {
+  if (!PrinterSetupDialog(parent, Printer())) return false;
+  KeepDriverOptions(Printer());
+  return true;
+}
 
 TLabPrinter* LabelPrinter() { return Installed(); }
 

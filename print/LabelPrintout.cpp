@@ -6,6 +6,7 @@
 #include "print/DataFile.h"
 #include "print/PrintProgress.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -68,7 +69,7 @@ void TLabelPrintout::PrintPage(int page, TDC& dc) {
   }
   Context.AdvanceFields = false;
   if (CountPages) --Remaining;
-  FirstPosition = 0;
+  FirstPosition = SkipsRunOn ? std::max(0, FirstPosition - (LastPosition + 1)) : 0;
   if (Services.Progress) Services.Progress->SetStage(QStringLiteral("Rendering to Device Driver"));
 }
 

@@ -72,6 +72,8 @@ public:
   bool RecordAhead = false;  // the next label's record was read by HasNextPage
   bool ImportActive = false;
   bool FirstLabel = true;
+  // A roll: skipped positions run on over the first pages instead of ending with the first.
+  bool SkipsRunOn = false;
 
 private:
   void ReadPrintingOffset(TDC& dc);

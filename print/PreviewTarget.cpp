@@ -22,8 +22,14 @@ bool TPreviewTarget::SetCopyCount(int copies) {
 }
 
 // Measured as the job would be: a PDF file on the whole sheet, a printer on its printable area.
+bool TPreviewTarget::SetPageLayout(const QPageLayout& layout) {
+  NextPageMm = layout.fullRect(QPageLayout::Millimeter).size();
+  return true;
+}
+
 bool TPreviewTarget::BeginDocument(const QString& title) {
   Pages.clear();
+  PageMm.clear();
   Layout = Printer.pageLayout();
   if (TPrinterTarget::WritesPdf(Printer)) {
     Layout.setMinimumMargins(QMarginsF());
@@ -43,6 +49,7 @@ bool TPreviewTarget::BeginDocument(const QString& title) {
 TDC& TPreviewTarget::BeginPage(int repeat) {
   EndRecording();
   Pages.push_back(std::make_unique<QPicture>());
+  PageMm.push_back(NextPageMm.isEmpty() ? PaperMm() : NextPageMm);
   Painter = std::make_unique<QPainter>(Pages.back().get());
   DC = std::make_unique<TDC>(Painter.get(), Measure.get());
   return *DC;
@@ -56,6 +63,7 @@ bool TPreviewTarget::EndPage() {
 void TPreviewTarget::AbortDocument() {
   EndRecording();
   Pages.clear();
+  PageMm.clear();
 }
 
 void TPreviewTarget::EndRecording() {
@@ -66,10 +74,14 @@ void TPreviewTarget::EndRecording() {
 
 QSizeF TPreviewTarget::PaperMm() const { return Layout.fullRect(QPageLayout::Millimeter).size(); }
 
+QSizeF TPreviewTarget::PaperMm(int index) const {
+  return index >= 0 && index < int(PageMm.size()) ? PageMm[size_t(index)] : PaperMm();
+}
+
 // The page was recorded in device pixels from the printable area's corner; a picture plays back
 // scaled by the ratio of its own resolution to the target's, so the image takes the picture's.
 QImage TPreviewTarget::Render(int index, double pixelsPerMm) const {
-  const QSizeF mm = PaperMm();
+  const QSizeF mm = PaperMm(index);
   QImage image(QSize(qRound(mm.width() * pixelsPerMm), qRound(mm.height() * pixelsPerMm)), QImage::Format_RGB32);
   image.fill(Qt::white);
   if (index < 0 || index >= PageCount() || Dpi <= 0) return image;

@@ -26,6 +26,8 @@ public:
   QString PortName() const override;
   // Each sheet is kept once, with the number of times Print would put it out.
   bool SetCopyCount(int copies) override;
+  // A roll's page per label: the pages that follow are shown on paper of that size.
+  bool SetPageLayout(const QPageLayout& layout) override;
   bool BeginDocument(const QString& title) override;
   TDC& BeginPage(int repeat) override;
   bool EndPage() override;
@@ -35,8 +37,9 @@ public:
 
   int PageCount() const { return int(Pages.size()); }
   int CopiesOfEachPage() const { return Copies; }
-  // The sheet's size in millimetres.
+  // The sheet's size in millimetres: the printer's, or page index's own.
   QSizeF PaperMm() const;
+  QSizeF PaperMm(int index) const;
   // Page index (from 0) as the sheet looks at that many pixels per millimetre, white paper.
   QImage Render(int index, double pixelsPerMm) const;
 
@@ -51,6 +54,8 @@ private:
   std::unique_ptr<QBuffer> Nowhere;
   std::unique_ptr<QPdfWriter> Measure;  // the page's metrics; never painted on
   std::vector<std::unique_ptr<QPicture>> Pages;
+  std::vector<QSizeF> PageMm;  // each page's paper
+  QSizeF NextPageMm;           // empty: the printer's
   std::unique_ptr<QPainter> Painter;
   std::unique_ptr<TDC> DC;
   int Copies = 1;

@@ -46,12 +46,29 @@ std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
   return nullptr;
 }
 
-bool HasImport(const TPrintJob& job) { return HasImportField(job.Canvas); }
+TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
+  TPrintJob job = given;
+  job.Calibration = CalibrationFor(printer.Printer());
+  TPrinterTarget target(printer.Printer());
+  return RunPrintJob(job, request, hasImport, target);
+}
+
+// The input rounds of a preview: every field keeps its identifier as its value.
+TInputDialogs ShowIdentifiers() {
+  TInputDialogs dialogs;
+  dialogs.Common = [](QWidget*, QStringList&) { return IDOK; };
+  dialogs.Unique = [](QWidget*, QStringList&, int, int) { return IDOK; };
+  return dialogs;
+}
+
+}  // namespace
+
+bool LabelHasImport(const TPrintJob& job) { return HasImportField(job.Canvas); }
 
 // The options dialog's record lives as long as the dialog; the job gets its numbers. It starts
 // from the options last confirmed for the label, so that a preview's choices carry over to the
 // Print that follows it and a second run need not be set up again.
-bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request) {
+bool AskPrintOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request) {
   TPrintOptions options = job.LastOptions ? *job.LastOptions : TPrintOptions();
   // A choice the label cannot make now (its import fields are gone) is not offered again.
   if (!hasImport && options.UntilDataEnds) options = TPrintOptions();
@@ -62,12 +79,9 @@ bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPri
   return true;
 }
 
-TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
-  TPrintJob job = given;
-  job.Calibration = CalibrationFor(printer.Printer());
+TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintRequest& request, bool hasImport, TPrintTarget& target) {
   const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
   if (hasImport && !data) return TPrintOutcome::Cancelled;
-  TPrinterTarget target(printer.Printer());
   TLabAbortDialog abortDialog(JobTitle(job), target.DeviceName(), target.PortName());
   TPrintServices services;
   services.Data = data.get();
@@ -82,22 +96,12 @@ TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintR
   return outcome;
 }
 
-// The input rounds of a preview: every field keeps its identifier as its value.
-TInputDialogs ShowIdentifiers() {
-  TInputDialogs dialogs;
-  dialogs.Common = [](QWidget*, QStringList&) { return IDOK; };
-  dialogs.Unique = [](QWidget*, QStringList&, int, int) { return IDOK; };
-  return dialogs;
-}
-
-}  // namespace
-
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
-  const bool hasImport = HasImport(job);
+  const bool hasImport = LabelHasImport(job);
   // The stock's paper, preselected for the printer setup the options dialog offers.
   ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintRequest request;
-  if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
+  if (!AskPrintOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   return RunJob(job, printer, request, hasImport);
 }
 
@@ -116,10 +120,10 @@ TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, 
 }
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
-  const bool hasImport = HasImport(job);
+  const bool hasImport = LabelHasImport(job);
   ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintRequest request;
-  if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
+  if (!AskPrintOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.
   TPrintJob located = job;
   if (hasImport) {

@@ -8,8 +8,15 @@
 
 class TLabPrinter;
 class TPreviewTarget;
+class TPrintTarget;
 
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer);
+// The steps of Print that Export shares: the label has import fields; the print options; the
+// job on a target with the abort dialog, the data file opened (asked for when the label names
+// none) and a failure told.
+bool LabelHasImport(const TPrintJob& job);
+bool AskPrintOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request);
+TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintRequest& request, bool hasImport, TPrintTarget& target);
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer);
 
 // The preview's pages on target: the import file read from its start (and closed again), input

@@ -3,8 +3,10 @@
 #include "dialogs/DefaultEdit.h"
 #include "platform/windows/MessageBox.h"
 #include "print/LabPrinter.h"
+#include "print/PagePlan.h"
 #include "print/PrinterCalibration.h"
 #include "print/SheetLayout.h"
+#include "stock/LabelType.h"
 
 #include <QLabel>
 #include <QPageLayout>
@@ -84,7 +86,8 @@ void TPrintOptionsDialog::OnCommand(int id, int notifyCode) {
 
 bool TPrintOptionsDialog::CanClose() {
   if (!TCentredDialog::CanClose()) return false;
-  if (!LabelType) return true;
+  // A roll's skipped positions are blank labels at its start, as many as asked.
+  if (!LabelType || PlanPages(*LabelType, StockFeedOf(LabelType->Name)).Roll) return true;
   const QString problem = TSheetLayout(*LabelType).SkipProblem(GetDlgItemText(SkipEdit).trimmed().toInt());
   if (problem.isEmpty()) return true;
   if (QWidget* skip = GetDlgItem(SkipEdit)) skip->setFocus();
@@ -94,6 +97,7 @@ bool TPrintOptionsDialog::CanClose() {
 
 QString TPrintOptionsDialog::FitText() const {
   if (!Printer || !LabelType) return QString();
+  if (const TPagePlan plan = PlanPages(*LabelType, StockFeedOf(LabelType->Name)); plan.Roll) return PlanText(plan);
   const QPageLayout page = Printer->Printer().pageLayout();
   return TSheetLayout(*LabelType).OverrunText(page.fullRect(QPageLayout::Millimeter).size(), page.pageSize().name());
 }

@@ -7,6 +7,7 @@
 #include "print/DataFile.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
+#include "print/RollTarget.h"
 #include "stock/LabelType.h"
 
 #include <QFileInfo>
@@ -18,6 +19,8 @@ namespace {
 
 // The last page number a job may reach: printer drivers count pages in 16 signed bits.
 constexpr int LastPage = 32767;
+// A roll's pages are drawn at this resolution before they go to the device.
+constexpr int RollDpi = 1200;
 
 // The main window and the label window take no input while the job runs, and take it again
 // however the job ends.
@@ -53,14 +56,21 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
   TLabelPrintout printout(JobTitle(Job), Job.Canvas, Request, HasImport, Job.LabelType, Services);
+  const TPagePlan plan = PlanPages(Job.LabelType, Job.Feed ? *Job.Feed : StockFeedOf(Job.LabelType.Name));
+  // A roll's skipped positions are blank labels at its start, as many as asked.
+  printout.SkipsRunOn = plan.Roll;
+  if (plan.Roll) printout.FirstPosition = Request.Skip;
+  TRollTarget roll(target, plan, RollDpi);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted
+                                : plan.Roll          ? PutPages(roll, printout, &roll)
+                                                     : PutPages(target, printout, nullptr);
   Stopped = printout.Cancelled();
   Finish(printout, outcome);
   return outcome;
 }
 
-TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout) {
+TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout, TRollTarget* roll) {
   TWindowsDisabled disabled(Job.Owner);
   const int repeat = target.SetCopyCount(printout.CopiesPerPage) ? 1 : printout.CopiesPerPage;
   // A merge of no records puts out no sheet at all.
@@ -73,9 +83,15 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
   for (int page = 1; page <= LastPage && printout.HasNextPage(page); ++page) {
+    const int drawnBefore = printout.LabelsDrawn();
     TDC& dc = target.BeginPage(repeat);
     ApplyCalibration(dc, Job.Calibration);
     printout.PrintPage(page, dc);
+    // The data ran out as the page began: a roll feeds no blank label for it.
+    if (roll && printout.UntilDataEnds && printout.DataExhausted && printout.LabelsDrawn() == drawnBefore && page > 1) {
+      roll->DropPage();
+      break;
+    }
     if (progress && progress->Aborted()) {
       outcome = TPrintOutcome::Aborted;
       break;

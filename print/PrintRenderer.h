@@ -15,6 +15,7 @@
 #include "print/PrintOptions.h"
 #include "print/PrintRequest.h"
 #include "print/PrinterCalibration.h"
+#include "stock/StockFeed.h"
 
 #include <QString>
 #include <functional>
@@ -23,6 +24,7 @@
 class QWidget;
 class TLabelType;
 class TPrintTarget;
+class TRollTarget;
 class TWindowsObject;
 
 struct TPrintJob {
@@ -36,6 +38,9 @@ struct TPrintJob {
   std::optional<TPrinterCalibration> Calibration = std::nullopt;  // of the printer the pages go to; none for a PDF
   QString Title{};                       // the job's name in the print queue; empty: the label file's
   TPrintOptions* LastOptions = nullptr;  // the label's last confirmed print options; null: the defaults
+  // How the stock comes off the printer; none: the label type's own (an export may ask for a
+  // page per label on a sheet stock).
+  const TStockFeed* Feed = nullptr;
 };
 
 // The job's name: its title, else the label file's name ("parcel.twl"), else the label type's.
@@ -65,7 +70,8 @@ public:
   bool StoppedEarly() const { return Stopped; }
 
 private:
-  TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout);
+  // roll: the same target when it is a roll's, whose pages are kept until they end.
+  TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout, TRollTarget* roll);
   void Finish(const TLabelPrintout& printout, TPrintOutcome outcome);
 
   const TPrintJob& Job;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPageLayout;
 class TDC;
 
 class TPrintTarget {
@@ -16,6 +17,9 @@ public:
   // Hands the copy count of each page to the device; true when it makes the copies itself,
   // false when each page must be put out that many times instead.
   virtual bool SetCopyCount(int copies) = 0;
+  // The paper of the pages that follow (a roll stock's page per label); false where the device
+  // keeps its own.
+  virtual bool SetPageLayout(const QPageLayout& layout) { return false; }
   // False when the device cannot be opened; ErrorText says why.
   virtual bool BeginDocument(const QString& title) = 0;
   // The context of the next page. With repeat above 1 the page is kept as drawn and put out

@@ -46,6 +46,15 @@ bool TPrinterTarget::SetCopyCount(int copies) {
   return copies <= 1 || (!WritesPdf(Printer) && Printer.supportsMultipleCopies());
 }
 
+// Between pages the PDF writer or the printer takes it for the next page. A printer keeps the
+// margins its driver needs; its printing offset says where they are.
+bool TPrinterTarget::SetPageLayout(const QPageLayout& layout) {
+  if (!ChosenLayout) ChosenLayout = Printer.pageLayout();
+  if (Writer) return Writer->setPageLayout(layout);
+  const bool sized = Printer.setPageSize(layout.pageSize());
+  return Printer.setPageOrientation(layout.orientation()) && sized;
+}
+
 bool TPrinterTarget::BeginDocument(const QString& title) {
   Error.clear();
   SheetsOut = 0;
@@ -172,4 +181,6 @@ void TPrinterTarget::Close() {
   Writer.reset();
   if (File) File->cancelWriting();
   File.reset();
+  if (ChosenLayout) Printer.setPageLayout(*ChosenLayout);
+  ChosenLayout.reset();
 }

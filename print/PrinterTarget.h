@@ -7,7 +7,9 @@
 
 #include "print/PrintTarget.h"
 
+#include <QPageLayout>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -26,6 +28,7 @@ public:
   QString DeviceName() const override;
   QString PortName() const override;
   bool SetCopyCount(int copies) override;
+  bool SetPageLayout(const QPageLayout& layout) override;
   bool BeginDocument(const QString& title) override;
   TDC& BeginPage(int repeat) override;
   bool EndPage() override;
@@ -53,5 +56,6 @@ private:
   std::unique_ptr<TDC> RecordingDC;
   int Repeat = 1;
   int SheetsOut = 0;
+  std::optional<QPageLayout> ChosenLayout;  // the user's paper, back when the job ends
   QString Error;
 };

@@ -1,5 +1,7 @@
 #include "stock/LabelTypes.h"
 
+#include "stock/StockFeed.h"
+
 #include "platform/windows/MessageBox.h"
 #include "stream/BufStream.h"
 
@@ -59,6 +61,8 @@ void LoadLabelTypes(const QString& defFileName) {
     loaded = std::make_unique<TCollection>(30, 10);
   }
   SetLabelTypes(std::move(loaded));
+  if (const QString problem = LoadStockFeeds(defFileName); !problem.isEmpty())
+    ReportError(problem + ". Every label type prints on sheets until its feed is set again.");
 }
 
 void CheckLabelTypeItems(const TCollection& types, TStream& s) {
@@ -73,6 +77,8 @@ bool SaveLabelTypes(const QString& defFileName) {
   s.Close();
   const bool ok = s.Status == stOk;
   if (!ok) ReportError("Unable to save label definition file");
+  if (ok && !SaveStockFeeds(defFileName))
+    ReportError("Unable to save the roll settings beside the label definition file");
   return ok;
 }
 
@@ -93,6 +99,8 @@ void DeleteLabelType(int index) {
   std::unique_ptr<TStreamable> doomed = LabelTypes().AtRemove(index);
   auto* type = dynamic_cast<TLabelType*>(doomed.get());
   TLabelType* replacement = FirstLabelType();
+  // A later stock of the same name starts as a sheet, not as the deleted one's roll.
+  if (type && !FindLabelType(type->Name)) SetStockFeed(type->Name, TStockFeed());
   if (CurrentLabelType == type) CurrentLabelType = replacement;
   for (auto& [id, listener] : Listeners()) listener(type, replacement);
 }

@@ -168,10 +168,12 @@ void TStockCatalogue::MakeChoices() {
   for (int i = 0; i < int(Items.size()); ++i) {
     const TStockEntry& e = Items[i];
     const QString key = QString("%1 %2 %3").arg(e.Brand, e.Part, e.Description).toLower();
-    for (int layout = 0; layout < StockChoiceCount(e); ++layout) {
-      const TStockConversion c = ConvertStock(e, layout);
-      ChoiceList.push_back(TStockChoice{i, layout, c.Name, c.Problem, key});
-    }
+    for (int layout = 0; layout < StockChoiceCount(e); ++layout)
+      for (const bool turned : {false, true}) {
+        if (turned && !IsRollStock(e)) continue;
+        const TStockConversion c = ConvertStock(e, layout, turned);
+        ChoiceList.push_back(TStockChoice{i, layout, turned, c.Name, c.Problem, key});
+      }
   }
 }
 

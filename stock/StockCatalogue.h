@@ -17,9 +17,10 @@
 struct TStockChoice {
   int Entry = 0;  // in Entries()
   int Layout = 0;
-  QString Name;     // of the label type
-  QString Problem;  // why there is none; empty when it can be chosen
-  QString Key;      // what a search looks in: maker, part and description in lower case
+  bool Turned = false;  // a roll's labels designed sideways
+  QString Name;         // of the label type
+  QString Problem;      // why there is none; empty when it can be chosen
+  QString Key;          // what a search looks in: maker, part and description in lower case
 };
 
 class TStockCatalogue {

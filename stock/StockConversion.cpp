@@ -48,6 +48,28 @@ TAxis Axis(int count, double size, double pitch, bool metric) {
   return {distance, 0, true};  // the caller has refused overlaps beyond the tolerance
 }
 
+bool RollPaper(const TStockEntry& e) {
+  return e.PaperId.compare("roll", Qt::CaseInsensitive) == 0 || (e.PaperWidth > 0 && e.PaperHeight <= 0);
+}
+
+// One label on paper of its own size, as label printers' templates describe their labels.
+bool LabelSizedPaper(const TStockEntry& e) {
+  if (e.Layouts.size() != 1 || e.Layouts[0].Across != 1 || e.Layouts[0].Down != 1) return false;
+  const TStockLayout& l = e.Layouts[0];
+  return e.PaperWidth > 0 && e.PaperHeight > 0 && std::abs(e.PaperWidth - e.Width - 2 * l.X0) <= 2 * OverlapTolerance &&
+         std::abs(e.PaperHeight - e.Height - 2 * l.Y0) <= 2 * OverlapTolerance;
+}
+
+// A roll's page holds one row of labels: what lies further down the roll is the next page.
+TStockLayout LayoutOf(const TStockEntry& e, int layout) {
+  TStockLayout l = e.Layouts[layout];
+  if (IsRollStock(e)) {
+    l.Down = 1;
+    l.Dy = 0;
+  }
+  return l;
+}
+
 QString OverlapProblem(const TStockEntry& e, const TStockLayout& l, bool metric) {
   if (l.Across > 1 && l.Dx < e.Width - OverlapTolerance)
     return QString("Its labels overlap: each is %1 wide, but they are only %2 apart.")
@@ -62,10 +84,8 @@ QString LayoutProblem(const TStockEntry& e, int layout, bool metric) {
   if (!e.Problem.isEmpty()) return e.Problem;
   if (e.Shape == TStockShape::Unsupported)
     return QString("Its labels have a shape (%1) that a label type cannot hold.").arg(e.ShapeElement);
-  if (e.PaperId.compare("roll", Qt::CaseInsensitive) == 0 || (e.PaperWidth > 0 && e.PaperHeight <= 0))
-    return "It is a continuous roll, not a sheet of labels.";
   if (layout < 0 || layout >= int(e.Layouts.size())) return "The template places no labels on its sheet.";
-  const TStockLayout& l = e.Layouts[layout];
+  const TStockLayout l = LayoutOf(e, layout);
   if (l.Across > MaxLabels || l.Down > MaxLabels)
     return QString("It has %1 × %2 labels; a label type holds 1 to %3 across and down.")
         .arg(l.Across)
@@ -85,6 +105,9 @@ QString ShapeNote(const TStockEntry& e, bool metric) {
     case TStockShape::Cd:
       return QString("CD/DVD labels %1 across with a hole of %2, held as the rectangle around them.")
           .arg(Shown(2 * e.Radius, metric), Shown(2 * e.Hole, metric));
+    case TStockShape::Continuous:
+      return QString("Continuous tape %1 wide; each label is cut a margin after what it prints.")
+          .arg(Shown(e.Width, metric));
     default: return QString();
   }
 }
@@ -111,8 +134,24 @@ QString TrimNote(const TAxis& across, const TAxis& down, bool metric) {
       .arg(taken.join(" and "));
 }
 
-QString Notes(const TStockEntry& e, int layout, const TAxis& across, const TAxis& down, bool metric) {
-  QStringList notes{ShapeNote(e, metric), PartNote(e, layout, metric), TrimNote(across, down, metric)};
+QString FeedNote(const TStockFeed& feed) {
+  if (!feed.IsRoll()) return QString();
+  const QString text = feed.Description();
+  return text.left(1).toUpper() + text.mid(1) + '.';
+}
+
+TStockFeed FeedOf(const TStockEntry& e, bool turned) {
+  TStockFeed feed;
+  if (!IsRollStock(e)) return feed;
+  feed.OnePerPage = true;
+  if (e.Shape == TStockShape::Continuous) feed.Tape = TTapeLength::Auto;
+  if (turned) feed.Direction = TFeedDirection::Landscape;
+  return feed;
+}
+
+QString Notes(const TStockEntry& e, int layout, const TAxis& across, const TAxis& down, const TStockFeed& feed,
+              bool metric) {
+  QStringList notes{ShapeNote(e, metric), FeedNote(feed), PartNote(e, layout, metric), TrimNote(across, down, metric)};
   if (!e.Equiv.isEmpty()) notes << QString("The same sheet as %1 %2.").arg(e.Brand, e.Equiv);
   const QString paper = e.PaperName.isEmpty() ? e.PaperId : e.PaperName;
   if (!paper.isEmpty()) notes << QString("Paper: %1.").arg(paper);
@@ -127,23 +166,33 @@ bool Fits(const TLabelType& t) {
   return true;
 }
 
-std::unique_ptr<TLabelType> MakeType(const TStockEntry& e, int layout, const QString& name) {
+// A turned roll label is designed as it lies across the tape: its width runs along the roll.
+std::unique_ptr<TLabelType> MakeType(const TStockEntry& e, int layout, const QString& name, const TStockFeed& feed) {
   const bool metric = e.Metric();
-  const TStockLayout& l = e.Layouts[layout];
+  const TStockLayout l = LayoutOf(e, layout);
   const TAxis across = Axis(l.Across, e.Width, l.Dx, metric);
   const TAxis down = Axis(l.Down, e.Height, l.Dy, metric);
+  const QString notes = Storable(Notes(e, layout, across, down, feed, metric), TLabelType::NotesLimit);
+  if (feed.Direction == TFeedDirection::Landscape)
+    return std::make_unique<TLabelType>(name, int16_t(1), int16_t(l.Across), down.Size, across.Size,
+                                        InUnits(l.X0, metric), InUnits(l.Y0, metric), 0, across.Gap, notes, metric);
   return std::make_unique<TLabelType>(name, int16_t(l.Across), int16_t(l.Down), across.Size, down.Size,
-                                      InUnits(l.Y0, metric), InUnits(l.X0, metric), across.Gap, down.Gap,
-                                      Storable(Notes(e, layout, across, down, metric), TLabelType::NotesLimit), metric);
+                                      InUnits(l.Y0, metric), InUnits(l.X0, metric), across.Gap, down.Gap, notes,
+                                      metric);
 }
 
 }  // namespace
 
 int StockChoiceCount(const TStockEntry& entry) { return std::max(1, int(entry.Layouts.size())); }
 
-QString StockTypeName(const TStockEntry& entry, int layout) {
+bool IsRollStock(const TStockEntry& entry) {
+  return entry.Shape == TStockShape::Continuous || RollPaper(entry) || LabelSizedPaper(entry);
+}
+
+QString StockTypeName(const TStockEntry& entry, int layout, bool turned) {
   const int parts = int(entry.Layouts.size());
-  const QString part = parts > 1 ? QString("part %1 of %2").arg(layout + 1).arg(parts) : QString();
+  QString part = parts > 1 ? QString("part %1 of %2").arg(layout + 1).arg(parts) : QString();
+  if (turned) part = part.isEmpty() ? QString("turned") : part + ", turned";
   const QString title = entry.Title();
   if (entry.Description.isEmpty() && part.isEmpty()) return Storable(title, TLabelType::NameLimit);
   // The description gives way first, so that the parts of one sheet keep names of their own.
@@ -153,12 +202,13 @@ QString StockTypeName(const TStockEntry& entry, int layout) {
   return Storable(title + Dash + pieces.join(", "), TLabelType::NameLimit);
 }
 
-TStockConversion ConvertStock(const TStockEntry& entry, int layout) {
+TStockConversion ConvertStock(const TStockEntry& entry, int layout, bool turned) {
   TStockConversion c;
-  c.Name = StockTypeName(entry, layout);
+  c.Name = StockTypeName(entry, layout, turned);
   c.Problem = LayoutProblem(entry, layout, entry.Metric());
   if (!c.Problem.isEmpty()) return c;
-  c.Type = MakeType(entry, layout, c.Name);
+  c.Feed = FeedOf(entry, turned);
+  c.Type = MakeType(entry, layout, c.Name, c.Feed);
   if (!Fits(*c.Type)) {
     c.Type.reset();
     c.Problem = "It is too large for a label type.";

@@ -162,7 +162,7 @@ void TStockDialog::ShowChoice() {
     SheetView->SetSheet(c ? &Catalogue->EntryOf(*c) : nullptr, c ? c->Layout : 0, c && c->Problem.isEmpty());
   if (!c) return Details->SetText(Shown.empty() ? "No stock matches." : QString());
   if (!c->Problem.isEmpty()) return Details->SetText("This stock cannot be used: " + c->Problem);
-  const TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout);
+  const TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout, c->Turned);
   QString text = Description(*conversion.Type) + ' ' + conversion.Type->Notes;
   if (FindLabelType(conversion.Name)) text += " Already among your label definitions.";
   Details->SetText(text);
@@ -183,13 +183,14 @@ void TStockDialog::ShowStatus() {
 void TStockDialog::Ok() {
   const TStockChoice* c = Current();
   if (!c || !c->Problem.isEmpty() || !CanClose()) return;
-  TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout);
+  TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout, c->Turned);
   if (!conversion.Type) return;
   // The stock may be there already, perhaps with the user's own corrections: that one is kept.
   Result = FindLabelType(conversion.Name);
   bool saved = true;
   if (!Result) {
     Result = conversion.Type.get();
+    SetStockFeed(conversion.Name, conversion.Feed);
     LabelTypes().Insert(std::move(conversion.Type));
     saved = SaveLabelTypes(ProgramFiles().DefFileName);
   }

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <vector>
 
-enum class TStockShape { Rectangle, Round, Ellipse, Cd, Unsupported };
+// Continuous: tape without die-cut labels; its length is the label's default length.
+enum class TStockShape { Rectangle, Round, Ellipse, Cd, Continuous, Unsupported };
 
 // A grid of labels on the sheet; a sheet may carry several.
 struct TStockLayout {

@@ -30,6 +30,7 @@ TStockShape ShapeOf(QStringView element) {
   if (element == u"Label-round") return TStockShape::Round;
   if (element == u"Label-ellipse") return TStockShape::Ellipse;
   if (element == u"Label-cd") return TStockShape::Cd;
+  if (element == u"Label-continuous") return TStockShape::Continuous;
   return TStockShape::Unsupported;
 }
 
@@ -157,6 +158,8 @@ void TStockReader::ReadLabel(TStockEntry& entry) {
     if (Xml.name() == u"Layout") ReadLayout(entry);
     Xml.skipCurrentElement();
   }
+  // Tape runs as one label down the roll whether or not the template says so.
+  if (entry.Layouts.empty() && entry.Shape == TStockShape::Continuous) entry.Layouts.push_back({1, 1, 0, 0, 0, 0});
   if (entry.Layouts.empty()) SetProblem(entry, "The template places no labels on its sheet.");
 }
 
@@ -185,9 +188,22 @@ void TStockReader::ReadShape(TStockEntry& entry) {
       entry.Width = Xml.attributes().hasAttribute("width") ? Length(entry, "width", true) : 2 * entry.Radius;
       entry.Height = Xml.attributes().hasAttribute("height") ? Length(entry, "height", true) : 2 * entry.Radius;
       break;
+    case TStockShape::Continuous: ReadTape(entry); break;
     case TStockShape::Unsupported: return;
   }
   if (entry.Width <= 0 || entry.Height <= 0) SetProblem(entry, "Its labels have no size.");
+}
+
+// The tape's width, and the length a label has until its content says otherwise: the template's
+// default length, else the longest or shortest it allows, else the tape's width.
+void TStockReader::ReadTape(TStockEntry& entry) {
+  entry.Width = Xml.attributes().hasAttribute("width") ? Length(entry, "width", true) : entry.PaperWidth;
+  for (const char* name : {"default_height", "height", "max_height", "min_height"})
+    if (Xml.attributes().hasAttribute(name)) {
+      entry.Height = Length(entry, name, true);
+      break;
+    }
+  if (entry.Height <= 0) entry.Height = entry.Width;
 }
 
 void TStockReader::ReadLayout(TStockEntry& entry) {

@@ -58,6 +58,7 @@ private:
   void ReadCategories();
   // A length attribute of a label or layout; a missing or bad one is the entry's problem when
   // required (an optional one that is missing is 0).
+  void ReadTape(TStockEntry& entry);
   double Length(TStockEntry& entry, const char* name, bool required, bool countsUnits = true);
   QString Attribute(const char* name) const;
 

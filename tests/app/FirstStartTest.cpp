@@ -6,6 +6,7 @@
 #include "platform/windows/ListControls.h"
 #include "platform/windows/ModalDriver.h"
 #include "stock/LabelTypes.h"
+#include "stock/StockFeed.h"
 #include "support/EnvVar.h"
 
 namespace {
@@ -48,13 +49,33 @@ protected:
 TEST_F(FirstStart, AnEmptyDataFolderOffersTheShippedStocks) {
   auto frame = StartIn(Dir.Path("home"));
   const QStringList offered = Offered(*frame);
-  EXPECT_EQ(offered.size(), 21);  // the rows of resources/labeltypes.txt
+  EXPECT_EQ(offered.size(), 27);  // the rows of resources/labeltypes.txt
   for (const char* name : {"A4 Address 3 x 7, 63.5 x 38.1 mm", "Letter Address 3 x 10, 2.625 x 1 in"})
     EXPECT_TRUE(offered.contains(name)) << name;
   // The first label window is on the first of them.
   ASSERT_TRUE(frame->ActiveLabWindow());
   ASSERT_TRUE(frame->ActiveLabWindow()->LabelType);
   EXPECT_EQ(frame->ActiveLabWindow()->LabelType->Name, "A4 Address 3 x 7, 63.5 x 38.1 mm");
+}
+
+TEST_F(FirstStart, TheShippedLabelPrinterStocksPrintALabelPerPage) {
+  auto frame = StartIn(Dir.Path("home"));
+  EXPECT_TRUE(QFileInfo::exists(Dir.Path("home/TAGWRITE.FEED")));
+  const struct {
+    const char* Name;
+    TStockFeed Feed;
+  } shipped[] = {
+      {"Roll Address 89 x 28 mm", {true, TFeedDirection::Landscape, TTapeLength::None}},
+      {"Roll Label 62 x 29 mm", {true, TFeedDirection::Portrait, TTapeLength::None}},
+      {"Roll Shipping 4 x 6 in", {true, TFeedDirection::Portrait, TTapeLength::None}},
+      {"Roll Shelf 2.25 x 1.25 in", {true, TFeedDirection::Portrait, TTapeLength::None}},
+      {"Tape 62 mm, length follows content", {true, TFeedDirection::Portrait, TTapeLength::Auto}},
+      {"A4 Address 3 x 7, 63.5 x 38.1 mm", {}},
+  };
+  for (const auto& s : shipped) {
+    EXPECT_TRUE(FindLabelType(s.Name)) << s.Name;
+    EXPECT_EQ(StockFeedOf(s.Name), s.Feed) << s.Name;
+  }
 }
 
 TEST_F(FirstStart, AFolderThatLostOnlyItsDefinitionsSaysSoAndStartsEmpty) {

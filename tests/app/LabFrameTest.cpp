@@ -123,8 +123,8 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   EXPECT_EQ(frame->ActiveLabWindow(), nullptr);
 
   QMenu& file = Open(*frame, FilePopup);
-  for (int position : {4, 5, 6, 8, 9}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
-  for (int position : {0, 1, 2, 3, 10, 12}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
+  for (int position : {4, 5, 6, 8, 9, 10}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 3, 11, 13}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
   QMenu& edit = Open(*frame, EditPopup);
   for (int position : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15})
     EXPECT_FALSE(At(edit, position)->isEnabled()) << position;

@@ -9,6 +9,8 @@
 #include "print/PreviewTarget.h"
 #include "print/PrintCommand.h"
 #include "print/PrintPreviewDialog.h"
+#include "stock/LabelType.h"
+#include "stock/StockFeed.h"
 
 #include <QPageSize>
 #include <QPrinter>
@@ -120,6 +122,25 @@ TEST_F(PrintPreview, TheSheetIsDrawnWhereThePrinterPutsItAndZooms) {
   EXPECT_EQ(pages.Render(0, 4).size(), QSize(840, 1188));
   EXPECT_EQ(Serial->Number, 41);
   EXPECT_EQ(MarkedModified, 0);
+}
+
+TEST_F(PrintPreview, ARollStockShowsEachLabelOnAPageOfItsOwnTurnedAsThePrinterFeedsIt) {
+  const TPrintJob job = MakeJob();
+  const TLabelType roll("Roll 89 x 28", 1, 1, 89, 28, 0, 0, 0, 0, QString(), true);
+  const TStockFeed sideways{true, TFeedDirection::Landscape, TTapeLength::None};
+  TPrintJob rollJob{job.Canvas, roll, job.Import, job.LabelFile, job.MarkModified, job.Owner};
+  rollJob.Feed = &sideways;
+  TPreviewTarget pages(Printer.Printer());
+  ASSERT_EQ(RenderPreview(rollJob, Job("labels", 2, 0, 1, 1, true), false, pages), TPrintOutcome::Printed);
+  ASSERT_EQ(pages.PageCount(), 2);
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_NEAR(pages.PaperMm(n).width(), 28, 0.1);
+    EXPECT_NEAR(pages.PaperMm(n).height(), 89, 0.1);
+    // The guide mark is the whole page, turned: 28 mm across, 89 mm down at 2 pixels a millimetre.
+    const QRect ink = InkBounds(pages.Render(n, 2));
+    EXPECT_NEAR(ink.width(), 56, 2);
+    EXPECT_NEAR(ink.height(), 178, 2);
+  }
 }
 
 }  // namespace

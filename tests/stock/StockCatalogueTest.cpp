@@ -105,7 +105,6 @@ TEST_F(StockCatalogueTest, EachSheetConvertsToTheExpectedLabelType) {
 TEST_F(StockCatalogueTest, SheetsALabelTypeCannotHoldAreListedWithTheReason) {
   const std::pair<const char*, const char*> table[] = {
       {"Test OVER - Overlapping", "Its labels overlap: each is 38 mm high, but they are only 30 mm apart."},
-      {"Test ROLL - Continuous tape", "continuous roll"},
       {"Test MANY - Tiny dots", "a label type holds 1 to 99 across and down"},
       {"Test PATH - Star shapes", "shape (Label-path)"},
       {"Test BAD - Bad length", "Its width \"wide\" is not a length."},
@@ -119,6 +118,52 @@ TEST_F(StockCatalogueTest, SheetsALabelTypeCannotHoldAreListedWithTheReason) {
     EXPECT_EQ(ConvertStock(Catalogue().EntryOf(*c), c->Layout).Type, nullptr);
   }
   EXPECT_TRUE(Catalogue().Problems().isEmpty()) << Catalogue().Problems().join('\n').toStdString();
+}
+
+TEST_F(StockCatalogueTest, RollsTapeAndLabelSizedSheetsPrintALabelPerPageEitherWayRound) {
+  const TStockFeed roll{true, TFeedDirection::Portrait, TTapeLength::None};
+  const TStockFeed sideways{true, TFeedDirection::Landscape, TTapeLength::None};
+  const TStockFeed tape{true, TFeedDirection::Portrait, TTapeLength::Auto};
+  const TStockFeed tapeSideways{true, TFeedDirection::Landscape, TTapeLength::Auto};
+  const struct {
+    const char* Name;
+    int Across, Down;
+    double Width, Height, Top, Left, HorizontalGap, VerticalGap;
+    TStockFeed Feed;
+  } table[] = {
+      // A roll's page is one row of its labels; turned, the design is the label as it lies.
+      {"Test ROLL - Continuous tape", 1, 1, 62, 100, 0, 0, 0, 0, roll},
+      {"Test ROLL - Continuous tape, turned", 1, 1, 100, 62, 0, 0, 0, 0, sideways},
+      {"Test TWIN - Pair across", 2, 1, 25, 15, 1, 3, 4, 0, roll},
+      {"Test TWIN - Pair across, turned", 1, 2, 15, 25, 3, 1, 0, 4, sideways},
+      {"Test TAPE - Endless tape", 1, 1, 62, 150, 0, 0, 0, 0, tape},
+      {"Test TAPE - Endless tape, turned", 1, 1, 150, 62, 0, 0, 0, 0, tapeSideways},
+      {"Test DYMO - Address", 1, 1, 28, 89, 0, 0, 0, 0, roll},
+      {"Test DYMO - Address, turned", 1, 1, 89, 28, 0, 0, 0, 0, sideways},
+  };
+  for (const auto& e : table) {
+    SCOPED_TRACE(e.Name);
+    const TStockChoice* choice = Choice(Named(e.Name));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->Problem.isEmpty()) << choice->Problem.toStdString();
+    const TStockConversion c = ConvertStock(Catalogue().EntryOf(*choice), choice->Layout, choice->Turned);
+    ASSERT_NE(c.Type, nullptr);
+    const TLabelType& t = *c.Type;
+    EXPECT_EQ(t.LabelsAcross, e.Across);
+    EXPECT_EQ(t.LabelsDown, e.Down);
+    EXPECT_EQ(t.LabelWidth, Held(e.Width));
+    EXPECT_EQ(t.LabelHeight, Held(e.Height));
+    EXPECT_EQ(t.TopMargin, Held(e.Top));
+    EXPECT_EQ(t.LeftMargin, Held(e.Left));
+    EXPECT_EQ(t.HorizontalGap, Held(e.HorizontalGap));
+    EXPECT_EQ(t.VerticalGap, Held(e.VerticalGap));
+    EXPECT_EQ(c.Feed, e.Feed);
+    EXPECT_TRUE(t.Notes.contains(e.Feed.Tape == TTapeLength::Auto ? "Continuous tape" : "One label per page"))
+        << t.Notes.toStdString();
+  }
+  // A sheet is offered once, as it lies.
+  for (const TStockChoice& c : Catalogue().Choices())
+    EXPECT_FALSE(c.Turned && c.Name.startsWith(Named("Test MM1"))) << c.Name.toStdString();
 }
 
 TEST_F(StockCatalogueTest, LengthsInEveryUnit) {
@@ -281,7 +326,7 @@ TEST_F(InstalledDatabaseTest, EveryFileReadsWithoutError) {
   for (const TStockChoice& c : Database->Choices()) {
     if (!c.Problem.isEmpty()) continue;
     ++usable;
-    const TStockConversion conversion = ConvertStock(Database->EntryOf(c), c.Layout);
+    const TStockConversion conversion = ConvertStock(Database->EntryOf(c), c.Layout, c.Turned);
     ASSERT_NE(conversion.Type, nullptr) << c.Name.toStdString();
     EXPECT_LE(c.Name.size(), TLabelType::NameLimit);
     EXPECT_LE(conversion.Type->Notes.size(), TLabelType::NotesLimit);

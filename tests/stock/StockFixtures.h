@@ -80,6 +80,17 @@ inline QByteArray FixtureTemplates() {
     <Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/>
   </Label-rectangle>
 </Template>
+<Template brand="Test" part="TAPE" size="roll" width="62mm" _description="Endless tape">
+  <Label-continuous id="0" width="62mm" min_height="10mm" max_height="1000mm" default_height="150mm"/>
+</Template>
+<Template brand="Test" part="TWIN" size="roll" width="60mm" _description="Pair across">
+  <Label-rectangle id="0" width="25mm" height="15mm">
+    <Layout nx="2" ny="1" x0="3mm" y0="1mm" dx="29mm" dy="17mm"/>
+  </Label-rectangle>
+</Template>
+<Template brand="Test" part="DYMO" size="Other" width="28mm" height="89mm" _description="Address">
+  <Label-rectangle id="0" width="28mm" height="89mm"><Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/></Label-rectangle>
+</Template>
 <Template brand="Test" part="MANY" size="A4" _description="Tiny dots">
   <Label-round id="0" radius="0.5mm">
     <Layout nx="150" ny="2" x0="1mm" y0="1mm" dx="1.2mm" dy="1.2mm"/>

@@ -102,7 +102,7 @@ bool TLabDefDialog::Refuse(TDecimalEdit* edit, const std::function<void()>& tell
 
 void TLabDefDialog::Ok() {
   if (!CanClose()) return;
-  LabelTypes().Insert(TypeFromFields(NameEdit->GetText()));
+  if (!AddLabelType(TypeFromFields(NameEdit->GetText()), this)) return;
   SaveLabelTypes(ProgramFiles().DefFileName);
   CloseDialog(IDOK);
 }

@@ -76,6 +76,16 @@ bool SaveLabelTypes(const QString& defFileName) {
   return ok;
 }
 
+TLabelType* AddLabelType(std::unique_ptr<TLabelType> type, QWidget* owner) {
+  TLabelType* added = type.get();
+  if (LabelTypes().Insert(std::move(type))) return added;
+  MessageBox(owner,
+             QString("The label definition file is full: it holds %1 label types. Delete one before adding another.")
+                 .arg(MaxCollectionSize),
+             "Error", MB_ICONHAND | MB_OK);
+  return nullptr;
+}
+
 TLabelType* FindLabelType(const QString& name) {
   if (name.isNull()) return nullptr;
   for (int i = 0; i < LabelTypes().Count(); ++i) {

@@ -5,6 +5,8 @@
 #include "stream/Collection.h"
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,10 @@ void LoadLabelTypes(const QString& defFileName);
 void CheckLabelTypeItems(const TCollection& types, TStream& s);
 // Writes LabelTypes; tells the user when it fails. Returns whether it succeeded.
 bool SaveLabelTypes(const QString& defFileName);
+
+// Appends a new definition and hands it back; when the definition file's table is full, tells
+// the user (owner for the message) and hands back none: the type is destroyed then.
+TLabelType* AddLabelType(std::unique_ptr<TLabelType> type, QWidget* owner = nullptr);
 
 // First type whose name equals Name byte for byte (case-sensitive); none otherwise.
 TLabelType* FindLabelType(const QString& name);

@@ -185,12 +185,14 @@ void TStockDialog::Ok() {
   TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout);
   if (!conversion.Type) return;
   // The stock may be there already, perhaps with the user's own corrections: that one is kept.
-  Result = FindLabelType(conversion.Name);
-  if (!Result) {
-    Result = conversion.Type.get();
-    LabelTypes().Insert(std::move(conversion.Type));
+  TLabelType* chosen = FindLabelType(conversion.Name);
+  if (!chosen) {
+    // A full table keeps the dialog open: the user may still pick a stock already defined.
+    chosen = AddLabelType(std::move(conversion.Type), this);
+    if (!chosen) return;
     SaveLabelTypes(ProgramFiles().DefFileName);
   }
+  Result = chosen;
   CloseDialog(IDOK);
 }
 

@@ -348,3 +348,26 @@ TEST(BatchPrint, ProgressBarOnATerminal) {
 }
 
 }  // namespace
+
+// A values file is read only as far as a print can use it (999 rows), and a device in its place
+// ends at once with a message.
+TEST_F(PrintCommandLine, AValuesFileIsReadOnlyAsFarAsAPrintCanUseIt) {
+  WriteLabel("asked.twl", "Sheet 24", 1, [](TPasteWindow& canvas) {
+    auto* weight = new TUniqueInputObject(&canvas);
+    weight->IsNew = false;
+    weight->Text = "Weight";
+    Place(weight, 102, 200);
+  });
+  QByteArray values = "Weight\n";
+  for (int i = 1; i <= 5000; ++i) values += "W" + QByteArray::number(i) + " kg\n";
+  Dir.WriteAll("weights.csv", values);
+  const TRun run = Print({"asked.twl", "--values", "weights.csv", "--labels", "2", "--output", "out.pdf"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(Texts("out.pdf", "W\\d+ kg"), QStringList({"W1 kg", "W2 kg"}));
+
+  QFile::remove(Dir.Path("out.pdf"));
+  const TRun zero = Print({"asked.twl", "--values", "/dev/zero", "--output", "out.pdf"});
+  EXPECT_EQ(zero.Status, 1);
+  EXPECT_TRUE(zero.Err.contains("the values file /dev/zero is no file")) << zero.Err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+}

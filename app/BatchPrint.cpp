@@ -59,6 +59,9 @@ private:
       return Problem(
           QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
     Type = FindLabelType(Canvas->LabelTypeName);
+    if (const QString why = LabelTypeProblem(Canvas->LabelTypeName); !Type && !why.isEmpty())
+      return Problem(QStringLiteral("the label type \"%1\" of %2 cannot be used: %3")
+                         .arg(Canvas->LabelTypeName, Args.LabelFile, why));
     if (!Type)
       return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
                          .arg(Canvas->LabelTypeName, Args.LabelFile, ProgramFiles().DefFileName));

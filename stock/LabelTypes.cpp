@@ -36,7 +36,17 @@ TCollection& LabelTypes() { return *Types(); }
 
 void SetLabelTypes(std::unique_ptr<TCollection> types) { Types() = std::move(types); }
 
-TLabelType* LabelTypeAt(int index) { return LabelTypes().AtAs<TLabelType>(index); }
+TLabelType* LabelTypeAt(int index) {
+  TLabelType* type = LabelTypes().AtAs<TLabelType>(index);
+  return type && type->LayoutProblem().isEmpty() ? type : nullptr;
+}
+
+QString LabelTypeProblem(const QString& name) {
+  for (int i = 0; i < LabelTypes().Count(); ++i)
+    if (const auto* t = LabelTypes().AtAs<TLabelType>(i); t && !t->Name.isNull() && t->Name == name)
+      return t->LayoutProblem();
+  return QString();
+}
 
 TLabelType* FirstLabelType() {
   for (int i = 0; i < LabelTypeCount(); ++i)

@@ -18,8 +18,12 @@ void SetLabelTypes(std::unique_ptr<TCollection> types);
 extern TLabelType* CurrentLabelType;
 
 inline int LabelTypeCount() { return LabelTypes().Count(); }
-// Null for an empty slot (a definition file may hold them) or an index out of range.
+// Null for an empty slot (a definition file may hold them), for a type that cannot lay out a
+// sheet (kept in the file as it was, but offered nowhere) or an index out of range.
 TLabelType* LabelTypeAt(int index);
+// Why the first type of that name is not offered (TLabelType::LayoutProblem); empty when it is
+// offered or there is none.
+QString LabelTypeProblem(const QString& name);
 // The first label type in collection order, empty slots passed over; none when there is none.
 TLabelType* FirstLabelType();
 

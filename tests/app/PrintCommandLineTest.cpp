@@ -371,3 +371,28 @@ TEST_F(PrintCommandLine, AValuesFileIsReadOnlyAsFarAsAPrintCanUseIt) {
   EXPECT_TRUE(zero.Err.contains("the values file /dev/zero is no file")) << zero.Err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
 }
+
+// A definition file may hold a stock of no positions or of more than the dialogs allow: a label
+// of it is refused at once, not printed as endless blank pages or for hours.
+TEST_F(PrintCommandLine, AStockWithoutPositionsOrWithTooManyIsRefused) {
+  TCollection types(10, 5);
+  types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+  types.Insert(std::make_unique<TLabelType>("Empty", 0, 5, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+  types.Insert(std::make_unique<TLabelType>("Huge", 10000, 10000, 1, 1, 0, 0, 0, 0, QString(), true));
+  {
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+    s.Close();
+    ASSERT_EQ(s.Status, stOk);
+  }
+  WriteLabel("empty.twl", "Empty", 1);
+  WriteLabel("huge.twl", "Huge", 1);
+  for (const char* label : {"empty.twl", "huge.twl"}) {
+    SCOPED_TRACE(label);
+    const TRun run = Print({label, "--labels", "5", "--output", "out.pdf"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.contains("cannot be used: it places")) << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+  }
+  EXPECT_EQ(Print({"label.twl", "--output", "out.pdf"}).Status, 0);
+}

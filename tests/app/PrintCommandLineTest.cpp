@@ -15,12 +15,18 @@
 #include "stream/BufStream.h"
 #include "stream/Collection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
@@ -395,4 +401,40 @@ TEST_F(PrintCommandLine, AStockWithoutPositionsOrWithTooManyIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
   }
   EXPECT_EQ(Print({"label.twl", "--output", "out.pdf"}).Status, 0);
+}
+
+// An output that is not a regular file is written to, never replaced: a FIFO's reader gets the
+// PDF, a character device stays a device; a folder is refused.
+TEST_F(PrintCommandLine, AnOutputThatIsNoFileIsWrittenToNeverReplaced) {
+  const QByteArray fifo = QFile::encodeName(Dir.Path("reader.fifo"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  QByteArray received;
+  std::thread reader([&] {
+    QFile in(QString::fromLocal8Bit(fifo));
+    if (in.open(QIODevice::ReadOnly)) received = in.readAll();
+  });
+  const TRun run = Print({"label.twl", "--output", "reader.fifo"});
+  // A reader still waiting (nothing came) is let go.
+  if (const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+  reader.join();
+  EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(received.startsWith("%PDF-")) << received.left(20).toStdString();
+  EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+  struct stat info {};
+  ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A device of our own, where the system lets us make one (/dev/null's numbers).
+  const QByteArray null = QFile::encodeName(Dir.Path("null"));
+  if (::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    EXPECT_EQ(Print({"label.twl", "--output", "null"}).Status, 0);
+    ASSERT_EQ(::stat(null.constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+
+  QDir(Dir.Path("")).mkdir("folder");
+  const TRun folder = Print({"label.twl", "--output", "folder"});
+  EXPECT_EQ(folder.Status, 1);
+  EXPECT_TRUE(folder.Err.contains("it is a folder or a device")) << folder.Err.toStdString();
+  EXPECT_TRUE(QFileInfo(Dir.Path("folder")).isDir());
 }

@@ -131,6 +131,11 @@ private:
     const TPrintOptions& o = Args.Options;
     const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), OptionNumber(o.SkipCount), o.LabelsMode != 0,
                                     o.PagesMode != 0, OptionNumber(o.GenerateCount), OptionNumber(o.CopiesPerLabel));
+    // Known too long before a page is made; a job that runs on with its data fails at the last page.
+    if (pages > MaxPrintPages) {
+      Problem(TPrintRenderer::TooManyPagesText());
+      return Fail();
+    }
     TBatchProgress progress(pages, StandardErrorIsTerminal());
     TPrintServices services;
     services.Import = HasImport ? Hooks : nullptr;

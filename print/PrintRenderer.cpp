@@ -14,9 +14,6 @@
 
 namespace {
 
-// The page range the old print component allowed.
-constexpr int LastPage = 32767;
-
 // The main window and the label window take no input while the job runs, and take it again
 // however the job ends.
 class TWindowsDisabled {
@@ -67,7 +64,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   TPrintProgress* progress = Services.Progress;
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
-  for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
+  for (int page = 1; page <= MaxPrintPages && (page == 1 || printout.HasNextPage(page)); ++page) {
     printout.PrintPage(page, target.BeginPage(repeat));
     if (progress && progress->Aborted()) {
       outcome = TPrintOutcome::Aborted;
@@ -82,11 +79,26 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   if (progress) progress->Hide();
   LabelCount = printout.LabelsDrawn();
   ErrorLabelCount = LabelErrorCount();
+  if (outcome == TPrintOutcome::Printed && PageCount == MaxPrintPages && printout.HasNextPage(MaxPrintPages + 1))
+    return Abandon(target, TooManyPagesText());
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;
   if (outcome == TPrintOutcome::Failed) Error = target.ErrorText();
   if (outcome != TPrintOutcome::Printed) target.AbortDocument();
   if (outcome == TPrintOutcome::Printed && LabelCount == 0) outcome = TPrintOutcome::NothingPrinted;
   return outcome;
+}
+
+// Cut short, the job would print fewer labels than asked and its serial numbers would move on
+// as if all had printed: it fails whole.
+TPrintOutcome TPrintRenderer::Abandon(TPrintTarget& target, const QString& why) {
+  Error = why;
+  target.AbortDocument();
+  return TPrintOutcome::Failed;
+}
+
+QString TPrintRenderer::TooManyPagesText() {
+  return QString("The job needs more than %1 pages, the most one print can make. Print it in parts.")
+      .arg(MaxPrintPages);
 }
 
 void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcome) {

@@ -38,6 +38,9 @@ enum class TPrintOutcome {
   Failed,          // the device failed: ErrorText says why
 };
 
+// The page range the old print component allowed; a job that needs more fails as a whole.
+constexpr int MaxPrintPages = 32767;
+
 class TPrintRenderer {
 public:
   TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport, const TPrintServices& services);
@@ -49,9 +52,12 @@ public:
   int LabelsDrawn() const { return LabelCount; }
   // Printed labels that carry an error box in place of a code their data could not make.
   int LabelsWithErrors() const { return ErrorLabelCount; }
+  // Why a job that needs more pages than one print can make failed.
+  static QString TooManyPagesText();
 
 private:
   TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout);
+  TPrintOutcome Abandon(TPrintTarget& target, const QString& why);
   void Finish(const TLabelPrintout& printout, TPrintOutcome outcome);
 
   const TPrintJob& Job;

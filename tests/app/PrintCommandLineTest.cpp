@@ -438,3 +438,22 @@ TEST_F(PrintCommandLine, AnOutputThatIsNoFileIsWrittenToNeverReplaced) {
   EXPECT_TRUE(folder.Err.contains("it is a folder or a device")) << folder.Err.toStdString();
   EXPECT_TRUE(QFileInfo(Dir.Path("folder")).isDir());
 }
+
+// A job longer than one print makes is refused before its first page; nothing is saved.
+TEST_F(PrintCommandLine, AJobOfMorePagesThanAPrintMakesIsRefusedAndSavesNothing) {
+  TCollection types(10, 5);
+  types.Insert(std::make_unique<TLabelType>("One up", 1, 1, 50, 30, 10, 10, 0, 0, QString(), true));
+  {
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+    s.Close();
+    ASSERT_EQ(s.Status, stOk);
+  }
+  WriteLabel("one.twl", "One up", 41);
+  const QByteArray before = Dir.ReadAll("one.twl");
+  const TRun run = Print({"one.twl", "--labels", "999", "--copies", "99", "--save", "--output", "out.pdf"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("needs more than 32767 pages")) << run.Err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+  EXPECT_EQ(Dir.ReadAll("one.twl"), before);
+}

@@ -5,14 +5,13 @@
 #include "app/Dump.h"
 #include "app/LabApp.h"
 #include "app/PrintArguments.h"
-#include "document/LabFile.h"
-#include "document/LabWindow.h"
+#include "document/LabelDocument.h"
 #include "document/PasteWindow.h"
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
-#include "print/ImportHooks.h"
+#include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
 #include "stock/LabelType.h"
@@ -43,44 +42,44 @@ public:
   explicit TBatchPrint(const TPrintArguments& args) : Args(args) {}
 
   int Run() {
-    if (!LoadLabel() || !OpenWindow() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
+    if (!LoadLabel() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
     return Print();
   }
 
 private:
+  // The label on a document of its own: no window, and its objects find their files beside it.
   bool LoadLabel() {
     InitProgram();
     LoadLabelTypes(ProgramFiles().DefFileName);
     if (QFile file(Args.LabelFile); !file.open(QIODevice::ReadOnly))
       return Problem(QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, file.errorString()));
     int16_t status = stOk;
-    Canvas = ReadLabelFile(Args.LabelFile, status);
-    if (!Canvas)
-      return Problem(
-          QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
-    Type = FindLabelType(Canvas->LabelTypeName);
-    if (const QString why = LabelTypeProblem(Canvas->LabelTypeName); !Type && !why.isEmpty())
-      return Problem(QStringLiteral("the label type \"%1\" of %2 cannot be used: %3")
-                         .arg(Canvas->LabelTypeName, Args.LabelFile, why));
-    if (!Type)
-      return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
-                         .arg(Canvas->LabelTypeName, Args.LabelFile, ProgramFiles().DefFileName));
-    return true;
+    switch (Document.Load(Args.LabelFile, &status)) {
+      case TLoadResult::Unreadable:
+        return Problem(
+            QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
+      case TLoadResult::TypeMissing:
+        if (const QString why = LabelTypeProblem(Document.MissingType()); !why.isEmpty())
+          return Problem(QStringLiteral("the label type \"%1\" of %2 cannot be used: %3")
+                             .arg(Document.MissingType(), Args.LabelFile, why));
+        return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
+                           .arg(Document.MissingType(), Args.LabelFile, ProgramFiles().DefFileName));
+      case TLoadResult::Loaded: break;
+    }
+    Type = Document.LabelType;
+    return ObjectsSetUp();
   }
 
-  // The objects need their windows (the renderer draws them in stacking order); none is shown.
-  bool OpenWindow() {
-    Window = std::make_unique<TLabWindow>();
-    Window->resize(800, 600);
-    Window->SetupWindow();
-    Window->LabelType = Type;
-    Window->InstallCanvas(std::move(Canvas));
-    Window->Canvas->Reposition();
-    Window->Canvas->DeselectAll();
-    return true;
+  // A picture or linked document that is not there would print a label without it.
+  bool ObjectsSetUp() {
+    for (const TSetupFailure& failure : Document.SetupFailures())
+      Problem(
+          QStringLiteral("the label %1: the %2 cannot read its file %3")
+              .arg(Args.LabelFile, failure.Object.isEmpty() ? QStringLiteral("object") : failure.Object, failure.File));
+    return Document.SetupFailures().empty();
   }
 
-  TPasteWindow& Label() const { return *Window->Canvas; }
+  TPasteWindow& Label() const { return *Document.Canvas; }
 
   bool PrepareInput() {
     QString error;
@@ -108,29 +107,29 @@ private:
   }
 
   bool OpenImport() {
-    Hooks = ImportHooks();
-    HasImport = Hooks && Hooks->HasImport(Label());
+    HasImport = HasImportField(Label());
     Settings = Label().Import;
     if (!HasImport) {
       if (!Args.DataFile.isEmpty()) return Problem("--data: the label has no import fields");
-      if (Args.Options.UntilDataEnds) return Problem("--until-data-ends: the label has no import fields");
+      if (Args.Options.UntilDataEnds()) return Problem("--until-data-ends: the label has no import fields");
       return true;
     }
-    if (!Args.DataFile.isEmpty()) Settings.FileName = Args.DataFile;
+    // A file named on the command line is the user's own, relative to where they are.
+    if (!Args.DataFile.isEmpty()) Settings.FileName = QFileInfo(Args.DataFile).absoluteFilePath();
     if (Settings.FileName.isEmpty()) return Problem("the label names no import file: give one with --data FILE");
-    if (QFile file(Settings.FileName); !file.open(QIODevice::ReadOnly))
-      return Problem(QStringLiteral("Cannot locate import file %1: %2").arg(Settings.FileName, file.errorString()));
-    if (!Hooks->Open(Settings.FileName, Settings, nullptr))
-      return Problem(QStringLiteral("cannot open the import file %1 as %2")
-                         .arg(Settings.FileName, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
-    if (Settings.Ascii != 0 && Settings.IgnoreFirstRecord != 0) Hooks->NextRecord();
-    return true;
+    TDataFileError error;
+    Data = OpenDataFile(Settings, Args.LabelFile, &error);
+    if (Data) return true;
+    if (!error.Located && !Args.DataFile.isEmpty()) return Problem("Cannot locate import file " + Args.DataFile);
+    if (!error.Located) return Problem(error.Text);
+    return Problem(QStringLiteral("cannot open the import file %1 as %2")
+                       .arg(error.Path, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
   }
 
   int Print() {
-    const TPrintOptions& o = Args.Options;
-    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), OptionNumber(o.SkipCount), o.LabelsMode != 0,
-                                    o.PagesMode != 0, OptionNumber(o.GenerateCount), OptionNumber(o.CopiesPerLabel));
+    const TPrintRequest& o = Args.Options;
+    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), o.Skip, o.CountsLabels(), o.CountsPages(), o.Count,
+                                    o.CopiesPerLabel);
     // Known too long before a page is made; a job that runs on with its data fails at the last page.
     if (pages > MaxPrintPages) {
       Problem(TPrintRenderer::TooManyPagesText());
@@ -138,11 +137,11 @@ private:
     }
     TBatchProgress progress(pages, StandardErrorIsTerminal());
     TPrintServices services;
-    services.Import = HasImport ? Hooks : nullptr;
+    services.Data = Data.get();
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    const TPrintJob job{Label(), *Type, Settings, {}, nullptr};
+    const TPrintJob job{Label(), *Type, Settings, Args.LabelFile, {}, nullptr};
     TPrinterTarget target(Printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
@@ -159,7 +158,7 @@ private:
     if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));
     // A field ended the job early (a serial number at its last): what printed is kept, and
     // saved when asked, so that no number is printed twice.
-    const bool stoppedEarly = PrintCancelled;
+    const bool stoppedEarly = renderer.StoppedEarly();
     const int saved = Args.Save ? SaveLabel() : ExitPrinted;
     if (!stoppedEarly) return saved;
     Say("the job stopped before every label was printed");
@@ -168,7 +167,7 @@ private:
 
   // The serial numbers continue where this run ended; the file is replaced only when complete.
   int SaveLabel() {
-    const int16_t status = WriteLabelFile(Args.LabelFile, Label());
+    const int16_t status = Document.Save(Args.LabelFile);
     if (status == stOk) return ExitPrinted;
     Say(QStringLiteral("the labels printed, but the label file %1 could not be saved (stream status %2): "
                        "its serial numbers were not advanced")
@@ -187,12 +186,11 @@ private:
   }
 
   const TPrintArguments& Args;
-  std::unique_ptr<TPasteWindow> Canvas;  // until the window takes it
+  TLabelDocument Document;
   TLabelType* Type = nullptr;
-  std::unique_ptr<TLabWindow> Window;
   TBatchInput Input;
   QPrinter Printer{QPrinter::HighResolution};
-  TImportHooks* Hooks = nullptr;
+  std::unique_ptr<TDataFile> Data;  // opened and closed by this job
   bool HasImport = false;
   TImportSettings Settings;
   QString Error;

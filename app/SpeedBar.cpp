@@ -36,6 +36,8 @@ TSpeedButton::TSpeedButton(int command, const QImage& bitmap, TStatusLine* statu
   // The focus stays with the label window.
   setFocusPolicy(Qt::NoFocus);
   resize(Width, Height);
+  // A picture only: screen readers say what it does.
+  setAccessibleName(SpeedButtonText(command));
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {

@@ -5,19 +5,34 @@
 #include "app/Dump.h"
 #include "app/LabApp.h"
 #include "app/PrintArguments.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: tagwright [LABEL.twl]                  the designer\n"
-    "       tagwright --print LABEL.twl [options]  print without the designer (--print --help)\n"
-    "       tagwright --dump FILE                  a label or definition file as JSON\n"
-    "       tagwright --help | --version\n";
+constexpr const char* Usage = QT_TRANSLATE_NOOP("CommandLine",
+                                                "usage: tagwright [LABEL.twl]                  the designer\n"
+                                                "       tagwright --print LABEL.twl [options]  print without the "
+                                                "designer (--print --help)\n"
+                                                "       tagwright --dump FILE                  a label or definition "
+                                                "file as JSON\n"
+                                                "       tagwright --help | --version\n");
+
+void Print(FILE* to, const char* english) {
+  std::fputs(QCoreApplication::translate("CommandLine", english).toLocal8Bit().constData(), to);
+}
+
+int ShowUsage(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  InstallTranslations();
+  Print(stdout, Usage);
+  return 0;
+}
 
 bool HasDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -27,19 +42,22 @@ bool HasDisplay() {
 
 int RunDump(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  InstallTranslations();
   const QStringList args = app.arguments();
   if (args.size() != 3) {
-    std::fprintf(stderr, "usage: tagwright --dump FILE\n");
+    Print(stderr, QT_TRANSLATE_NOOP("CommandLine", "usage: tagwright --dump FILE\n"));
     return 2;
   }
   return DumpFile(args[2]);
 }
 
 // Never on a display, also where there is one: a script's job must not depend on a session.
+// No widget either: the label is a document alone, and Qt refuses a widget without QApplication.
 int RunPrint(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Tagwright");
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("Tagwright");
+  InstallTranslations();
   return PrintFromCommandLine(app.arguments().mid(2));
 }
 
@@ -49,17 +67,21 @@ int main(int argc, char** argv) {
   const QByteArray mode = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
   if (mode == "--dump") return RunDump(argc, argv);
   if (mode == "--print") return RunPrint(argc, argv);
-  if (mode == "--help" || mode == "-h") return std::fputs(Usage, stdout), 0;
+  if (mode == "--help" || mode == "-h") return ShowUsage(argc, argv);
   if (mode == "--version") return std::printf("tagwright %s\n", TW_VERSION), 0;
   if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "tagwright: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                 "The designer needs one; without it, print with: tagwright --print FILE --output FILE.pdf\n"
-                 "or read a file with: tagwright --dump FILE\n");
+    QCoreApplication app(argc, argv);
+    InstallTranslations();
+    Print(stderr, QT_TRANSLATE_NOOP("CommandLine",
+                                    "tagwright: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                                    "The designer needs one; without it, print with: tagwright --print FILE --output "
+                                    "FILE.pdf\n"
+                                    "or read a file with: tagwright --dump FILE\n"));
     return 1;
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tagwright");
+  InstallTranslations();
   QStringList args = app.arguments();
   args.removeFirst();
   // The whole remaining command line names one file, blanks and all.

@@ -1,7 +1,7 @@
 #include "dialogs/TextDialog.h"
 
 #include "platform/windows/Edit.h"
-#include "stream/Cp1252.h"
+#include "stream/StoredText.h"
 
 #include <cstring>
 
@@ -42,9 +42,10 @@ TTextDialog::TTextDialog(QWidget* parent, const QString& templateName, TTextTran
 
 int ExecTextDialog(QWidget* parent, const QString& templateName, QString& text) {
   TTextTransfer transfer;
-  const QByteArray bytes = ToCp1252(text).left(TextDialogLength - 1);
+  const QByteArray bytes = ToStoredText(text, TextDialogLength - 1);
   std::memcpy(transfer.Text, bytes.constData(), size_t(bytes.size()));
   const int result = TTextDialog(parent, templateName, &transfer).ExecDialog();
-  if (result == IDOK) text = FromCp1252(QByteArray(transfer.Text, int(strnlen(transfer.Text, TextDialogLength - 1))));
+  if (result == IDOK)
+    text = FromStoredText(QByteArray(transfer.Text, int(strnlen(transfer.Text, TextDialogLength - 1))));
   return result;
 }

@@ -7,10 +7,10 @@
 
 #include <QString>
 
-constexpr int TextDialogLength = 1023;  // the edit's text length: 1022 characters and the zero
+constexpr int TextDialogLength = 1023;  // the edit's text length: 1022 bytes of stored text and the zero
 
 struct TTextTransfer {
-  char Text[TextDialogLength] = {};  // zero-terminated Windows-1252
+  char Text[TextDialogLength] = {};  // zero-terminated, as stream/StoredText.h stores text
 };
 
 class TTextDialog : public TCentredDialog {

@@ -1,5 +1,6 @@
 #include "document/PasteView.h"
 
+#include "document/CanvasAccessible.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
@@ -86,7 +87,8 @@ struct TPasteView::TBand {
 
 TPasteView::TPasteView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
+  InstallCanvasAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
 }

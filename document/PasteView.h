@@ -5,6 +5,8 @@
 // tracking of the old system: a press selects (and brings to the front) the object under the
 // pointer, dragging its area moves it (unless locked), dragging its frame sizes it, live,
 // through MoveWindow; the right button opens its pop-up menu; a double click its edit action.
+// The keyboard works it too (document/PasteViewKeys.cpp), and assistive technology sees each object
+// (document/CanvasAccessible.h).
 //
 // Several objects: Shift and a click adds an object to the selection or takes it out; a drag on
 // empty canvas draws a band that selects the objects lying wholly within it (with Shift, in
@@ -43,8 +45,12 @@ public:
   QPoint FromCanvas(QPoint canvasPoint) const;
   // A rectangle of the drawing area in screen pixels, from the drawing area's corner.
   QRect ScreenRect(const QRect& canvasRect) const;
+  // The selection has changed: assistive technology hears of the object chosen.
+  void SelectionShown();
 
 protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,6 +73,8 @@ private:
   void EndBand();
   void UpdateCursor(QPoint canvasPoint);
   TLabObjWindow* ObjectAt(QPoint canvasPoint) const;
+  // Tab and Shift+Tab: the next or previous object in stacking order, alone, comes first after none.
+  void ChooseNext(bool forward);
 
   TPasteWindow* Shown = nullptr;
   std::unique_ptr<TTracking> Tracking;

@@ -2,6 +2,7 @@
 // them together.
 #include "document/FrameServices.h"
 #include "document/LabWindow.h"
+#include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
@@ -125,6 +126,7 @@ void TPasteWindow::ShowSelectionState() {
   FrameServices()->SetStatusText(status);
   ShowSelection(Selected != nullptr);
   InvalidateRulers();
+  if (View) View->SelectionShown();
 }
 
 void TPasteWindow::ShowSelection(bool enable) {

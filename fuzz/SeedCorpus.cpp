@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
   StartFuzzProgram();
   const QString root = QString::fromLocal8Bit(argv[1]);
   LabelFiles(root + "/LabelFile");
-  LabelFiles(root + "/Sheet");
+  LabelFiles(root + "/SheetPrint");
   DefinitionFiles(root + "/DefinitionFile");
   ClipboardRecords(root + "/Clipboard");
   SettingsFiles(root + "/SettingsFile");

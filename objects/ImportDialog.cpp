@@ -1,7 +1,7 @@
 #include "objects/ImportDialog.h"
 
 #include "dialogs/BeepRangeValidator.h"
-#include "import/Import.h"
+#include "import/FileReader.h"
 #include "import/ImportSettings.h"
 #include "objects/FieldSelectDialog.h"
 #include "platform/windows/Edit.h"
@@ -96,7 +96,7 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& templateName, TImpo
 void TImportDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
   if (!FullName.isEmpty() &&
-      FieldText(Work.FileName) == FromCp1252(ToCp1252(FullName).left(int(sizeof Work.FileName) - 1)))
+      FieldText(Work.FileName) == FromStoredText(ToStoredText(FullName, int(sizeof Work.FileName) - 1)))
     SetDlgItemText(FileNameId, FullName);
 }
 
@@ -130,7 +130,7 @@ void TImportDialog::Browse() {
 void TImportDialog::PointAndShoot() {
   TransferData(TTransferDirection::Get);
   const QString name = GetDlgItemText(FileNameId);
-  if (name.isEmpty() || !ImportFileExists(name)) {
+  if (TFileReader file; name.isEmpty() || !file.Open(name)) {
     MessageBox(this, QStringLiteral("Cannot locate import file %1").arg(name), "Error", MB_ICONHAND);
     return;
   }

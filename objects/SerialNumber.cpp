@@ -31,7 +31,7 @@ void WriteSerialNumber(TSerialFormat& format, int64_t value) {
   QString text = QString::number(value).rightJustified(width, format.LeadingZeros == 1 ? '0' : ' ');
   if (format.LeadingZeros == 0) text = text.trimmed();
   // Like the old sprintf: the text and its zero, whatever lies after it left alone.
-  const QByteArray bytes = ToCp1252(text).left(int(sizeof format.Number) - 1);
+  const QByteArray bytes = ToStoredText(text, int(sizeof format.Number) - 1);
   std::memcpy(format.Number, bytes.constData(), size_t(bytes.size()));
   format.Number[bytes.size()] = '\0';
 }

@@ -10,21 +10,28 @@
 
 namespace {
 
+constexpr int GenerateGroup = 102;
+constexpr int CopiesGroup = 106;
+constexpr int SkipGroup = 108;
+constexpr int GuidesGroup = 113;
 constexpr int SetupButton = 112;
 constexpr int FitNote = 115;
+using D = TPrintOptionsDialog;
 
 TDialogTemplate OptionsTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
       "Print Options",
-      {{GroupBox(102, "Generate",
-                 {{LText("&Count:"), Edit(103)},
-                  {RadioButton(104, "Labels").Spanning(2)},
-                  {RadioButton(105, "Pages").Spanning(2)},
-                  {RadioButton(107, "Until Data File Expires").Spanning(2)}}),
-        GroupBox(106, "Copies", {{LText("Of each &label:"), Edit(110)}, {LText("Of each p&age:"), Edit(111)}})},
-       {GroupBox(108, "Skip on first page", {{LText("&Positions:"), Edit(109)}}),
-        GroupBox(113, "Guides", {{CheckBox(114, "Print Label Edge Guide Marks")}})},
+      {{GroupBox(GenerateGroup, "Generate",
+                 {{LText("&Count:"), Edit(D::CountEdit)},
+                  {RadioButton(D::LabelsButton, "Labels").Spanning(2)},
+                  {RadioButton(D::PagesButton, "Pages").Spanning(2)},
+                  {RadioButton(D::UntilDataButton, "Until Data File Expires").Spanning(2)}}),
+        GroupBox(
+            CopiesGroup, "Copies",
+            {{LText("Of each &label:"), Edit(D::CopiesEdit)}, {LText("Of each p&age:"), Edit(D::PageCopiesEdit)}})},
+       {GroupBox(SkipGroup, "Skip on first page", {{LText("&Positions:"), Edit(D::SkipEdit)}}),
+        GroupBox(GuidesGroup, "Guides", {{CheckBox(D::GuidesBox, "Print Label Edge Guide Marks")}})},
        {LText("", FitNote, Hidden).Spanning(2)},
        {DefPushButton(IDOK, "Print"), PushButton(IDCANCEL, "Cancel"), PushButton(SetupButton, "Printer Setup")}}};
 }
@@ -35,16 +42,16 @@ const TDialogTemplateRegistration OptionsRegistration("PRINTWHAT", OptionsTempla
 
 TPrintOptionsDialog::TPrintOptionsDialog(QWidget* parent, TPrintOptions* options, bool hasImport, TLabPrinter* printer,
                                          const TLabelType* labelType)
-    : TCentredDialog(parent, QStringLiteral("PRINTWHAT")), HasImport(hasImport), Printer(printer),
+    : TCentredDialog(parent, QStringLiteral("PRINTWHAT")), Options(options), HasImport(hasImport), Printer(printer),
       LabelType(labelType) {
-  new TDefaultEdit(this, 103, int(sizeof options->GenerateCount), "1", 1, 999);
-  new TRadioButton(this, 104);
-  new TRadioButton(this, 105);
-  new TRadioButton(this, 107);
-  new TDefaultEdit(this, 109, int(sizeof options->SkipCount), "0", 0, 99);
-  new TDefaultEdit(this, 110, int(sizeof options->CopiesPerLabel), "1", 1, 99);
-  new TDefaultEdit(this, 111, int(sizeof options->CopiesPerPage), "1", 1, 99);
-  new TCheckBox(this, 114);
+  new TDefaultEdit(this, CountEdit, int(sizeof options->GenerateCount), "1", 1, 999);
+  new TRadioButton(this, LabelsButton);
+  new TRadioButton(this, PagesButton);
+  new TRadioButton(this, UntilDataButton);
+  new TDefaultEdit(this, SkipEdit, int(sizeof options->SkipCount), "0", 0, 99);
+  new TDefaultEdit(this, CopiesEdit, int(sizeof options->CopiesPerLabel), "1", 1, 99);
+  new TDefaultEdit(this, PageCopiesEdit, int(sizeof options->CopiesPerPage), "1", 1, 99);
+  new TCheckBox(this, GuidesBox);
   SetTransferBuffer(options);
 }
 
@@ -54,7 +61,7 @@ void TPrintOptionsDialog::SetupWindow() {
     note->setFixedWidth(note->fontMetrics().averageCharWidth() * 64);
   }
   TCentredDialog::SetupWindow();
-  if (!HasImport) EnableDlgItem(107, false);
+  if (!HasImport) EnableDlgItem(UntilDataButton, false);
   ShowFit();
 }
 

@@ -1,7 +1,7 @@
 #include "stock/StockConversion.h"
 
 #include "stock/MeasurementText.h"
-#include "stream/Cp1252.h"
+#include "stream/StoredText.h"
 
 #include <QStringList>
 #include <cmath>
@@ -23,8 +23,8 @@ QString Shown(double points, bool metric) {
   return MeasurementText(InUnits(points, metric)) + (metric ? " mm" : " in");
 }
 
-// What the file would hold: a character Windows-1252 lacks reads back as "?".
-QString Storable(const QString& text, int limit) { return FromCp1252(ToCp1252(text.left(limit))); }
+// What the file would hold.
+QString Storable(const QString& text, int limit) { return FromStoredText(ToStoredText(text.left(limit))); }
 
 // One direction of the grid in the label type's units: the label's size along it and the gap to
 // the next label. The gap comes from the rounded distance between labels, so that rounding does

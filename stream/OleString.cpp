@@ -1,6 +1,6 @@
 #include "stream/OleString.h"
 
-#include "stream/Cp1252.h"
+#include "stream/StoredText.h"
 
 uint32_t ReadOleLong(TStream& s, const char* name) {
   const auto value = uint32_t(s.ReadLong());
@@ -23,7 +23,7 @@ QByteArray ReadOleBytes(TStream& s, uint32_t size) {
 void OleFormatError(TStream& s) { s.Error(stReadError, erOleFormat); }
 
 TOleString::TOleString(const QString& text) {
-  if (!text.isEmpty()) Stored = ToCp1252(text) + '\0';
+  if (!text.isEmpty()) Stored = ToStoredText(text) + '\0';
 }
 
 TOleString::TOleString(TStream& s, const char* name) {
@@ -45,6 +45,6 @@ TOleString TOleString::FromBytes(const QByteArray& stored) {
 QString TOleString::Text() const {
   if (Stored.isEmpty()) return QString();
   const qsizetype zero = Stored.indexOf('\0');
-  const QString text = FromCp1252(zero < 0 ? Stored : Stored.left(zero));
+  const QString text = FromStoredText(zero < 0 ? Stored : Stored.left(zero));
   return text.isNull() ? QString("") : text;  // stored, if only as its zero: not absent
 }

@@ -1,7 +1,7 @@
 #include "stream/Stream.h"
 
-#include "stream/Cp1252.h"
 #include "stream/Real48.h"
+#include "stream/StoredText.h"
 #include "stream/StreamRegistry.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ QString TStream::StrRead(const char* name) {
   QString text;
   if (length != 0) {
     const QByteArray bytes = ReadBytes(length);
-    if (Status == stOk) text = FromCp1252(bytes);
+    if (Status == stOk) text = FromStoredText(bytes);
   }
   Note(name, text);
   return text;
@@ -124,7 +124,7 @@ void TStream::WriteBytes(const QByteArray& bytes) {
 
 void TStream::StrWrite(const QString& s) {
   // The length is a Word: longer text cannot be recorded and is cut there.
-  const QByteArray bytes = ToCp1252(s).left(MaxChunk);
+  const QByteArray bytes = ToStoredText(s, MaxChunk);
   WriteWord(uint16_t(bytes.size()));
   WriteBytes(bytes);
 }

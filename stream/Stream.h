@@ -64,7 +64,7 @@ public:
   int32_t ReadLong(const char* name = nullptr);
   double ReadReal(const char* name = nullptr);
   QByteArray ReadBytes(int count);
-  // Null QString for length 0 (absent); text converted from Windows-1252.
+  // Null QString for length 0 (absent); text as stream/StoredText.h stores it.
   QString StrRead(const char* name = nullptr);
   // Tells the Observer of a field read in some other way (raw bytes, a packed record).
   void Note(const char* name, const TFieldValue& value);

@@ -163,7 +163,7 @@ QString GetClipboardText(int maxLength) {
   text.replace("\r\n", "\n");
   text.replace('\r', '\n');
   text.replace('\n', "\r\n");
-  return FromCp1252(ToCp1252(text)).left(std::max(0, maxLength));
+  return text.left(std::max(0, maxLength));
 }
 
 void SetClipboardAvailable(bool available) { State().Available = available; }

@@ -1,7 +1,7 @@
 #include "platform/desktop/Profile.h"
 
-#include "stream/Cp1252.h"
 #include "stream/FileBytes.h"
+#include "stream/StoredText.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -19,7 +19,7 @@ std::optional<QStringList> ReadLines(const QString& fileName) {
   const TFileBytes read = ReadFileBytes(fileName, MaxSettingsBytes, &bytes);
   if (read == TFileBytes::Missing) return QStringList();
   if (read != TFileBytes::Ok) return std::nullopt;
-  QString text = FromCp1252(bytes);
+  QString text = FromStoredText(bytes);
   text.replace("\r\n", "\n");
   QStringList lines = text.split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -115,6 +115,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
   }
   QSaveFile f(fileName);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(ToCp1252(lines.join("\r\n") + "\r\n"));
+  // Windows-1252 while it holds every setting; else UTF-8 behind its byte order mark, so that
+  // folder and file names in any script are kept.
+  f.write(ToStoredText(lines.join("\r\n") + "\r\n"));
   return f.commit();
 }

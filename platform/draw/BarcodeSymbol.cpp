@@ -90,6 +90,9 @@ TBarcodeSymbol EncodeBarcode(const TBarcodeRequest& request) {
   zint->output_options |= BARCODE_QUIET_ZONES;
   if (request.Symbology == TSymbology::Code39 && request.AddCheckDigit) zint->option_2 = 1;
   const QByteArray data = request.Data.toUtf8();
+  // Scanners read 2-D codes as Latin-1 unless told otherwise: text beyond ASCII goes in UTF-8 behind
+  // the ECI marker for UTF-8, so that any script (and "Séan" alike) scans as it was typed.
+  if (!IsLinear(request.Symbology) && data.size() != request.Data.size()) zint->eci = 26;
   const int status =
       ZBarcode_Encode(zint.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
   if (status >= ZINT_ERROR) {

@@ -1,14 +1,16 @@
 #include "platform/draw/LogFont.h"
 
-#include "stream/Cp1252.h"
+#include "stream/StoredText.h"
 #include "stream/Stream.h"
 
 #include <cstring>
 
-QString TLogFont::FaceName() const { return FromCp1252(QByteArray(lfFaceName, int(strnlen(lfFaceName, LF_FACESIZE)))); }
+QString TLogFont::FaceName() const {
+  return FromStoredText(QByteArray(lfFaceName, int(strnlen(lfFaceName, LF_FACESIZE))));
+}
 
 void TLogFont::SetFaceName(const QString& name) {
-  const QByteArray bytes = ToCp1252(name).left(LF_FACESIZE - 1);
+  const QByteArray bytes = ToStoredText(name, LF_FACESIZE - 1);
   std::memset(lfFaceName, 0, LF_FACESIZE);
   std::memcpy(lfFaceName, bytes.constData(), size_t(bytes.size()));
 }

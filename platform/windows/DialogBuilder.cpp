@@ -3,6 +3,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/EditWidgets.h"
 #include "platform/windows/MessageBox.h"
+#include "platform/windows/Translate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,9 @@ QString WithoutMnemonic(const QString& text) {
   return shown;
 }
 
+// A control's text in the desktop's language. An edit's initial text is data, not a caption.
+QString Shown(const TControlSpec& control) { return Translated(TrContext::Dialog, control.Text); }
+
 bool IsButtonRow(const TTemplateRow& row) {
   if (row.empty()) return false;
   for (const TControlSpec& control : row)
@@ -66,7 +70,7 @@ public:
   TBuilder(QDialog& dialog, const std::function<void(int, int)>& notify) : Dialog(dialog), Notify(notify) {}
 
   std::vector<TDialogItem> Build(const TDialogTemplate& tmpl) {
-    Dialog.setWindowTitle(tmpl.Caption);
+    Dialog.setWindowTitle(Translated(TrContext::Dialog, tmpl.Caption));
     auto* grid = new QGridLayout(&Dialog);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     Fill(&Dialog, grid, tmpl.Rows);
@@ -107,7 +111,26 @@ private:
       PendingBuddy->setBuddy(widget);
       PendingBuddy = nullptr;
     }
+    Name(widget, control, container);
     return widget;
+  }
+
+  // A control without text of its own (an edit, a list, a combo box) is named, for screen readers,
+  // by the static text before it, else by its group's title, else by the dialog's caption.
+  void Name(QWidget* widget, const TControlSpec& control, QWidget* container) {
+    if (control.Kind == TControlKind::Static) {
+      LastLabel = WithoutMnemonic(Shown(control)).trimmed();
+      return;
+    }
+    const bool textless = control.Kind == TControlKind::Edit || control.Kind == TControlKind::ListBox ||
+                          control.Kind == TControlKind::ComboBox;
+    if (!textless) return;
+    QString name = LastLabel;
+    if (auto* group = qobject_cast<QGroupBox*>(container); name.isEmpty() && group)
+      name = WithoutMnemonic(group->title());
+    if (name.isEmpty()) name = Dialog.windowTitle();
+    widget->setAccessibleName(name);
+    LastLabel.clear();
   }
 
   QWidget* MakeWidget(const TControlSpec& control, QWidget* container) {
@@ -125,12 +148,12 @@ private:
   }
 
   QWidget* MakeStatic(const TControlSpec& control, QWidget* container) {
-    auto* label = new QLabel(control.Text, container);
+    auto* label = new QLabel(Shown(control), container);
     label->setTextFormat(Qt::PlainText);
     if (control.Style & Ctl::Right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (control.Style & Ctl::Center) label->setAlignment(Qt::AlignCenter);
     Labels.push_back(label);
-    if (HasMnemonic(control.Text)) PendingBuddy = label;
+    if (HasMnemonic(label->text())) PendingBuddy = label;
     return label;
   }
 
@@ -152,14 +175,14 @@ private:
   }
 
   QWidget* MakeCheckBox(const TControlSpec& control, QWidget* container) {
-    auto* box = new QCheckBox(control.Text, container);
+    auto* box = new QCheckBox(Shown(control), container);
     const int id = control.Id;
     QObject::connect(box, &QCheckBox::clicked, &Dialog, [notify = Notify, id] { notify(id, BN_CLICKED); });
     return box;
   }
 
   QWidget* MakeRadioButton(const TControlSpec& control, QWidget* container) {
-    auto* radio = new QRadioButton(control.Text, container);
+    auto* radio = new QRadioButton(Shown(control), container);
     // Exclusive by our own hand: the program turns every button of a group off at times, which
     // Qt's exclusive buttons refuse.
     radio->setAutoExclusive(false);
@@ -177,7 +200,7 @@ private:
   }
 
   QWidget* MakePushButton(const TControlSpec& control, QWidget* container) {
-    auto* button = new QPushButton(control.Text, container);
+    auto* button = new QPushButton(Shown(control), container);
     button->setAutoDefault(true);
     if (control.Style & Ctl::Default) {
       button->setDefault(true);
@@ -190,7 +213,7 @@ private:
   }
 
   QWidget* MakeGroupBox(const TControlSpec& control, QWidget* container) {
-    auto* box = new QGroupBox(control.Text, container);
+    auto* box = new QGroupBox(Shown(control), container);
     auto* grid = new QGridLayout(box);
     Fill(box, grid, control.Rows);
     return box;
@@ -237,6 +260,7 @@ private:
   std::map<std::pair<QWidget*, int>, std::shared_ptr<TRadioGroup>> Groups;
   std::vector<QLabel*> Labels;
   QLabel* PendingBuddy = nullptr;
+  QString LastLabel;
   QPushButton* OkButton = nullptr;
   bool HasDefault = false;
 };

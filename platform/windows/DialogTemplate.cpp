@@ -56,6 +56,13 @@ const TDialogTemplate* FindDialogTemplate(const QString& name) {
   return &*entry.Made;
 }
 
+QStringList DialogTemplateNames() {
+  QStringList names;
+  for (const auto& entry : Registry()) names << entry.first;
+  names.sort();
+  return names;
+}
+
 namespace Ctl {
 
 TControlSpec LText(const QString& text, int id, unsigned style) {

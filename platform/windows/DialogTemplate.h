@@ -20,6 +20,7 @@
 // whenever the dialog is.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -73,6 +74,8 @@ struct TDialogTemplate {
 void RegisterDialogTemplate(const QString& name, std::function<TDialogTemplate()> make);
 // Null when no template has that name. The template is made on first use.
 const TDialogTemplate* FindDialogTemplate(const QString& name);
+// Every registered template's name (upper case), sorted.
+QStringList DialogTemplateNames();
 
 // For a file-scope registration: static const TDialogTemplateRegistration Grid("GRID", MakeGrid);
 struct TDialogTemplateRegistration {

@@ -4,7 +4,7 @@
 #include "platform/windows/DialogBuilder.h"
 #include "platform/windows/EditWidgets.h"
 #include "platform/windows/Validator.h"
-#include "stream/Cp1252.h"
+#include "stream/StoredText.h"
 
 #include <QTextCursor>
 #include <algorithm>
@@ -109,16 +109,20 @@ size_t TEdit::Transfer(void* buffer, TTransferDirection direction) {
   auto* bytes = static_cast<char*>(buffer);
   if (direction == TTransferDirection::Get) {
     // The text and its terminating zero; the bytes after it stay as they were.
-    const QByteArray text = ToCp1252(GetText()).left(int(size) - 1);
+    const QByteArray text = ToStoredText(GetText(), int(size) - 1);
     std::memcpy(bytes, text.constData(), size_t(text.size()));
     bytes[text.size()] = '\0';
   } else if (direction == TTransferDirection::Set) {
-    SetText(FromCp1252(QByteArray(bytes, int(strnlen(bytes, size - 1)))));
+    SetText(FromStoredText(QByteArray(bytes, int(strnlen(bytes, size - 1)))));
   }
   return size;
 }
 
-bool TEdit::InputAccepted(QString& text) { return !Validator || Validator->IsValidInput(text, false); }
+bool TEdit::InputAccepted(QString& text) {
+  // The widget counts characters; text beyond Windows-1252 takes more bytes of the record each.
+  if (TextLen > 1 && !FitsCp1252(text) && StoredTextSize(text) > TextLen - 1) return false;
+  return !Validator || Validator->IsValidInput(text, false);
+}
 
 bool TEdit::TabAccepted() { return IsValid(true); }
 

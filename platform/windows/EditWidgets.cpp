@@ -1,12 +1,13 @@
 #include "platform/windows/EditWidgets.h"
 
+#include "stream/StoredText.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <limits>
 
 namespace {
 
@@ -17,7 +18,8 @@ QString Normalised(QString text) {
   return text;
 }
 
-int CrLfLength(const QString& text) { return int(text.size() + text.count('\n')); }
+// What the text takes in its transfer record: its stored form, line breaks as CR LF.
+int CrLfLength(const QString& text) { return StoredTextSize(text) + int(text.count('\n')); }
 
 bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
@@ -97,20 +99,23 @@ void TMultiLineEditWidget::SetText(const QString& text) {
   setPlainText(plain);
 }
 
-int TMultiLineEditWidget::Room() const {
-  if (MaxLength <= 0) return std::numeric_limits<int>::max();
-  const QString selected = textCursor().selection().toPlainText();
-  return MaxLength - (CrLfLength(toPlainText()) - CrLfLength(selected));
+bool TMultiLineEditWidget::Fits(const QString& inserted) const {
+  if (MaxLength <= 0) return true;
+  const QTextCursor cursor = textCursor();
+  QString after = toPlainText();
+  after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), inserted);
+  return CrLfLength(after) <= MaxLength;
 }
 
 void TMultiLineEditWidget::InsertLimited(const QString& text) {
-  QString fitting;
-  int room = Room();
-  for (const QChar c : text) {
-    const int needs = c == '\n' ? 2 : 1;
-    if (needs > room) break;
-    fitting += c;
-    room -= needs;
+  const bool whole = Fits(text);
+  QString fitting = whole ? text : QString();
+  for (qsizetype i = 0; !whole && i < text.size();) {
+    // A character outside the first plane is two halves that go in together.
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    if (!Fits(fitting + text.mid(i, length))) break;
+    fitting += text.mid(i, length);
+    i += length;
   }
   if (!fitting.isEmpty()) textCursor().insertText(fitting);
 }
@@ -124,7 +129,7 @@ void TMultiLineEditWidget::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly()) InsertLimited("\n");
     return;
   }
-  if (IsTypedCharacter(event) && !isReadOnly() && CrLfLength(event->text()) > Room()) return;
+  if (IsTypedCharacter(event) && !isReadOnly() && !Fits(event->text())) return;
   QPlainTextEdit::keyPressEvent(event);
 }
 

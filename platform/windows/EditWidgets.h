@@ -52,7 +52,7 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
-  int Room() const;  // characters that may still be added in place of the selection
+  bool Fits(const QString& inserted) const;  // whether inserted, in place of the selection, stays within the limit
   void InsertLimited(const QString& text);
 
   bool WantReturn;

@@ -1,5 +1,7 @@
 #include "platform/windows/MenuResource.h"
 
+#include "platform/windows/Translate.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,10 +16,10 @@ void AddItem(QMenu& menu, const TMenuItem& item) {
     return;
   }
   if (item.IsPopup()) {
-    BuildMenu(*menu.addMenu(item.Text), item.Items);
+    BuildMenu(*menu.addMenu(Translated(TrContext::Menu, item.Text)), item.Items);
     return;
   }
-  SetMenuCommand(menu.addAction(item.Text), item.Command);
+  SetMenuCommand(menu.addAction(Translated(TrContext::Menu, item.Text)), item.Command);
 }
 
 }  // namespace
@@ -29,11 +31,11 @@ void BuildMenu(QMenu& menu, const std::vector<TMenuItem>& items) {
 void BuildMenuBar(QMenuBar& bar, const std::vector<TMenuItem>& items) {
   for (const TMenuItem& item : items) {
     if (item.IsPopup()) {
-      BuildMenu(*bar.addMenu(item.Text), item.Items);
+      BuildMenu(*bar.addMenu(Translated(TrContext::Menu, item.Text)), item.Items);
     } else if (item.IsSeparator()) {
       bar.addSeparator();
     } else {
-      SetMenuCommand(bar.addAction(item.Text), item.Command);
+      SetMenuCommand(bar.addAction(Translated(TrContext::Menu, item.Text)), item.Command);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/windows/DialogBuilder.h"
 #include "platform/windows/ModalDriver.h"
+#include "platform/windows/Translate.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,13 +32,13 @@ std::vector<int> Buttons(unsigned flags) {
 
 QString ButtonText(int id) {
   switch (id) {
-    case IDCANCEL: return "Cancel";
-    case IDABORT: return "&Abort";
-    case IDRETRY: return "&Retry";
-    case IDIGNORE: return "&Ignore";
-    case IDYES: return "&Yes";
-    case IDNO: return "&No";
-    default: return "OK";
+    case IDCANCEL: return QCoreApplication::translate("Message", "Cancel");
+    case IDABORT: return QCoreApplication::translate("Message", "&Abort");
+    case IDRETRY: return QCoreApplication::translate("Message", "&Retry");
+    case IDIGNORE: return QCoreApplication::translate("Message", "&Ignore");
+    case IDYES: return QCoreApplication::translate("Message", "&Yes");
+    case IDNO: return QCoreApplication::translate("Message", "&No");
+    default: return QCoreApplication::translate("Message", "OK");
   }
 }
 
@@ -98,7 +99,9 @@ int MessageBoxEscapeAnswer(unsigned flags) {
   }
 }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) {
+int MessageBox(QWidget* owner, const QString& englishText, const QString& englishCaption, unsigned flags) {
+  const QString text = Translated(TrContext::Message, englishText);
+  const QString caption = Translated(TrContext::Message, englishCaption);
   TModalRecord request;
   request.Kind = TModalKind::MessageBox;
   request.Owner = owner;

@@ -1,6 +1,6 @@
 #include "ImportFixture.h"
 #include "import/DBaseFile.h"
-#include "import/Import.h"
+#include "import/ImportFile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -64,6 +64,8 @@ TEST_F(DBaseFileTest, EndWithoutTheEndMarker) {
   EXPECT_FALSE(file->NextRecord());
 }
 
+// A memo field gives its memo's text (DBaseMemoTest), never the block number: with no memo file
+// beside the table it is empty.
 TEST_F(DBaseFileTest, SpacesAroundValuesGoAndTypesAreNotInterpreted) {
   const std::vector<TDbfField> fields = {
       {"CITY", 'C', 10}, {"BLANK", 'C', 6}, {"AMOUNT", 'N', 8}, {"DUE", 'D', 8}, {"PAID", 'L', 1}, {"NOTES", 'M', 10},
@@ -71,7 +73,7 @@ TEST_F(DBaseFileTest, SpacesAroundValuesGoAndTypesAreNotInterpreted) {
   auto file = Open(DbfBytes(fields, {{{"  Leeds   ", "", "   42.50", "20240131", "T", "        17"}}}));
   ASSERT_TRUE(file);
   ASSERT_TRUE(file->NextRecord());
-  EXPECT_EQ(QStringList({"Leeds", "", "42.50", "20240131", "T", "17"}), file->Fields());
+  EXPECT_EQ(QStringList({"Leeds", "", "42.50", "20240131", "T", ""}), file->Fields());
 }
 
 TEST_F(DBaseFileTest, ZeroBytesEndAValue) {
@@ -124,8 +126,9 @@ TEST_F(DBaseFileTest, HeadersItCannotReadAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_FALSE(Open(c.Bytes));
-    EXPECT_FALSE(OpenImport(Write(c.Bytes), "", "", false));
-    EXPECT_EQ("", ImportOpenMessage());  // dBASE failures are explained by the callers
+    QString message = "x";
+    EXPECT_FALSE(TImportFile::Open({Write(c.Bytes), "", "", false}, &message));
+    EXPECT_EQ("", message);  // dBASE failures are explained by the callers
   }
 }
 

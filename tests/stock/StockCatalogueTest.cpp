@@ -157,7 +157,7 @@ TEST_F(StockCatalogueTest, NamesKeepToTheLimitAndToWhatTheFileCanHold) {
   ASSERT_EQ(names.size(), 4);
   for (const QString& name : names) EXPECT_LE(name.size(), TLabelType::NameLimit) << name.toStdString();
   EXPECT_TRUE(names[0].startsWith("Test ARROW")) << names[0].toStdString();
-  EXPECT_EQ(names[0], "Test ARROW" + Dash + "In ? out");  // as the definition file will hold it
+  EXPECT_EQ(names[0], "Test ARROW" + Dash + QString::fromUtf8("In \u2192 out"));  // the file keeps any script
   EXPECT_EQ(names[1], ("Test LONG1" + Dash + QString(longName)).left(TLabelType::NameLimit));
   // The parts of one sheet keep names of their own.
   EXPECT_TRUE(names[2].endsWith(", part 1 of 2")) << names[2].toStdString();

@@ -59,7 +59,7 @@ TEST(Clipboard, TextComesAsAnEditWouldPasteIt) {
   EXPECT_EQ(GetClipboardText(2047), "one\r\ntwo\r\nthree\r\nfour");
   EXPECT_EQ(GetClipboardText(5), "one\r\n");
   PutText(QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xC5\x82"));
-  EXPECT_EQ(GetClipboardText(2047), QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC ?"));
+  EXPECT_EQ(GetClipboardText(2047), QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xC5\x82"));  // any script
   PutText(QString(3000, 'x'));
   EXPECT_EQ(GetClipboardText(2047).size(), 2047);
 

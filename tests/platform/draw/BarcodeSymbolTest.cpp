@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -43,12 +44,38 @@ TEST(BarcodeSymbol, CodesDecodeToTheirData) {
       {TSymbology::Ean8, "9638507", "96385074"},
       {TSymbology::Code39, "SHELF 12", "SHELF 12"},
       {TSymbology::Itf14, "1234567890123", "12345678901231"},
+      // Beyond ASCII a 2-D code carries UTF-8 behind its ECI marker.
+      {TSymbology::QrCode, QString::fromUtf8("S\u00E9an"), QString::fromUtf8("S\u00E9an")},
+      {TSymbology::QrCode, QString::fromUtf8("\u0141\u00F3d\u017A \u039C\u043E\u0441 \u6771\u4EAC"),
+       QString::fromUtf8("\u0141\u00F3d\u017A \u039C\u043E\u0441 \u6771\u4EAC")},
   };
   for (const TCase& c : cases) {
     const TBarcodeSymbol symbol = EncodeBarcode({c.Symbology, c.Data, false, false});
     ASSERT_TRUE(symbol.Ok) << SymbologyName(c.Symbology).toStdString() << ": " << symbol.Error.toStdString();
     EXPECT_EQ(c.Decoded, Decode(Render(symbol), folder)) << SymbologyName(c.Symbology).toStdString();
   }
+}
+
+TEST(BarcodeSymbol, TwoDimensionalCodesCarryUtf8BeyondAscii) {
+  if (QStandardPaths::findExecutable("zbarimg").isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+  TTempFolder folder;
+  // The symbol's own bytes, without zbar's guess at their character set: UTF-8 even for text that
+  // Latin-1 holds, which only an ECI 26 marker tells a scanner; ASCII stays as it was.
+  for (const auto& [data, bytes] : {std::pair<QString, QByteArray>{QString::fromUtf8("S\u00E9an"),
+                                                                   "S\xC3\xA9"
+                                                                   "an"},
+                                    {QString("Sean"), "Sean"}}) {
+    const TBarcodeSymbol symbol = EncodeBarcode({TSymbology::QrCode, data, false, false});
+    ASSERT_TRUE(symbol.Ok) << symbol.Error.toStdString();
+    const QString file = folder.Path("code.png");
+    Render(symbol).save(file);
+    QProcess zbar;
+    zbar.start("zbarimg", {"--raw", "-q", "-Sbinary", file});
+    ASSERT_TRUE(zbar.waitForFinished(60000));
+    EXPECT_EQ(bytes, zbar.readAllStandardOutput().trimmed()) << data.toStdString();
+  }
+  const TBarcodeSymbol matrix = EncodeBarcode({TSymbology::DataMatrix, QString::fromUtf8("\u6771\u4EAC")});
+  EXPECT_TRUE(matrix.Ok) << matrix.Error.toStdString();
 }
 
 // zbar reads neither of these: they are checked for being a square grid and a stacked code.

@@ -112,7 +112,7 @@ TEST(Dialog, RecordIsUntouchedUnlessOkEndsTheDialog) {
   }
 }
 
-TEST(Dialog, TextGoesThroughWindows1252) {
+TEST(Dialog, TextGoesThroughAsRecordsStoreIt) {
   TRecord record = Filled();
   std::strcpy(record.Name, "caf\xE9 \x80");
   QString shown;
@@ -124,7 +124,8 @@ TEST(Dialog, TextGoesThroughWindows1252) {
   TRecordDialog dialog(&record);
   EXPECT_EQ(dialog.ExecDialog(), IDOK);
   EXPECT_EQ(shown, QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
-  EXPECT_EQ(QByteArray(record.Name), QByteArray("?\xFC"));  // l-stroke has no place in Windows-1252
+  // l-stroke has no place in Windows-1252: the field holds the text in UTF-8 behind its mark.
+  EXPECT_EQ(QByteArray(record.Name), QByteArray("\xEF\xBB\xBF\xC5\x82\xC3\xBC"));
 }
 
 TEST(Dialog, CannotBeCreatedWithoutItsTemplateControlsOrRecordSize) {

@@ -19,7 +19,7 @@ public:
   bool Due();
   void Reset() { Timer.invalidate(); }
 
-  static constexpr int IntervalMs = 3000;
+  static constexpr int IntervalMs = 1000;
 
 private:
   QElapsedTimer Timer;

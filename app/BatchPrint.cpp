@@ -8,6 +8,7 @@
 #include "document/LabelDocument.h"
 #include "document/PasteWindow.h"
 #include "objects/LabelErrors.h"
+#include "platform/desktop/FileLock.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
 #include "print/CanvasObjects.h"
@@ -42,11 +43,24 @@ public:
   explicit TBatchPrint(const TPrintArguments& args) : Args(args) {}
 
   int Run() {
-    if (!LoadLabel() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
+    if (!LockLabel() || !LoadLabel() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
     return Print();
   }
 
 private:
+  // A run that saves the label holds it from reading to saving: a second such run on the same
+  // label waits for the first, then continues its serial numbers.
+  bool LockLabel() {
+    if (!Args.Save) return true;
+    Lock = std::make_unique<TFileLock>(Args.LabelFile);
+    QString why;
+    const auto waiting = [this] {
+      Say(QStringLiteral("waiting for another print of %1 to finish").arg(Args.LabelFile));
+    };
+    return Lock->Lock(waiting, &why) ||
+           Problem(QStringLiteral("cannot lock the label file %1 for --save: %2").arg(Args.LabelFile, why));
+  }
+
   // The label on a document of its own: no window, and its objects find their files beside it.
   bool LoadLabel() {
     InitProgram();
@@ -194,6 +208,7 @@ private:
   bool HasImport = false;
   TImportSettings Settings;
   QString Error;
+  std::unique_ptr<TFileLock> Lock;
 };
 
 // Message boxes asked while the job runs (a serial number at its end) go to standard error.

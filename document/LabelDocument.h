@@ -9,6 +9,7 @@
 
 #include "dialogs/GridSettings.h"
 #include "document/UndoHistory.h"
+#include "platform/desktop/FileStamp.h"
 
 #include <QString>
 #include <cstdint>
@@ -66,6 +67,10 @@ public:
   // Anything else leaves the file on disk and the document as they were.
   int16_t Save(const QString& name);
   const QString& MissingType() const { return DesignedFor; }
+  // Whether the label file on disk is no longer the one last loaded or saved here: another
+  // program (a print that saved its serial numbers) wrote it since. A file gone holds nothing
+  // to lose.
+  bool ChangedOnDisk() const;
 
   // A name stored in the label, as stored, then beside the label file, then in the data folder;
   // empty when none of them is a file.
@@ -100,5 +105,6 @@ private:
   TUndoHistory Steps;
   QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
   QString DesignedFor;
+  TFileStamp OnDisk;  // the file as last loaded or saved
   std::vector<TSetupFailure> Failures;
 };

@@ -6,8 +6,8 @@
 #include "platform/desktop/Opener.h"
 #include "platform/desktop/PresentationPicture.h"
 #include "platform/desktop/ProgramFiles.h"
-#include "platform/draw/PicturePath.h"
 #include "platform/desktop/VisibleName.h"
+#include "platform/draw/PicturePath.h"
 
 #include <QBuffer>
 #include <QDir>

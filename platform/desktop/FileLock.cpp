@@ -30,4 +30,6 @@ bool TFileLock::Lock(const std::function<void()>& waiting, QString* why) {
 
 bool TFileLock::TryLock() { return File->tryLock(0); }
 
+bool TFileLock::HeldElsewhere() const { return File->error() == QLockFile::LockFailedError; }
+
 void TFileLock::Unlock() { File->unlock(); }

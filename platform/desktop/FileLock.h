@@ -21,6 +21,8 @@ public:
   bool Lock(const std::function<void()>& waiting, QString* why);
   // Takes the lock only when nobody holds it.
   bool TryLock();
+  // After a failed TryLock: another program holds it (not: no lock can be made there).
+  bool HeldElsewhere() const;
   void Unlock();
 
   static QString LockFileName(const QString& fileName);

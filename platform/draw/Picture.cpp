@@ -5,8 +5,8 @@
 #include "platform/draw/MetaFileWork.h"
 #include "platform/draw/MulDiv.h"
 #include "platform/draw/PictureCache.h"
-#include "stream/FileBytes.h"
 #include "platform/draw/SvgText.h"
+#include "stream/FileBytes.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -560,3 +560,30 @@ TEST_F(LabelBesideItsFiles, AMissingFileEndsTheJobNamingTheLabelTheObjectAndTheF
     Dir.WriteAll(c.File, bytes);
   }
 }
+
+// Two runs that save one label at once take turns: the second waits for the first, then goes
+// on from the serial number it saved, so no number is printed twice.
+TEST_F(PrintCommandLine, TwoSavingRunsOnOneLabelTakeTurns) {
+  QProcess runs[2];
+  for (int i = 0; i < 2; ++i) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("TAGWRITE_HOME", Dir.Path(""));
+    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    runs[i].setProcessEnvironment(env);
+    runs[i].setWorkingDirectory(Dir.Path(""));
+    runs[i].start(TW_BINARY_DIR "/tagwright",
+                  {"--print", "label.twl", "--pages", "40", "--save", "--output", QString("run%1.pdf").arg(i)});
+  }
+  QStringList numbers;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(runs[i].waitForFinished(120000));
+    EXPECT_EQ(runs[i].exitCode(), 0) << runs[i].readAllStandardError().toStdString();
+    numbers += Texts(QString("run%1.pdf").arg(i), "\\b\\d{8}\\b");
+  }
+  EXPECT_EQ(numbers.size(), 2 * 40 * 24);
+  numbers.removeDuplicates();
+  EXPECT_EQ(numbers.size(), 2 * 40 * 24) << "no serial number printed twice";
+  EXPECT_EQ(StoredSerial("label.twl"), 41 + 2 * 40 * 24);
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path(".label.twl.lock")));
+}

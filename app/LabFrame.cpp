@@ -12,6 +12,7 @@
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
+#include "print/CalibrationDialog.h"
 #include "print/LabPrinter.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
@@ -278,6 +279,7 @@ bool TLabFrame::Command(int id) {
     case cmAddLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
     case cmModifyLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
     case cmDeleteLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
+    case cmCalibratePrinter: CalibratePrinter(); return true;
     case cmCascade: Client->cascadeSubWindows(); return true;
     case cmTile: TileChildren(true); return true;
     case cmArrangeIcons: ArrangeIcons(); return true;
@@ -317,6 +319,12 @@ void TLabFrame::ShowHelp(const QString& page) {
 }
 
 void TLabFrame::About() { TAboutDialog(this).ExecDialog(); }
+
+void TLabFrame::CalibratePrinter() {
+  const TLabWindow* window = ActiveLabWindow();
+  const TLabelType* stock = window && window->LabelType ? window->LabelType : CurrentLabelType;
+  TCalibrationDialog(this, *LabelPrinter, stock).ExecDialog();
+}
 
 // ---- menu states
 

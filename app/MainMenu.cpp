@@ -60,7 +60,8 @@ TMenuItem ObjectsMenu() {
 
 TMenuItem LabelsMenu() {
   return Popup("La&bels", {MenuItem("&Select Label Type", 401), MenuItem("&Add Label Definition", 402),
-                           MenuItem("&Modify Label Definition", 403), MenuItem("&Delete Label Definition", 404)});
+                           MenuItem("&Modify Label Definition", 403), MenuItem("&Delete Label Definition", 404),
+                           MenuSeparator(), MenuItem("&Calibrate Printer...", 405)});
 }
 
 TMenuItem WindowMenu() {

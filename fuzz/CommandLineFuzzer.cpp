@@ -14,12 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(!parsed.Message.isEmpty(), "a refused command line says why");
     return 0;
   }
-  const TPrintOptions& o = parsed.Arguments.Options;
-  const int generate = OptionNumber(o.GenerateCount);
-  FuzzCheck(o.UntilDataEnds || (generate >= 1 && generate <= 999), "the count is one the dialog takes");
-  FuzzCheck(OptionNumber(o.CopiesPerLabel) >= 1 && OptionNumber(o.CopiesPerLabel) <= 99, "copies of each label");
-  FuzzCheck(OptionNumber(o.CopiesPerPage) >= 1 && OptionNumber(o.CopiesPerPage) <= 99, "copies of each page");
-  FuzzCheck(OptionNumber(o.SkipCount) >= 0, "no negative skip");
+  const TPrintRequest& o = parsed.Arguments.Options;
+  FuzzCheck(o.UntilDataEnds() || (o.Count >= 1 && o.Count <= 999), "the count is one the dialog takes");
+  FuzzCheck(o.CopiesPerLabel >= 1 && o.CopiesPerLabel <= 99, "copies of each label");
+  FuzzCheck(o.CopiesPerPage >= 1 && o.CopiesPerPage <= 99, "copies of each page");
+  FuzzCheck(o.Skip >= 0, "no negative skip");
   FuzzCheck(parsed.Arguments.Help || parsed.Arguments.Version || !parsed.Arguments.LabelFile.isEmpty(),
             "a print names its label");
   return 0;

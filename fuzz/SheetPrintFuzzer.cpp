@@ -53,14 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString input = WriteFuzzFile("input.twl", data, size);
   auto window = NewLabelWindow();
   if (window->LoadFromFile(input) && window->Canvas && window->LabelType) {
-    TPrintOptions options;
-    options.GuideMarks = 1;
-    SetOptionNumber(options.SkipCount, 1);
-    const TPrintJob job{*window->Canvas, *window->LabelType, window->Canvas->Import, {}, nullptr, true};
+    TPrintRequest request;
+    request.GuideMarks = true;
+    request.Skip = 1;
+    const TPrintJob job{
+        *window->Canvas, *window->LabelType, window->Canvas->Import, window->FileName, {}, nullptr, true};
     TPrintServices services;
     services.Input = InputDialogs();
     TSheetTarget target;
-    TPrintRenderer(job, options, false, services).Run(target);
+    TPrintRenderer(job, request, false, services).Run(target);
   }
   DeliverPosted();
   return 0;

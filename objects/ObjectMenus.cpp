@@ -48,7 +48,7 @@ TItems TextStyle(bool sizeFrame) {
                        {MenuSeparator()},
                        Orientation(),
                        {MenuSeparator()},
-                       {MenuItem("Change Font", 1005)}});
+                       {MenuItem("Change Font", 1005), MenuItem("Shrink to Fit", 1008)}});
   if (sizeFrame) items.push_back(MenuItem("Size Frame to Hold Text", 8200));
   items.push_back(MenuItem("Text Color", 1006));
   items.push_back(MenuItem("Background Color", 1007));

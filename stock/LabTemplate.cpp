@@ -36,6 +36,11 @@ TControlSpec UnitsBox(TLabTemplateKind kind) {
       {{RadioButton(LabId::Millimetres, "Millimetres", style), RadioButton(LabId::Inches, "Inches", style)}});
 }
 
+TTemplateRow PaperRow(TLabTemplateKind kind) {
+  const unsigned style = Viewing(kind) ? unsigned(Disabled) : 0u;
+  return {LText("Paper:"), ComboBox(LabId::Paper, DropDown | style).Spanning(3)};
+}
+
 QString Caption(TLabTemplateKind kind) {
   switch (kind) {
     case TLabTemplateKind::Define: return "Define New Label Type";
@@ -79,6 +84,7 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                          {NameRow(kind),
                           {DefinitionBox(kind).Spanning(4)},
                           {UnitsBox(kind).Spanning(4)},
+                          PaperRow(kind),
                           {LText("Notes:")},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
                           Buttons(kind)}};

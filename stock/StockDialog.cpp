@@ -9,6 +9,7 @@
 #include "stock/SheetView.h"
 #include "stock/StockCatalogue.h"
 #include "stock/StockConversion.h"
+#include "stock/StockSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -186,13 +187,19 @@ void TStockDialog::Ok() {
   if (!conversion.Type) return;
   // The stock may be there already, perhaps with the user's own corrections: that one is kept.
   TLabelType* chosen = FindLabelType(conversion.Name);
+  bool saved = true;
   if (!chosen) {
     // A full table keeps the dialog open: the user may still pick a stock already defined.
     chosen = AddLabelType(std::move(conversion.Type), this);
     if (!chosen) return;
-    SaveLabelTypes(ProgramFiles().DefFileName);
+    saved = SaveLabelTypes(ProgramFiles().DefFileName);
   }
   Result = chosen;
+  // The sheet's paper, unless the user chose one for it already.
+  const TStockEntry& entry = Catalogue->EntryOf(*c);
+  if (saved && !StockSettings().Find(conversion.Name).Paper)
+    SaveStockPaper(conversion.Name,
+                   TStockPaper::FromCatalogue(entry.PaperId, QSizeF(entry.PaperWidth, entry.PaperHeight)));
   CloseDialog(IDOK);
 }
 

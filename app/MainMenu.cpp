@@ -9,10 +9,11 @@ const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
 namespace {
 
 TMenuItem FileMenu() {
-  return Popup("&File",
-               {MenuItem("&New", 101), MenuItem("&Open...", 102), MenuItem("&Save", 103), MenuItem("Save &as...", 104),
-                MenuSeparator(), MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
-                MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
+  return Popup("&File", {MenuItem("&New", 101), MenuItem("New from Sa&mple...", cmNewFromSample),
+                         MenuItem("&Open...", 102), MenuItem("Open Rec&ent", cmOpenRecent), MenuItem("&Save", 103),
+                         MenuItem("Save &as...", 104), MenuItem("&Close", cmClose), MenuSeparator(),
+                         MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
+                         MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
 }
 
 TMenuItem EditMenu() {
@@ -32,7 +33,13 @@ TMenuItem LayoutMenu() {
                {MenuItem("&Define Grid", 250), MenuItem("Show &Grid", 251), MenuItem("&Snapping", 252), MenuSeparator(),
                 MenuItem("Show &Rulers", 240), MenuSeparator(), MenuItem("&Lock All Object Positions", 260),
                 MenuItem("&Unlock All Object Positions", 261), MenuSeparator(), MenuItem("Zoom &In", cmZoomIn),
-                MenuItem("Zoom &Out", cmZoomOut), MenuItem("&Actual Size", cmZoomActualSize)});
+                MenuItem("Zoom &Out", cmZoomOut), MenuItem("&Actual Size", cmZoomActualSize), MenuSeparator(),
+                Popup("Align &Objects",
+                      {MenuItem("&Left Edges", cmAlignObjectsLeft), MenuItem("&Centres", cmAlignObjectsCentres),
+                       MenuItem("&Right Edges", cmAlignObjectsRight), MenuItem("&Top Edges", cmAlignObjectsTop),
+                       MenuItem("&Middles", cmAlignObjectsMiddles), MenuItem("&Bottom Edges", cmAlignObjectsBottom),
+                       MenuSeparator(), MenuItem("Distribute &Across", cmDistributeAcross),
+                       MenuItem("Distribute &Down", cmDistributeDown)})});
 }
 
 // Kinds that came after the menu was laid out add their items after the clipboard text field.

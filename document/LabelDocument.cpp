@@ -5,6 +5,7 @@
 #include "document/LabFile.h"
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
+#include "document/StandInLabelType.h"
 #include "objects/LabObjWindow.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -42,7 +43,7 @@ TLoadResult TLabelDocument::Load(const QString& name, int16_t* status) {
   int16_t read = stOk;
   // Taken before the read: a save by another program while this one reads counts as a change.
   const TFileStamp stamp = TFileStamp::Of(name);
-  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, read);
+  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, read, &LastErrorInfo);
   if (status) *status = read;
   TLoadResult result = TLoadResult::Loaded;
   if (!canvas) {
@@ -54,7 +55,8 @@ TLoadResult TLabelDocument::Load(const QString& name, int16_t* status) {
       result = TLoadResult::TypeMissing;
       DesignedFor = canvas->LabelTypeName;
     }
-    LabelType = found ? found : FirstLabelType();
+    // Until the user picks one, a type large enough that every object stays in view.
+    LabelType = found ? found : StandInLabelType(canvas->PixelWidth, canvas->PixelHeight);
     // Before the objects are set up: they look for their files beside the label file.
     FileName = name;
     OnDisk = stamp;
@@ -73,7 +75,7 @@ int16_t TLabelDocument::Save(const QString& name) {
   if (!Canvas) return stError;
   // name may be FileName itself.
   const QString target = name;
-  const int16_t status = WriteLabelFile(target, *Canvas);
+  const int16_t status = WriteLabelFile(target, *Canvas, &LastErrorInfo);
   if (status != stOk) return status;
   FileName = target;
   OnDisk = TFileStamp::Of(target);

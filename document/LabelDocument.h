@@ -10,6 +10,7 @@
 #include "dialogs/GridSettings.h"
 #include "document/UndoHistory.h"
 #include "platform/desktop/FileStamp.h"
+#include "print/PrintOptions.h"
 
 #include <QString>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct TSetupFailure {
 enum class TLoadResult {
   Loaded,
   Unreadable,   // no label: the file cannot be read or holds no canvas; the document is empty
-  TypeMissing,  // the label loaded onto the first label type: its own is not in the definition file
+  TypeMissing,  // its own label type is not in the definition file: it loaded onto one that holds it
 };
 
 class TLabelDocument {
@@ -49,6 +50,7 @@ public:
   bool Snapping = false;
   TGridSettings Grid;
   std::unique_ptr<TGlobalStream> MarkSnapshot;
+  TPrintOptions LastPrintOptions;  // what Print or Print Preview was last confirmed with
 
   // Told of every new canvas before its objects are set up: the label window attaches its view.
   std::function<void(TPasteWindow&)> CanvasInstalled;
@@ -71,6 +73,8 @@ public:
   // program (a print that saved its serial numbers) wrote it since. A file gone holds nothing
   // to lose.
   bool ChangedOnDisk() const;
+  // The system's error code of the last Load or Save that failed (document/FileProblem.h words it).
+  int16_t ErrorInfo() const { return LastErrorInfo; }
 
   // A name stored in the label, as stored, then beside the label file, then in the data folder;
   // empty when none of them is a file.
@@ -106,5 +110,6 @@ private:
   QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
   QString DesignedFor;
   TFileStamp OnDisk;  // the file as last loaded or saved
+  int16_t LastErrorInfo = 0;
   std::vector<TSetupFailure> Failures;
 };

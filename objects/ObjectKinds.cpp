@@ -10,6 +10,7 @@
 #include "objects/EllipseObject.h"
 #include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
+#include "objects/LineObject.h"
 #include "objects/MetaFileObject.h"
 #include "objects/OleObject.h"
 #include "objects/RectangleObject.h"
@@ -86,6 +87,7 @@ std::vector<TObjectKind> MakeKinds() {
       Kind<TClipTextObject>("TClipTextObject", cmAddClipText, "Add Clipboard Text", TextStyle),
       WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}),
                    "Ba&rcode"),
+      WithMenuItem(Kind<TLineObject>("TLineObject", cmAddLine, nullptr), "&Line"),
   };
 }
 

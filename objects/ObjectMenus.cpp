@@ -33,7 +33,7 @@ TItems Stacking() {
 TItems Common() { return Join({{MenuSeparator()}, AutoSize(), Alignment(), Stacking()}); }
 
 TItems Justification() {
-  return {MenuItem("Left Aligned", 1002), MenuItem("Centered", 1003), MenuItem("Right Aligned", 1004)};
+  return {MenuItem("Left Aligned", 1002), MenuItem("Centred", 1003), MenuItem("Right Aligned", 1004)};
 }
 
 TItems Orientation() {
@@ -52,6 +52,7 @@ TItems TextStyle(bool sizeFrame) {
   if (sizeFrame) items.push_back(MenuItem("Size Frame to Hold Text", 8200));
   items.push_back(MenuItem("Text Color", 1006));
   items.push_back(MenuItem("Background Color", 1007));
+  items.push_back(MenuItem("Transparent Background", 1009));
   return items;
 }
 
@@ -71,8 +72,9 @@ TItems Picture(bool bitmap) {
 }
 
 TItems Shape() {
-  return Join(
-      {{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007)}, Common()});
+  return Join({{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007),
+                MenuItem("Transparent Fill", 1009)},
+               Common()});
 }
 
 TItems Ole() {
@@ -88,6 +90,8 @@ TItems Barcode() {
                 MenuItem("Bar Color", 1006), MenuItem("Background Color", 1007)},
                Common()});
 }
+
+TItems Line() { return Join({{MenuItem("Line Properties", 1011), MenuItem("Line Color", 1006)}, Common()}); }
 
 TMenuResource Resource(int id, TItems items) { return TMenuResource{id, {Popup("Pop-up", std::move(items))}}; }
 
@@ -108,6 +112,7 @@ const std::map<int, TMenuResource>& Menus() {
     add(111, Shape());
     add(112, Ole());
     add(113, Barcode());
+    add(114, Line());
     return m;
   }();
   return menus;

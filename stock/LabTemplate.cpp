@@ -87,5 +87,6 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                           PaperRow(kind),
                           {LText("Notes:")},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
+                          {GroupBox(LabId::Sheet, "Sheet", {}).Spanning(4)},
                           Buttons(kind)}};
 }

@@ -5,7 +5,9 @@
 #include "platform/windows/MessageBox.h"
 #include "print/CanvasObjects.h"
 
+#include <QFile>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +26,13 @@ QString FirstMissing(const QStringList& names, const QStringList& in) {
   return QString();
 }
 
+// A regular file, or a pipe the values come through; a device such as /dev/zero never ends.
+bool IsReadableStream(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return true;  // the reader says it is missing
+  return S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode);
+}
+
 }  // namespace
 
 bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, const QString& valuesFile,
@@ -31,6 +40,10 @@ bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, c
   for (const auto& [name, value] : common) Common[name] = value;
   ValuesFile = valuesFile;
   if (valuesFile.isEmpty()) return true;
+  if (!IsReadableStream(valuesFile)) {
+    error = QStringLiteral("the values file %1 is no file: a device or a folder").arg(valuesFile);
+    return false;
+  }
   std::unique_ptr<TImportFile> file = TImportFile::Open({valuesFile, ",", "\"", true});
   if (!file) {
     error = QStringLiteral("cannot open the values file %1").arg(valuesFile);
@@ -41,7 +54,7 @@ bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, c
     error = QStringLiteral("the values file %1 has no header row naming the unique input fields").arg(valuesFile);
     return false;
   }
-  for (int line = 2; file->NextRecord(); ++line) {
+  for (int line = 2; int(Values.size()) < MaxRows && file->NextRecord(); ++line) {
     // A comma the writer meant as part of a value ("2,0 kg" unquoted) would cut it short.
     if (file->FieldCount() > Header.size()) {
       error = QStringLiteral(
@@ -61,6 +74,8 @@ bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, c
     }
     Values.push_back(row);
   }
+  // What lies beyond is never read: no print reaches it.
+  MoreRows = int(Values.size()) == MaxRows && file->NextRecord();
   return true;
 }
 
@@ -99,10 +114,13 @@ TInputDialogs TBatchInput::Dialogs(TBatchProgress& progress) {
 
 int TBatchInput::UniqueRound(QStringList& buffer, int labelNumber, TBatchProgress& progress) {
   if (labelNumber < 1 || labelNumber > int(Values.size())) {
-    RunOutText = QStringLiteral("the values file %1 has %2 rows of values, but label %3 needs one")
-                     .arg(ValuesFile)
-                     .arg(Values.size())
-                     .arg(labelNumber);
+    RunOutText = MoreRows ? QStringLiteral("the values file %1 has more rows than the %2 one print can use")
+                                .arg(ValuesFile)
+                                .arg(MaxRows)
+                          : QStringLiteral("the values file %1 has %2 rows of values, but label %3 needs one")
+                                .arg(ValuesFile)
+                                .arg(Values.size())
+                                .arg(labelNumber);
     progress.Stop();
     return IDCANCEL;
   }

@@ -26,6 +26,8 @@ public:
   TInputDialogs Dialogs(TBatchProgress& progress);
 
   const QString& RunOut() const { return RunOutText; }
+  // No print has more labels than this, so no more rows are read.
+  static constexpr int MaxRows = 999;
   int Rows() const { return int(Values.size()); }
 
 private:
@@ -36,4 +38,5 @@ private:
   QStringList Header;
   std::vector<QStringList> Values;
   QString RunOutText;
+  bool MoreRows = false;  // the file goes on past MaxRows
 };

@@ -9,6 +9,7 @@
 #include "document/PasteWindow.h"
 #include "import/ImportFile.h"
 #include "objects/LabelErrors.h"
+#include "platform/desktop/FileLock.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
 #include "print/CanvasObjects.h"
@@ -48,11 +49,24 @@ public:
   explicit TBatchPrint(const TPrintArguments& args) : Args(args) {}
 
   int Run() {
-    if (!LoadLabel() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
+    if (!LockLabel() || !LoadLabel() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
     return Print();
   }
 
 private:
+  // A run that saves the label holds it from reading to saving: a second such run on the same
+  // label waits for the first, then continues its serial numbers.
+  bool LockLabel() {
+    if (!Args.Save) return true;
+    Lock = std::make_unique<TFileLock>(Args.LabelFile);
+    QString why;
+    const auto waiting = [this] {
+      Say(QStringLiteral("waiting for another print of %1 to finish").arg(Args.LabelFile));
+    };
+    return Lock->Lock(waiting, &why) ||
+           Problem(QStringLiteral("cannot lock the label file %1 for --save: %2").arg(Args.LabelFile, why));
+  }
+
   // The label on a document of its own: no window, and its objects find their files beside it.
   bool LoadLabel() {
     InitProgram();
@@ -65,6 +79,9 @@ private:
         return Problem(
             QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
       case TLoadResult::TypeMissing:
+        if (const QString why = LabelTypeProblem(Document.MissingType()); !why.isEmpty())
+          return Problem(QStringLiteral("the label type \"%1\" of %2 cannot be used: %3")
+                             .arg(Document.MissingType(), Args.LabelFile, why));
         return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
                            .arg(Document.MissingType(), Args.LabelFile, ProgramFiles().DefFileName));
       case TLoadResult::Loaded: break;
@@ -177,6 +194,11 @@ private:
     const TPrintRequest& o = Args.Options;
     const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), o.Skip, o.CountsLabels(), o.CountsPages(), o.Count,
                                     o.CopiesPerLabel);
+    // Known too long before a page is made; a job that runs on with its data fails at the last page.
+    if (pages > MaxPrintPages) {
+      Problem(TPrintRenderer::TooManyPagesText());
+      return Fail();
+    }
     TBatchProgress progress(pages, StandardErrorIsTerminal());
     TPrintServices services;
     services.Data = Data.get();
@@ -245,6 +267,7 @@ private:
   TImportSettings Settings;
   std::optional<TPrinterCalibration> Calibration;
   QString Error;
+  std::unique_ptr<TFileLock> Lock;
 };
 
 // Message boxes asked while the job runs (a serial number at its end) go to standard error.

@@ -178,6 +178,8 @@ private:
   bool LayoutCommand(int id);
   bool KeyCommand(int id);
   void Save();
+  // False when the file changed on disk since it was opened here and the user keeps it.
+  bool MaySaveOver(const QString& name);
   void SaveAs();
   void Print();
   QString PrintTitle() const;

@@ -3,6 +3,7 @@
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/Commands.h"
+#include "platform/desktop/FileLock.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/WaitCursor.h"
@@ -42,7 +43,16 @@ void TLabWindow::ChooseMissingLabelType(const QString& designedFor) {
 }
 
 bool TLabWindow::SaveToFile(const QString& name) {
-  if (!Canvas) return false;
+  if (!Canvas || !MaySaveOver(name)) return false;
+  // Held while writing: a print that saves its serial numbers into the file waits meanwhile.
+  // Where no lock can be made (a folder that is not there), the save says what is wrong.
+  TFileLock lock(name);
+  if (!lock.TryLock() && lock.HeldElsewhere()) {
+    ReportError(this, QString("The label file %1 is being printed by another program, which saves its serial numbers "
+                              "into it. Save again when it has finished.")
+                          .arg(name));
+    return false;
+  }
   int16_t status = stOk;
   {
     TWaitCursor wait;
@@ -54,6 +64,19 @@ bool TLabWindow::SaveToFile(const QString& name) {
   }
   setWindowTitle(FileTitle(FileName));
   return true;
+}
+
+// Saving over the label's own file when another program wrote it since asks first: its serial
+// numbers, or the other program's changes, would be lost.
+bool TLabWindow::MaySaveOver(const QString& name) {
+  if (FileName.isNull() || QFileInfo(name).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath() ||
+      !Doc->ChangedOnDisk())
+    return true;
+  return MessageBox(this,
+                    QString("The label file %1 has changed on disk since it was opened here (a print may have saved "
+                            "its serial numbers into it). Save over it?")
+                        .arg(name),
+                    windowTitle(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 void TLabWindow::Save() {

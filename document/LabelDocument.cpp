@@ -1,5 +1,7 @@
 #include "document/LabelDocument.h"
 
+#include "platform/desktop/FileStamp.h"
+
 #include "document/LabFile.h"
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
@@ -39,6 +41,8 @@ TLoadResult TLabelDocument::Load(const QString& name, int16_t* status) {
   Failures.clear();
   DesignedFor.clear();
   int16_t read = stOk;
+  // Taken before the read: a save by another program while this one reads counts as a change.
+  const TFileStamp stamp = TFileStamp::Of(name);
   std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, read, &LastErrorInfo);
   if (status) *status = read;
   TLoadResult result = TLoadResult::Loaded;
@@ -55,6 +59,7 @@ TLoadResult TLabelDocument::Load(const QString& name, int16_t* status) {
     LabelType = found ? found : StandInLabelType(canvas->PixelWidth, canvas->PixelHeight);
     // Before the objects are set up: they look for their files beside the label file.
     FileName = name;
+    OnDisk = stamp;
   }
   InstallCanvas(std::move(canvas));
   Canvas->Reposition();
@@ -73,10 +78,17 @@ int16_t TLabelDocument::Save(const QString& name) {
   const int16_t status = WriteLabelFile(target, *Canvas, &LastErrorInfo);
   if (status != stOk) return status;
   FileName = target;
+  OnDisk = TFileStamp::Of(target);
   Modified = false;
   TakeMark();
   SavedState = Canvas->StateRecord();
   return status;
+}
+
+bool TLabelDocument::ChangedOnDisk() const {
+  if (FileName.isNull()) return false;
+  const TFileStamp now = TFileStamp::Of(FileName);
+  return now.Exists && now != OnDisk;
 }
 
 QString TLabelDocument::ResolveStoredName(const QString& stored) const {

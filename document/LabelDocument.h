@@ -9,6 +9,7 @@
 
 #include "dialogs/GridSettings.h"
 #include "document/UndoHistory.h"
+#include "platform/desktop/FileStamp.h"
 #include "print/PrintOptions.h"
 
 #include <QString>
@@ -68,6 +69,10 @@ public:
   // Anything else leaves the file on disk and the document as they were.
   int16_t Save(const QString& name);
   const QString& MissingType() const { return DesignedFor; }
+  // Whether the label file on disk is no longer the one last loaded or saved here: another
+  // program (a print that saved its serial numbers) wrote it since. A file gone holds nothing
+  // to lose.
+  bool ChangedOnDisk() const;
   // The system's error code of the last Load or Save that failed (document/FileProblem.h words it).
   int16_t ErrorInfo() const { return LastErrorInfo; }
 
@@ -104,6 +109,7 @@ private:
   TUndoHistory Steps;
   QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
   QString DesignedFor;
+  TFileStamp OnDisk;  // the file as last loaded or saved
   int16_t LastErrorInfo = 0;
   std::vector<TSetupFailure> Failures;
 };

@@ -5,6 +5,7 @@
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "objects/LabObjWindow.h"
+#include "platform/desktop/Clock.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/Picture.h"
 #include "platform/draw/RecordingDC.h"
@@ -48,6 +49,8 @@ void StartFuzzProgram() {
   UndrivenModalHandler = [](const QString&) {};
   InitProgram();
   UseShippedLabelTypes();
+  // Date and time fields, copied twice within one input, must give the same text each time.
+  SetClock(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

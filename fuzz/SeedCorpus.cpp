@@ -3,9 +3,11 @@
 //   tw_fuzzseeds fuzz/corpus
 // Each seed is written only when its folder lacks it, so finds kept beside them stay untouched.
 #include "FuzzProgram.h"
+#include "HarnessSeeds.h"
 #include "ReaderSeeds.h"
 
 #include "document/PasteWindow.h"
+#include "objects/BarcodeObject.h"
 #include "objects/CircleObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/RectangleObject.h"
@@ -89,6 +91,26 @@ std::unique_ptr<TPasteWindow> Canvas(const QString& typeName) {
   return canvas;
 }
 
+// A label of each symbology, its data typed, from a serial number, and from an input field.
+void BarcodeLabels(const QString& folder) {
+  for (int kind = 0; kind < SymbologyCount; ++kind) {
+    auto canvas = Canvas("A4 Shipping 2 x 4, 99.1 x 67.7 mm");
+    const auto symbology = TSymbology(kind);
+    const TBarcodeSource sources[] = {TBarcodeSource::Typed, TBarcodeSource::Serial, TBarcodeSource::UniqueInput};
+    int y = 10;
+    for (const TBarcodeSource source : sources) {
+      auto* code = new TBarcodeObject(canvas.get());
+      Place(code, 10, y, 220, 60);
+      y += 70;
+      code->Code.Symbology = symbology;
+      code->Code.Source = source;
+      code->Code.Data = SampleData(symbology);
+      code->Code.Identifier = "Code";
+    }
+    Write(folder, "barcode-" + SymbologyName(symbology).toLower().remove(' '), Record(canvas.get()));
+  }
+}
+
 void LabelFiles(const QString& folder) {
   auto empty = Canvas("A4 Address 3 x 7, 63.5 x 38.1 mm");
   Write(folder, "empty", Record(empty.get()));
@@ -103,6 +125,7 @@ void LabelFiles(const QString& folder) {
   stretched->Font.lfWidth = 25000;
   stretched->Font.lfHeight = 64;
   Write(folder, "wide-font", Record(wide.get()));
+  BarcodeLabels(folder);
 }
 
 void DefinitionFiles(const QString& folder) {
@@ -147,10 +170,12 @@ int main(int argc, char** argv) {
   StartFuzzProgram();
   const QString root = QString::fromLocal8Bit(argv[1]);
   LabelFiles(root + "/LabelFile");
+  LabelFiles(root + "/SheetPrint");
   DefinitionFiles(root + "/DefinitionFile");
   ClipboardRecords(root + "/Clipboard");
   SettingsFiles(root + "/SettingsFile");
   WriteReaderSeeds(root, Write);
+  WriteHarnessSeeds(root, Write);
   // The nesting limit, just within and just past it.
   for (const int depth : {MaxRecordDepth, MaxRecordDepth + 1}) {
     Write(root + "/LabelFile", QString("nested-%1").arg(depth), NestedLabel(depth));

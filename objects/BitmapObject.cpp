@@ -58,7 +58,9 @@ void TBitmapObject::SetupWindow() {
   if (isNew && PictureFile.isEmpty()) ChooseFile();
   if (alive.expired()) return;
   if (!PictureFile.isEmpty() && ReadPicture() && isNew && !alive.expired()) PlaceNew();
-  if (!alive.expired() && Picture.IsNull()) CloseRequest();
+  // A new object without a picture is no object; one read from a label keeps its place and file
+  // name, shown as a placeholder until the file is back (a network folder not yet mounted).
+  if (!alive.expired() && Picture.IsNull() && (isNew || PictureFile.isEmpty())) CloseRequest();
 }
 
 void TBitmapObject::ChooseFile() {
@@ -68,20 +70,23 @@ void TBitmapObject::ChooseFile() {
     PictureFile = name;
 }
 
+bool TBitmapObject::LoadPicture() {
+  TWaitCursor wait;
+  const QString path =
+      Host ? Host->ResolveStoredName(PictureFile) : ResolvePicturePath(PictureFile, {}, ProgramFiles().Folder);
+  Picture = path.isEmpty() ? TPicture() : TPicture::Load(path);
+  if (Picture.IsNull()) return false;
+  BitmapWidth = Picture.PixelSize().width();
+  BitmapHeight = Picture.PixelSize().height();
+  return true;
+}
+
 bool TBitmapObject::ReadPicture() {
-  {
-    TWaitCursor wait;
-    const QString path =
-        Host ? Host->ResolveStoredName(PictureFile) : ResolvePicturePath(PictureFile, {}, ProgramFiles().Folder);
-    Picture = path.isEmpty() ? TPicture() : TPicture::Load(path);
-  }
-  if (Picture.IsNull()) {
+  if (!LoadPicture()) {
     if (Host) Host->ObjectSetupFailed(*this, PictureFile);
     MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", "Error", MB_OK | MB_ICONHAND);
     return false;
   }
-  BitmapWidth = Picture.PixelSize().width();
-  BitmapHeight = Picture.PixelSize().height();
   return true;
 }
 
@@ -94,13 +99,24 @@ void TBitmapObject::PlaceNew() {
   MoveWindow(0, 0, WindowExtent(w), WindowExtent(h));
 }
 
-void TBitmapObject::Paint(TDC& dc) { Picture.Paint(dc, ClientRect()); }
+void TBitmapObject::Paint(TDC& dc) {
+  // Looked for again now and then, silently: it comes back once its folder is there.
+  if (Picture.IsNull() && Retry.Due()) LoadPicture();
+  if (Picture.IsNull()) return PaintMissingPicture(dc, ClientRect(), PictureFile);
+  Picture.Paint(dc, ClientRect());
+}
 
-void TBitmapObject::Print(TDC& dc, TPrintContext& context) { Picture.Print(dc, PrintRect); }
+// A picture still missing prints as nothing (the command-line print refuses such a label).
+void TBitmapObject::Print(TDC& dc, TPrintContext& context) {
+  if (Picture.IsNull() && Retry.Due()) LoadPicture();
+  Picture.Print(dc, PrintRect);
+}
 
 // ---- commands
 
 bool TBitmapObject::Command(int id) {
+  // Without its picture the object has no size of its own to take.
+  if (Picture.IsNull() && (id == cmOriginalSize || id == cmOriginalAspectRatio)) return true;
   switch (id) {
     case cmOriginalSize:
       MoveWindow(Attr.X, Attr.Y, WindowExtent(2 * SM_CXFRAME + BitmapWidth),

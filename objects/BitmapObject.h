@@ -7,6 +7,7 @@
 // removes itself. It is also the base of the metafile object.
 
 #include "objects/LabObjWindow.h"
+#include "objects/MissingPicture.h"
 #include "platform/draw/Picture.h"
 #include "platform/windows/FileDialog.h"
 
@@ -30,7 +31,8 @@ public:
   bool IsNew = false;  // made by the constructor, not read from a stream
 
   // A new object without a file name asks for one; the picture is read, and a new object takes
-  // its picture's size at the canvas's top-left corner. Without a picture it removes itself.
+  // its picture's size at the canvas's top-left corner. A new object without a picture removes
+  // itself; one read from a label stays, drawn as a placeholder until its file is back.
   void SetupWindow() override;
   void Paint(TDC& dc) override;
   void Print(TDC& dc, TPrintContext& context) override;
@@ -57,6 +59,10 @@ private:
   void ChooseFile();
   // False, after the message, when no reader can read the file.
   bool ReadPicture();
+  // The same without a word.
+  bool LoadPicture();
+
+  TPictureRetry Retry;
 };
 
 // A window size the 16-bit window rectangle holds: at least min, at most 32767.

@@ -9,6 +9,7 @@
 #include "platform/desktop/FileUse.h"
 #include "platform/desktop/Opener.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/desktop/VisibleName.h"
 #include "platform/draw/DC.h"
 #include "platform/draw/MulDiv.h"
 #include "platform/windows/MessageBox.h"
@@ -94,7 +95,10 @@ TLabObjWindow* TOleObject::Paste(TObjectHost* host, bool link) {
     ShowOleFailure(owner, OLE_ERROR_CLIPBOARD, why);
     return nullptr;
   }
-  return new TOleObject(host, data);
+  auto* obj = new TOleObject(host, data);
+  // The user chose the file just now; a label opened later asks again.
+  if (link) obj->Server().TrustLink();
+  return obj;
 }
 
 bool TOleObject::CanPaste(bool link) { return ClipboardHasFiles() || (!link && ClipboardHasImage()); }
@@ -185,16 +189,35 @@ bool TOleObject::Activate() {
     ShowOleFailure(owner, OLE_ERROR_STATIC, "The object is a picture only; there is no document to edit.");
     return false;
   }
-  const TDocumentKind kind = TDesktopServer::KindOf(data);
+  if (!AgreedToLink()) return false;
+  QString why;
+  const TDocumentKind kind = Server().OpenKind(&why);
+  if (!kind.IsValid()) {
+    ShowOleFailure(owner, data.IsLinked() ? OLE_ERROR_OPEN : OLE_ERROR_CLASS, why);
+    return false;
+  }
   if (!DesktopOpens(kind) || !OpenerAvailable()) {
     const QString name = kind.Description.isEmpty() ? data.ClassName.Text() : kind.Description;
     ShowOleFailure(owner, OLE_ERROR_LAUNCH, QString("No application of this desktop opens %1 documents.").arg(name));
     return false;
   }
-  QString why;
   if (Server().Activate(&why)) return true;
   ShowOleFailure(owner, data.IsLinked() ? OLE_ERROR_OPEN : OLE_ERROR_STREAM, why);
   return false;
+}
+
+bool TOleObject::AgreedToLink() {
+  TDesktopServer& server = Server();
+  if (!server.LinkNeedsConsent()) return true;
+  const QString file = TDesktopServer::LinkedFile(Record.Data, QString());
+  const QString text =
+      QString(
+          "This label links to the file %1, which is outside the label's folder and your documents.\n\n"
+          "Open it?")
+          .arg(VisibleName(QFileInfo(file).absoluteFilePath()));
+  if (MessageBox(OwnerWidget(), text, OleCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
+  server.TrustLink();
+  return true;
 }
 
 void TOleObject::FollowLink() {

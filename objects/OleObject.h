@@ -79,6 +79,9 @@ public:
 private:
   TDesktopServer& Server();
   void FollowLink();
+  // For a linked file outside the label's folder and the user's documents: whether the user
+  // agrees to open it (asked, No by default).
+  bool AgreedToLink();
   void DataChanged();
   const TPicture& Picture();
   // 3001: the client width kept, the height from the picture's proportions.

@@ -17,8 +17,6 @@
 
 namespace {
 
-// The last page number a job may reach: printer drivers count pages in 16 signed bits.
-constexpr int LastPage = 32767;
 // A roll's pages are drawn at this resolution before they go to the device.
 constexpr int RollDpi = 1200;
 
@@ -82,7 +80,7 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   TPrintProgress* progress = Services.Progress;
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
-  for (int page = 1; page <= LastPage && printout.HasNextPage(page); ++page) {
+  for (int page = 1; page <= MaxPrintPages && printout.HasNextPage(page); ++page) {
     const int drawnBefore = printout.LabelsDrawn();
     TDC& dc = target.BeginPage(repeat);
     ApplyCalibration(dc, Job.Calibration);
@@ -110,11 +108,26 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   }
   LabelCount = printout.LabelsDrawn();
   ErrorLabelCount = LabelErrorCount();
+  if (outcome == TPrintOutcome::Printed && PageCount == MaxPrintPages && printout.HasNextPage(MaxPrintPages + 1))
+    return Abandon(target, TooManyPagesText());
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;
   if (outcome == TPrintOutcome::Failed) Error = target.ErrorText();
   if (outcome != TPrintOutcome::Printed) target.AbortDocument();
   if (outcome == TPrintOutcome::Printed && LabelCount == 0) outcome = TPrintOutcome::NothingPrinted;
   return outcome;
+}
+
+// Cut short, the job would print fewer labels than asked and its serial numbers would move on
+// as if all had printed: it fails whole.
+TPrintOutcome TPrintRenderer::Abandon(TPrintTarget& target, const QString& why) {
+  Error = why;
+  target.AbortDocument();
+  return TPrintOutcome::Failed;
+}
+
+QString TPrintRenderer::TooManyPagesText() {
+  return QString("The job needs more than %1 pages, the most one print can make. Print it in parts.")
+      .arg(MaxPrintPages);
 }
 
 void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcome) {

@@ -54,6 +54,10 @@ enum class TPrintOutcome {
   Failed,          // the device failed: ErrorText says why
 };
 
+// The last page number a job may reach (printer drivers count pages in 16 signed bits); a job
+// that needs more fails as a whole.
+constexpr int MaxPrintPages = 32767;
+
 class TPrintRenderer {
 public:
   TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport, const TPrintServices& services);
@@ -65,6 +69,8 @@ public:
   int LabelsDrawn() const { return LabelCount; }
   // Printed labels that carry an error box in place of a code their data could not make.
   int LabelsWithErrors() const { return ErrorLabelCount; }
+  // Why a job that needs more pages than one print can make failed.
+  static QString TooManyPagesText();
   // The run ended before its count: cancelled, or a field could not go on (a serial number at
   // its last).
   bool StoppedEarly() const { return Stopped; }
@@ -72,6 +78,7 @@ public:
 private:
   // roll: the same target when it is a roll's, whose pages are kept until they end.
   TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout, TRollTarget* roll);
+  TPrintOutcome Abandon(TPrintTarget& target, const QString& why);
   void Finish(const TLabelPrintout& printout, TPrintOutcome outcome);
 
   const TPrintJob& Job;

@@ -1,27 +1,12 @@
 #include "print/PrinterTarget.h"
 
+#include "platform/desktop/OutputFile.h"
 #include "platform/draw/DC.h"
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
-#include <QSaveFile>
-
-// The PDF writer does not look at what its writes return; a write cut short (a full disk) is
-// noted here, since the file would not report it.
-class TPrinterTarget::TPdfFile : public QSaveFile {
-public:
-  using QSaveFile::QSaveFile;
-  bool CutShort = false;
-
-protected:
-  qint64 writeData(const char* data, qint64 length) override {
-    const qint64 written = QSaveFile::writeData(data, length);
-    if (written != length) CutShort = true;
-    return written;
-  }
-};
 
 TPrinterTarget::TPrinterTarget(QPrinter& printer) : Printer(printer) {}
 
@@ -69,8 +54,9 @@ bool TPrinterTarget::BeginPdf(const QString& title) {
         QStringLiteral("No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
     return false;
   }
-  File = std::make_unique<TPdfFile>(name);
-  if (!File->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+  // The PDF writer does not look at what its writes return; the file notes a write cut short.
+  File = std::make_unique<TOutputFile>(name);
+  if (!File->open(QIODevice::WriteOnly)) {
     Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
     return false;
   }
@@ -154,10 +140,8 @@ void TPrinterTarget::PlayRecordedPage() {
 bool TPrinterTarget::EndDocument() {
   DocumentDC.reset();
   Writer.reset();
-  if (File && Error.isEmpty() && (File->CutShort || !File->commit())) {
-    const QString why = File->CutShort ? QStringLiteral("the disk is full") : File->errorString();
-    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), why));
-  }
+  if (File && Error.isEmpty() && !File->Commit())
+    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), File->errorString()));
   if (!File && Printer.printerState() == QPrinter::Error)
     Fail(QStringLiteral("The printer %1 reported an error; the labels may not have printed.").arg(DeviceName()));
   Close();
@@ -179,7 +163,7 @@ void TPrinterTarget::Close() {
   Recording.reset();
   DocumentDC.reset();
   Writer.reset();
-  if (File) File->cancelWriting();
+  if (File && File->isOpen()) File->Cancel();
   File.reset();
   if (ChosenLayout) Printer.setPageLayout(*ChosenLayout);
   ChosenLayout.reset();

@@ -2,7 +2,8 @@
 // The pages of a print job on the chosen printer: a CUPS printer through QPrinter, or, when the
 // user chose a file in the printer setup, a PDF file on the printer's paper and resolution.
 // The PDF is written to a temporary file that replaces the old one only when complete, so a
-// failed or cancelled job leaves what was there. Where the device cannot make copies of a page
+// failed or cancelled job leaves what was there; a FIFO or a device is written to directly
+// (platform/desktop/OutputFile.h). Where the device cannot make copies of a page
 // itself (PDF, some drivers), the page is recorded once and put out as often as asked.
 
 #include "print/PrintTarget.h"
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class TOutputFile;
 class QPainter;
 class QPdfWriter;
 class QPicture;
@@ -37,7 +39,6 @@ public:
   QString ErrorText() const override { return Error; }
 
 private:
-  class TPdfFile;
   bool BeginPdf(const QString& title);
   bool BeginPrinter(const QString& title);
   QPagedPaintDevice* Device() const;
@@ -48,7 +49,7 @@ private:
   void Close();
 
   QPrinter& Printer;
-  std::unique_ptr<TPdfFile> File;
+  std::unique_ptr<TOutputFile> File;
   std::unique_ptr<QPdfWriter> Writer;
   std::unique_ptr<TDC> DocumentDC;
   std::unique_ptr<QPicture> Recording;  // the page being kept for repeating

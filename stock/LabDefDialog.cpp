@@ -140,7 +140,7 @@ bool TLabDefDialog::Refuse(TDecimalEdit* edit, const std::function<void()>& tell
 
 void TLabDefDialog::Ok() {
   if (!CanClose()) return;
-  LabelTypes().Insert(TypeFromFields(NameEdit->GetText()));
+  if (!AddLabelType(TypeFromFields(NameEdit->GetText()), this)) return;
   if (SaveLabelTypes(ProgramFiles().DefFileName)) SavePaper(NameEdit->GetText());
   CloseDialog(IDOK);
 }

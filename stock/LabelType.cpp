@@ -22,6 +22,15 @@ TLabelType::TLabelType(const QString& name, int16_t labelsAcross, int16_t labels
       HorizontalGap(AsReal48(horizontalGap)), VerticalGap(AsReal48(verticalGap)), Notes(AbsentIfEmpty(notes)),
       Metric(metric) {}
 
+QString TLabelType::LayoutProblem() const {
+  const auto fits = [](int n) { return n >= 1 && n <= MaxLabels; };
+  if (fits(LabelsAcross) && fits(LabelsDown)) return QString();
+  return QString("it places %1 x %2 labels on a sheet, where 1 to %3 across and down are possible")
+      .arg(LabelsAcross)
+      .arg(LabelsDown)
+      .arg(MaxLabels);
+}
+
 TLabelType::TLabelType(TStream& s) {
   TStreamLevel level(s, "TLabelType");
   Name = s.StrRead("Name");

@@ -30,6 +30,12 @@ public:
   // The measurement in millimetres, unrounded: what exact positions are computed from.
   double Millimetres(TMeasurement m) const;
 
+  // Labels across and down as the dialogs take them. A definition file may hold any number, but
+  // a sheet without positions prints nothing forever, and 10,000 x 10,000 takes hours.
+  static constexpr int MaxLabels = 99;
+  // Why the type cannot lay out a sheet; empty when it can.
+  QString LayoutProblem() const;
+
   QString Name;  // null when absent
   int16_t LabelsAcross = 0;
   int16_t LabelsDown = 0;

@@ -38,7 +38,17 @@ TCollection& LabelTypes() { return *Types(); }
 
 void SetLabelTypes(std::unique_ptr<TCollection> types) { Types() = std::move(types); }
 
-TLabelType* LabelTypeAt(int index) { return LabelTypes().AtAs<TLabelType>(index); }
+TLabelType* LabelTypeAt(int index) {
+  TLabelType* type = LabelTypes().AtAs<TLabelType>(index);
+  return type && type->LayoutProblem().isEmpty() ? type : nullptr;
+}
+
+QString LabelTypeProblem(const QString& name) {
+  for (int i = 0; i < LabelTypes().Count(); ++i)
+    if (const auto* t = LabelTypes().AtAs<TLabelType>(i); t && !t->Name.isNull() && t->Name == name)
+      return t->LayoutProblem();
+  return QString();
+}
 
 TLabelType* FirstLabelType() {
   for (int i = 0; i < LabelTypeCount(); ++i)
@@ -80,6 +90,16 @@ bool SaveLabelTypes(const QString& defFileName) {
   if (ok && !SaveStockFeeds(defFileName))
     ReportError("Unable to save the roll settings beside the label definition file");
   return ok;
+}
+
+TLabelType* AddLabelType(std::unique_ptr<TLabelType> type, QWidget* owner) {
+  TLabelType* added = type.get();
+  if (LabelTypes().Insert(std::move(type))) return added;
+  MessageBox(owner,
+             QString("The label definition file is full: it holds %1 label types. Delete one before adding another.")
+                 .arg(MaxCollectionSize),
+             "Error", MB_ICONHAND | MB_OK);
+  return nullptr;
 }
 
 TLabelType* FindLabelType(const QString& name) {

@@ -5,6 +5,8 @@
 #include "stream/Collection.h"
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 #include <memory>
 
@@ -16,8 +18,12 @@ void SetLabelTypes(std::unique_ptr<TCollection> types);
 extern TLabelType* CurrentLabelType;
 
 inline int LabelTypeCount() { return LabelTypes().Count(); }
-// Null for an empty slot (a definition file may hold them) or an index out of range.
+// Null for an empty slot (a definition file may hold them), for a type that cannot lay out a
+// sheet (kept in the file as it was, but offered nowhere) or an index out of range.
 TLabelType* LabelTypeAt(int index);
+// Why the first type of that name is not offered (TLabelType::LayoutProblem); empty when it is
+// offered or there is none.
+QString LabelTypeProblem(const QString& name);
 // The first label type in collection order, empty slots passed over; none when there is none.
 TLabelType* FirstLabelType();
 
@@ -28,6 +34,10 @@ void LoadLabelTypes(const QString& defFileName);
 void CheckLabelTypeItems(const TCollection& types, TStream& s);
 // Writes LabelTypes; tells the user when it fails. Returns whether it succeeded.
 bool SaveLabelTypes(const QString& defFileName);
+
+// Appends a new definition and hands it back; when the definition file's table is full, tells
+// the user (owner for the message) and hands back none: the type is destroyed then.
+TLabelType* AddLabelType(std::unique_ptr<TLabelType> type, QWidget* owner = nullptr);
 
 // First type whose name equals Name byte for byte (case-sensitive); none otherwise.
 TLabelType* FindLabelType(const QString& name);

@@ -186,14 +186,16 @@ void TStockDialog::Ok() {
   TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout, c->Turned);
   if (!conversion.Type) return;
   // The stock may be there already, perhaps with the user's own corrections: that one is kept.
-  Result = FindLabelType(conversion.Name);
+  TLabelType* chosen = FindLabelType(conversion.Name);
   bool saved = true;
-  if (!Result) {
-    Result = conversion.Type.get();
+  if (!chosen) {
+    // A full table keeps the dialog open: the user may still pick a stock already defined.
+    chosen = AddLabelType(std::move(conversion.Type), this);
+    if (!chosen) return;
     SetStockFeed(conversion.Name, conversion.Feed);
-    LabelTypes().Insert(std::move(conversion.Type));
     saved = SaveLabelTypes(ProgramFiles().DefFileName);
   }
+  Result = chosen;
   // The sheet's paper, unless the user chose one for it already.
   const TStockEntry& entry = Catalogue->EntryOf(*c);
   if (saved && !StockSettings().Find(conversion.Name).Paper)

@@ -1,5 +1,7 @@
 #include "stock/StockReader.h"
 
+#include "stream/FileBytes.h"
+
 #include <QFile>
 #include <QLocale>
 #include <cmath>
@@ -54,18 +56,16 @@ bool TStockReader::ParseLength(QStringView text, double& points, TLengthUnit* un
 }
 
 TStockFile TStockReader::Read(const QString& path) {
-  QFile file(path);
   TStockFile empty;
   empty.Path = path;
-  if (!file.open(QIODevice::ReadOnly)) {
-    empty.Problem = file.errorString();
-    return empty;
+  QByteArray bytes;
+  switch (ReadFileBytes(path, MaxFileSize, &bytes)) {
+    case TFileBytes::Ok: return Parse(bytes, path);
+    case TFileBytes::Missing: empty.Problem = "the file cannot be opened"; break;
+    case TFileBytes::NotAFile: empty.Problem = "not a file"; break;
+    case TFileBytes::TooLarge: empty.Problem = "too large for a template file"; break;
   }
-  if (file.size() > MaxFileSize) {
-    empty.Problem = "too large for a template file";
-    return empty;
-  }
-  return Parse(file.readAll(), path);
+  return empty;
 }
 
 TStockFile TStockReader::Parse(const QByteArray& bytes, const QString& path) {
@@ -127,6 +127,7 @@ void TStockReader::ReadTemplate() {
     const QStringView name = Xml.name();
     if (name == u"Meta" && !Attribute("category").isEmpty()) entry.Categories << Attribute("category");
     if (name == u"Alias") aliases << Attribute("brand") << Attribute("part");
+    if (aliases.size() > 2 * MaxAliases) return Xml.raiseError(QString("more than %1 aliases").arg(MaxAliases));
     if (name.startsWith(u"Label-") && !hasLabel) {
       hasLabel = true;
       ReadLabel(entry);
@@ -135,6 +136,8 @@ void TStockReader::ReadTemplate() {
     }
   }
   if (!hasLabel && entry.Equiv.isEmpty()) SetProblem(entry, "The template describes no label.");
+  if (File.Entries.size() + 1 + aliases.size() / 2 > size_t(MaxEntries))
+    return Xml.raiseError(QString("more than %1 templates").arg(MaxEntries));
   File.Entries.push_back(entry);
   // An alias is the same sheet sold under another name.
   for (int i = 0; i + 1 < aliases.size(); i += 2) {

@@ -44,6 +44,10 @@ public:
   static bool ParseLength(QStringView text, double& points, TLengthUnit* unit = nullptr);
 
   static constexpr qint64 MaxFileSize = 16 << 20;  // the whole installed database is under 1 MB
+  // Bounds far above any maker's file (a few hundred templates, a handful of aliases each),
+  // so that a crafted file cannot fill the catalogue with choices.
+  static constexpr int MaxAliases = 100;    // of one template
+  static constexpr int MaxEntries = 10000;  // of one file, aliases included
 
 private:
   TStockReader(const QByteArray& bytes, TStockFile& file);

@@ -6,12 +6,14 @@
 #include "platform/desktop/Opener.h"
 #include "platform/desktop/PresentationPicture.h"
 #include "platform/desktop/ProgramFiles.h"
+#include "platform/desktop/VisibleName.h"
 #include "platform/draw/PicturePath.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QStandardPaths>
 
 namespace {
 
@@ -47,6 +49,59 @@ QByteArray BlankPicture(const TDocumentKind& kind) {
   return blank.save(&buffer, formats.first().constData()) ? buffer.data() : QByteArray();
 }
 
+// The private copy is named for the kind it is opened as, whatever extension the name had, since
+// the desktop picks the application by the extension.
+QString CopyName(const QString& name, const TDocumentKind& kind) {
+  const QString safe = TOleTempFile::SafeFileName(name, kind.Extension);
+  if (kind.NamesFile(safe)) return safe;
+  const QString stem = QFileInfo(safe).completeBaseName();
+  return TOleTempFile::SafeFileName(stem.isEmpty() ? QString("Object") : stem, kind.Extension);
+}
+
+bool IsWithin(const QString& file, const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QString root = QFileInfo(folder).canonicalFilePath();
+  return !root.isEmpty() && (root == "/" || file.startsWith(root + '/'));
+}
+
+TDocumentKind Refused(QString* why, const QString& text) {
+  Fail(why, text);
+  return TDocumentKind();
+}
+
+// The kind of an embedded document, from its class and its bytes.
+TDocumentKind EmbeddedKind(const TOleData& data, QString* why) {
+  const TDocumentKind byClass = TDocumentKind::ForMimeType(data.ClassName.Text());
+  const TDocumentKind byContent = TDocumentKind::ForContent(data.NativeData);
+  if (!byClass.IsValid()) {
+    if (byContent.MimeType == "application/octet-stream" || byContent.Extension.isEmpty())
+      return Refused(why, QString("No application of this desktop opens objects of the class %1.")
+                              .arg(VisibleName(data.ClassName.Text())));
+    return byContent;
+  }
+  if (!byClass.Agrees(byContent))
+    return Refused(why, QString("The object says it is %1, but its data is %2; it is not opened.")
+                            .arg(byClass.Description, byContent.Description));
+  if (byClass.Extension.isEmpty())
+    return Refused(why, QString("No application of this desktop opens objects of the class %1.")
+                            .arg(VisibleName(data.ClassName.Text())));
+  return byClass;
+}
+
+// The kind of a linked file, from the object's class and the file's name and bytes.
+TDocumentKind LinkedKind(const TOleData& data, const QString& file, QString* why) {
+  const TDocumentKind byClass = TDocumentKind::ForMimeType(data.ClassName.Text());
+  const TDocumentKind byName = TDocumentKind::ForFileName(file);
+  QFile head(file);
+  const TDocumentKind byContent =
+      TDocumentKind::ForContent(head.open(QIODevice::ReadOnly) ? head.read(64 * 1024) : QByteArray());
+  const bool agree = byName.Agrees(byContent) && (!byClass.IsValid() || byClass.Agrees(byName));
+  if (!agree || byName.MimeType == "application/octet-stream")
+    return Refused(
+        why, QString("The linked file %1 is not what the object says it is; it is not opened.").arg(VisibleName(file)));
+  return byName;
+}
+
 }  // namespace
 
 TDesktopServer::TDesktopServer(TOleData& data, std::function<void()> changed)
@@ -59,7 +114,7 @@ bool TDesktopServer::Activate(QString* why) {
     return Fail(why, "The object is a picture only; there is no document to edit.");
   bool opened = false;
   if (Data.IsLinked())
-    opened = FollowLink(why) && OpenWithDefaultApp(Watcher->FileName(), why);
+    opened = FollowLink(why) && OpenKind(why).IsValid() && OpenWithDefaultApp(Watcher->FileName(), why);
   else
     opened = Copy ? OpenWithDefaultApp(Copy->FileName(), why) : OpenEmbedded(why);
   Opened = Opened || opened;  // a failed second try leaves the first one's application open
@@ -67,13 +122,9 @@ bool TDesktopServer::Activate(QString* why) {
 }
 
 bool TDesktopServer::OpenEmbedded(QString* why) {
-  const TDocumentKind kind = KindOf(Data);
-  // Without a kind or an extension the desktop cannot tell which application to use.
-  const QString name = TOleTempFile::SafeFileName(DocumentName(Data), kind.Extension);
-  if (kind.MimeType == "application/octet-stream" && QFileInfo(name).suffix().isEmpty())
-    return Fail(why,
-                QString("No application of this desktop opens objects of the class %1.").arg(Data.ClassName.Text()));
-  Copy = std::make_unique<TOleTempFile>(Data.NativeData, DocumentName(Data), kind.Extension);
+  const TDocumentKind kind = OpenKind(why);
+  if (!kind.IsValid()) return false;
+  Copy = std::make_unique<TOleTempFile>(Data.NativeData, CopyName(DocumentName(Data), kind), QString());
   if (!Copy->IsValid()) {
     Fail(why, Copy->Why());
     Copy.reset();
@@ -87,13 +138,45 @@ bool TDesktopServer::OpenEmbedded(QString* why) {
 bool TDesktopServer::FollowLink(QString* why) {
   if (!Data.IsLinked()) return Fail(why, "The object is not linked to a file.");
   const QString file = LinkedFile(Data, LabelFolder);
-  if (file.isEmpty()) return Fail(why, QString("The linked file %1 cannot be found.").arg(Data.TopicName.Text()));
+  if (file.isEmpty())
+    return Fail(why, QString("The linked file %1 cannot be found.").arg(VisibleName(Data.TopicName.Text())));
+  if (LinkNeedsConsent())
+    return Fail(why,
+                QString("The linked file %1 is outside the label's folder and your documents.").arg(VisibleName(file)));
   if (Watcher && Watcher->FileName() == QFileInfo(file).absoluteFilePath()) return true;
   return Watch(file, why);
 }
 
+bool TDesktopServer::LinkNeedsConsent() const {
+  if (!Data.IsLinked() || LinkTrusted) return false;
+  const QString file = QFileInfo(LinkedFile(Data, LabelFolder)).canonicalFilePath();
+  if (file.isEmpty()) return false;  // nothing there to open
+  return !IsWithin(file, LabelFolder) &&
+         !IsWithin(file, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+TDocumentKind TDesktopServer::OpenKind(QString* why) const {
+  TDocumentKind kind;
+  if (Data.IsEmbedded()) {
+    kind = EmbeddedKind(Data, why);
+  } else if (Data.IsLinked()) {
+    const QString file = LinkedFile(Data, LabelFolder);
+    if (file.isEmpty())
+      return Refused(why, QString("The linked file %1 cannot be found.").arg(VisibleName(Data.TopicName.Text())));
+    kind = LinkedKind(Data, file, why);
+  } else {
+    return Refused(why, "The object is a picture only; there is no document to edit.");
+  }
+  if (kind.IsValid() && kind.IsProgram())
+    return Refused(why,
+                   QString("The object is a program (%1); Tagwright does not run programs.").arg(kind.Description));
+  return kind;
+}
+
 bool TDesktopServer::Watch(const QString& fileName, QString* why) {
-  if (!QFileInfo(fileName).isFile()) return Fail(why, QString("%1 is not a file.").arg(fileName));
+  if (!QFileInfo(fileName).isFile()) return Fail(why, QString("%1 is not a file.").arg(VisibleName(fileName)));
+  if (TFileWatcher::Watched() >= TFileWatcher::MaxWatched)
+    return Fail(why, QString("Too many documents are open or followed at once (%1).").arg(TFileWatcher::MaxWatched));
   Watcher = std::make_unique<TFileWatcher>(fileName, [this] { FileChanged(); });
   return true;
 }

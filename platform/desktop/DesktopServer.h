@@ -37,6 +37,16 @@ public:
   // for.
   void SetLabelFolder(const QString& folder) { LabelFolder = folder; }
 
+  // A linked file outside the label's folder and the user's documents is neither followed nor
+  // opened until the user agreed to it (TrustLink): a label from elsewhere may name any file.
+  bool LinkNeedsConsent() const;
+  void TrustLink() { LinkTrusted = true; }
+  // The kind the document is opened as: what its class says when its content does not say
+  // otherwise (an old class name that is no MIME type: what the content says), for a linked
+  // file also what its name says. Invalid (why) when they disagree, when nothing tells, or when
+  // the kind is a program: the desktop would run it.
+  TDocumentKind OpenKind(QString* why) const;
+
   // Opens the document in the desktop's application; false (why) when there is no document, no
   // application for its kind, or the copy or the opener fails. Again while open: opened again.
   bool Activate(QString* why);
@@ -80,4 +90,5 @@ private:
   std::unique_ptr<TOleTempFile> Copy;
   std::unique_ptr<TFileWatcher> Watcher;
   bool Opened = false;
+  bool LinkTrusted = false;
 };

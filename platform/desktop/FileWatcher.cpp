@@ -1,12 +1,16 @@
 #include "platform/desktop/FileWatcher.h"
 
-#include "platform/desktop/OleTempFile.h"
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
+
+int TFileWatcher::Count = 0;
+
+int TFileWatcher::Watched() { return Count; }
 
 TFileWatcher::TFileWatcher(const QString& fileName, std::function<void()> changed)
     : Path(QFileInfo(fileName).absoluteFilePath()), Changed(std::move(changed)),
@@ -20,9 +24,10 @@ TFileWatcher::TFileWatcher(const QString& fileName, std::function<void()> change
   Watcher->addPath(QFileInfo(Path).absolutePath());
   Watcher->addPath(Path);
   Seen = Digest();
+  ++Count;
 }
 
-TFileWatcher::~TFileWatcher() = default;
+TFileWatcher::~TFileWatcher() { --Count; }
 
 void TFileWatcher::Acknowledge() { Seen = Digest(); }
 
@@ -47,7 +52,16 @@ void TFileWatcher::Settled() {
 }
 
 QByteArray TFileWatcher::Digest() const {
-  QByteArray bytes;
-  if (!ReadDocument(Path, &bytes)) return QByteArray();
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+  const QFileInfo info(Path);
+  if (!info.isFile()) return QByteArray();
+  if (info.size() > HashedSize)
+    return QString("%1 %2 %3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch())
+        .toLatin1();
+  QFile file(Path);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return QByteArray();
+  return hash.result();
 }

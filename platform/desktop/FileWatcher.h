@@ -25,6 +25,13 @@ public:
 
   // How long the file must be quiet before a change counts, in milliseconds.
   static constexpr int SettleTime = 250;
+  // Files up to this size are compared by their bytes; a larger one by its size, time and
+  // identity, so that following a large file costs no reading of it.
+  static constexpr qint64 HashedSize = qint64(16) << 20;
+  // How many files the whole program watches at most: each costs the system's watches, and a
+  // label naming thousands of links must not use them up. Watchers beyond it are refused.
+  static constexpr int MaxWatched = 256;
+  static int Watched();
 
 private:
   void Touched();
@@ -37,4 +44,5 @@ private:
   std::unique_ptr<QTimer> Quiet;
   QByteArray Seen;
   std::shared_ptr<int> Alive = std::make_shared<int>(0);
+  static int Count;
 };

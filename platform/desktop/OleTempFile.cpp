@@ -1,5 +1,7 @@
 #include "platform/desktop/OleTempFile.h"
 
+#include "platform/desktop/VisibleName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ TOleTempFile::TOleTempFile(const QByteArray& data, const QString& baseName, cons
   const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile) || file.write(data) != data.size() ||
       !file.flush())
-    Problem = QString("%1 could not be written: %2").arg(Path, file.errorString());
+    Problem = QString("%1 could not be written: %2").arg(VisibleName(Path), file.errorString());
 }
 
 bool TOleTempFile::ReadBack(QByteArray* data) const { return IsValid() && ReadDocument(Path, data); }
@@ -34,25 +36,27 @@ QString TOleTempFile::SafeFileName(const QString& baseName, const QString& exten
   return name;
 }
 
-bool ReadDocument(const QString& fileName, QByteArray* data, QString* why) {
+bool ReadDocument(const QString& path, QByteArray* data, QString* why) {
+  const QString& fileName = path;
+  const QString shown = VisibleName(path);
   // A device or a pipe would never end, or never begin.
   if (!QFileInfo(fileName).isFile()) {
-    if (why) *why = QString("%1 is not a file.").arg(fileName);
+    if (why) *why = QString("%1 is not a file.").arg(shown);
     return false;
   }
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (why) *why = QString("%1 cannot be read: %2").arg(fileName, file.errorString());
+    if (why) *why = QString("%1 cannot be read: %2").arg(shown, file.errorString());
     return false;
   }
   if (file.size() > MaxDocumentSize) {
     if (why)
-      *why = QString("%1 is too large to go into a label (more than %2 MB).").arg(fileName).arg(MaxDocumentSize >> 20);
+      *why = QString("%1 is too large to go into a label (more than %2 MB).").arg(shown).arg(MaxDocumentSize >> 20);
     return false;
   }
   *data = file.read(MaxDocumentSize + 1);
   if (data->size() > MaxDocumentSize) {
-    if (why) *why = QString("%1 is too large to go into a label.").arg(fileName);
+    if (why) *why = QString("%1 is too large to go into a label.").arg(shown);
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "platform/desktop/PresentationPicture.h"
 
+#include "platform/desktop/VisibleName.h"
+
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QIcon>
@@ -104,7 +106,8 @@ TPresentationPicture TPresentationPicture::OfIcon(const TDocumentKind& kind, con
   p.setFont(font);
   p.setPen(Qt::black);
   const QRect textRect(4, iconRect.bottom() + 6, size.width() - 8, metrics.height());
-  p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, metrics.elidedText(name, Qt::ElideMiddle, textRect.width()));
+  p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop,
+             metrics.elidedText(VisibleName(name), Qt::ElideMiddle, textRect.width()));
   p.end();
   return {out, HiMetricOf(size, 0, 0)};
 }

@@ -1,18 +1,25 @@
 #include "platform/desktop/Profile.h"
 
+#include "stream/FileBytes.h"
 #include "stream/StoredText.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <optional>
 
 namespace {
 
-QStringList ReadLines(const QString& fileName) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QString text = FromStoredText(f.readAll());
+// Settings files are a few hundred bytes; one far larger is not the program's and is neither
+// read nor written over.
+constexpr qint64 MaxSettingsBytes = 1 << 20;
+
+// The file's lines; none for a missing file, nullopt for one over the bound or not a file.
+std::optional<QStringList> ReadLines(const QString& fileName) {
+  QByteArray bytes;
+  const TFileBytes read = ReadFileBytes(fileName, MaxSettingsBytes, &bytes);
+  if (read == TFileBytes::Missing) return QStringList();
+  if (read != TFileBytes::Ok) return std::nullopt;
+  QString text = FromStoredText(bytes);
   text.replace("\r\n", "\n");
   QStringList lines = text.split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -55,7 +62,7 @@ TSectionRange FindSection(const QStringList& lines, const QString& section) {
 }
 
 std::optional<QString> ReadValue(const QString& section, const QString& key, const QString& fileName) {
-  const QStringList lines = ReadLines(fileName);
+  const QStringList lines = ReadLines(fileName).value_or(QStringList());
   const TSectionRange r = FindSection(lines, section);
   for (int i = r.first; r.first >= 0 && i < r.end; ++i)
     if (IsKeyLine(lines[i], key)) return lines[i].mid(lines[i].indexOf('=') + 1).trimmed();
@@ -87,7 +94,9 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& fileName) {
-  QStringList lines = ReadLines(fileName);
+  const std::optional<QStringList> read = ReadLines(fileName);
+  if (!read) return false;
+  QStringList lines = *read;
   const QString entry = key + "=" + value;
   const TSectionRange r = FindSection(lines, section);
   if (r.first < 0) {

@@ -1,5 +1,8 @@
 #include "platform/draw/BmpReader.h"
 
+#include "platform/draw/Picture.h"
+#include "stream/FileBytes.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -244,9 +247,11 @@ bool PictureSizeAllowed(int64_t width, int64_t height) {
 }
 
 TDib TBmpReader::ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failed(TBmpError::Unreadable);
-  return ReadFileBytes(file.readAll());
+  QByteArray bytes;
+  const TFileBytes read = ::ReadFileBytes(path, MaxPictureFileBytes, &bytes);
+  if (read == TFileBytes::TooLarge) return Failed(TBmpError::TooLarge);
+  if (read != TFileBytes::Ok) return Failed(TBmpError::Unreadable);
+  return ReadFileBytes(bytes);
 }
 
 TDib TBmpReader::ReadFileBytes(const QByteArray& file) {

@@ -1,5 +1,8 @@
 #include "platform/draw/MetaFile.h"
 
+#include "platform/draw/Picture.h"
+#include "stream/FileBytes.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cstdlib>
@@ -46,9 +49,9 @@ bool TMetaFile::Recognise(const QByteArray& bytes) {
 }
 
 TMetaFile TMetaFile::ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failed(TMetaFileError::Unreadable);
-  return FromBytes(file.readAll());
+  QByteArray bytes;
+  if (ReadFileBytes(path, MaxPictureFileBytes, &bytes) != TFileBytes::Ok) return Failed(TMetaFileError::Unreadable);
+  return FromBytes(bytes);
 }
 
 // A first byte of D7 hex marks the placeable header, as the old program took it.

@@ -2,6 +2,7 @@
 
 #include "platform/draw/BmpReader.h"
 #include "platform/draw/DC.h"
+#include "platform/draw/MetaFileWork.h"
 #include "stream/Cp1252.h"
 
 #include <algorithm>
@@ -284,7 +285,10 @@ void TMetaFilePlayer::Select(int index) {
 }
 
 // Saved states are the playback's own: a metafile cannot restore what was saved before it began.
-void TMetaFilePlayer::SaveDC() { CurrentState = DC.SaveDC(); }
+// Nesting past the bound is not saved: each state costs the context a copy of itself.
+void TMetaFilePlayer::SaveDC() {
+  if (CurrentState - BaseState < TMetaFileWork::MaxDepth) CurrentState = DC.SaveDC();
+}
 
 void TMetaFilePlayer::RestoreDC(int saved) {
   const int target = saved < 0 ? CurrentState + 1 + saved : BaseState + saved;

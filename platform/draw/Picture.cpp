@@ -2,8 +2,11 @@
 
 #include "platform/draw/DC.h"
 #include "platform/draw/MetaFilePlayer.h"
+#include "platform/draw/MetaFileWork.h"
 #include "platform/draw/MulDiv.h"
+#include "platform/draw/PictureCache.h"
 #include "platform/draw/SvgText.h"
+#include "stream/FileBytes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -43,11 +46,17 @@ QImage ReadWithQt(const QByteArray& bytes, bool& tooLarge) {
 
 }  // namespace
 
-TPicture TPicture::Load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failed(TPictureError::Missing);
-  if (file.size() > MaxPictureFileBytes) return Failed(TPictureError::TooLarge);
-  return FromBytes(file.readAll(), path);
+TPicture TPicture::Load(const QString& path) { return TPictureCache::Program().Load(path); }
+
+TPicture TPicture::ReadFile(const QString& path) {
+  QByteArray bytes;
+  switch (ReadFileBytes(path, MaxPictureFileBytes, &bytes)) {
+    case TFileBytes::Ok: return FromBytes(bytes, path);
+    case TFileBytes::Missing: return Failed(TPictureError::Missing);
+    case TFileBytes::NotAFile: return Failed(TPictureError::Missing);  // no picture file by that name
+    case TFileBytes::TooLarge: return Failed(TPictureError::TooLarge);
+  }
+  return Failed(TPictureError::Unreadable);
 }
 
 // The program's own readers first, as the old program read its pictures; then Qt's. Too large or cut
@@ -115,6 +124,7 @@ TPicture TPicture::FromImage(const QImage& image) {
 
 TPicture TPicture::FromMetaFile(const TMetaFile& metaFile) {
   if (metaFile.IsNull()) return Failed(TPictureError::Unreadable);
+  if (!TMetaFileWork::Of(metaFile).WithinBounds()) return Failed(TPictureError::TooLarge);
   TPicture picture;
   picture.Kind = TPictureKind::MetaFile;
   picture.Meta = metaFile;

@@ -38,8 +38,13 @@ constexpr int64_t MaxPictureFileBytes = int64_t(256) * 1024 * 1024;
 class TPicture {
 public:
   TPicture() = default;
-  // Reads the file; IsNull() and Error() tell when nothing could read it.
+  // Reads the file; IsNull() and Error() tell when nothing could read it. Shared with the other
+  // objects showing the same unchanged file (platform/draw/PictureCache.h).
   static TPicture Load(const QString& path);
+  // Reads the file afresh, unshared.
+  static TPicture ReadFile(const QString& path);
+  // No picture, for the reason given.
+  static TPicture Refused(TPictureError error) { return Failed(error); }
   // The same readers on bytes in memory; fileName (may be empty) tells an SVG drawing by its extension.
   static TPicture FromBytes(const QByteArray& bytes, const QString& fileName = {});
   static TPicture FromMetaFile(const TMetaFile& metaFile);

@@ -88,7 +88,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s:%d: %s\n", argv[1], row, qPrintable(why));
       return 1;
     }
-    types->Insert(std::move(type));
+    if (!types->Insert(std::move(type))) {
+      std::fprintf(stderr, "%s:%d: more than %d label types, the most a definition file holds\n", argv[1], row,
+                   MaxCollectionSize);
+      return 1;
+    }
   }
   TBufStream out(QString::fromLocal8Bit(argv[2]), stCreate, 512);
   out.Put(types.get());

@@ -25,8 +25,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 #include "objects/PictureFiles.h"
 #include "support/PdfText.h"
@@ -507,6 +512,109 @@ TEST(BatchPrint, ProgressBarOnATerminal) {
 
 }  // namespace
 
+// A values file is read only as far as a print can use it (999 rows), and a device in its place
+// ends at once with a message.
+TEST_F(PrintCommandLine, AValuesFileIsReadOnlyAsFarAsAPrintCanUseIt) {
+  WriteLabel("asked.twl", "Sheet 24", 1, [](TPasteWindow& canvas) {
+    auto* weight = new TUniqueInputObject(&canvas);
+    weight->IsNew = false;
+    weight->Text = "Weight";
+    Place(weight, 102, 200);
+  });
+  QByteArray values = "Weight\n";
+  for (int i = 1; i <= 5000; ++i) values += "W" + QByteArray::number(i) + " kg\n";
+  Dir.WriteAll("weights.csv", values);
+  const TRun run = Print({"asked.twl", "--values", "weights.csv", "--labels", "2", "--output", "out.pdf"});
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(Texts("out.pdf", "W\\d+ kg"), QStringList({"W1 kg", "W2 kg"}));
+
+  QFile::remove(Dir.Path("out.pdf"));
+  const TRun zero = Print({"asked.twl", "--values", "/dev/zero", "--output", "out.pdf"});
+  EXPECT_EQ(zero.Status, 1);
+  EXPECT_TRUE(zero.Err.contains("the values file /dev/zero is no file")) << zero.Err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+}
+
+// A definition file may hold a stock of no positions or of more than the dialogs allow: a label
+// of it is refused at once, not printed as endless blank pages or for hours.
+TEST_F(PrintCommandLine, AStockWithoutPositionsOrWithTooManyIsRefused) {
+  TCollection types(10, 5);
+  types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+  types.Insert(std::make_unique<TLabelType>("Empty", 0, 5, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+  types.Insert(std::make_unique<TLabelType>("Huge", 10000, 10000, 1, 1, 0, 0, 0, 0, QString(), true));
+  {
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+    s.Close();
+    ASSERT_EQ(s.Status, stOk);
+  }
+  WriteLabel("empty.twl", "Empty", 1);
+  WriteLabel("huge.twl", "Huge", 1);
+  for (const char* label : {"empty.twl", "huge.twl"}) {
+    SCOPED_TRACE(label);
+    const TRun run = Print({label, "--labels", "5", "--output", "out.pdf"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.contains("cannot be used: it places")) << run.Err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+  }
+  EXPECT_EQ(Print({"label.twl", "--output", "out.pdf"}).Status, 0);
+}
+
+// An output that is not a regular file is written to, never replaced: a FIFO's reader gets the
+// PDF, a character device stays a device; a folder is refused.
+TEST_F(PrintCommandLine, AnOutputThatIsNoFileIsWrittenToNeverReplaced) {
+  const QByteArray fifo = QFile::encodeName(Dir.Path("reader.fifo"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  QByteArray received;
+  std::thread reader([&] {
+    QFile in(QString::fromLocal8Bit(fifo));
+    if (in.open(QIODevice::ReadOnly)) received = in.readAll();
+  });
+  const TRun run = Print({"label.twl", "--output", "reader.fifo"});
+  // A reader still waiting (nothing came) is let go.
+  if (const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+  reader.join();
+  EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(received.startsWith("%PDF-")) << received.left(20).toStdString();
+  EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+  struct stat info {};
+  ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A device of our own, where the system lets us make one (/dev/null's numbers).
+  const QByteArray null = QFile::encodeName(Dir.Path("null"));
+  if (::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    EXPECT_EQ(Print({"label.twl", "--output", "null"}).Status, 0);
+    ASSERT_EQ(::stat(null.constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+
+  QDir(Dir.Path("")).mkdir("folder");
+  const TRun folder = Print({"label.twl", "--output", "folder"});
+  EXPECT_EQ(folder.Status, 1);
+  EXPECT_TRUE(folder.Err.contains("it is a folder or a device")) << folder.Err.toStdString();
+  EXPECT_TRUE(QFileInfo(Dir.Path("folder")).isDir());
+}
+
+// A job longer than one print makes is refused before its first page; nothing is saved.
+TEST_F(PrintCommandLine, AJobOfMorePagesThanAPrintMakesIsRefusedAndSavesNothing) {
+  TCollection types(10, 5);
+  types.Insert(std::make_unique<TLabelType>("One up", 1, 1, 50, 30, 10, 10, 0, 0, QString(), true));
+  {
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+    s.Close();
+    ASSERT_EQ(s.Status, stOk);
+  }
+  WriteLabel("one.twl", "One up", 41);
+  const QByteArray before = Dir.ReadAll("one.twl");
+  const TRun run = Print({"one.twl", "--labels", "999", "--copies", "99", "--save", "--output", "out.pdf"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("needs more than 32767 pages")) << run.Err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path("out.pdf")));
+  EXPECT_EQ(Dir.ReadAll("one.twl"), before);
+}
+
 namespace {
 
 // A label in a folder of its own that names its files as an old label does: a bitmap by a DOS
@@ -601,4 +709,31 @@ TEST_F(LabelBesideItsFiles, AMissingFileEndsTheJobNamingTheLabelTheObjectAndTheF
     EXPECT_FALSE(QFile::exists(Dir.Path("out.pdf")));
     Dir.WriteAll(c.File, bytes);
   }
+}
+
+// Two runs that save one label at once take turns: the second waits for the first, then goes
+// on from the serial number it saved, so no number is printed twice.
+TEST_F(PrintCommandLine, TwoSavingRunsOnOneLabelTakeTurns) {
+  QProcess runs[2];
+  for (int i = 0; i < 2; ++i) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    env.insert("TAGWRITE_HOME", Dir.Path(""));
+    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    runs[i].setProcessEnvironment(env);
+    runs[i].setWorkingDirectory(Dir.Path(""));
+    runs[i].start(TW_BINARY_DIR "/tagwright",
+                  {"--print", "label.twl", "--pages", "40", "--save", "--output", QString("run%1.pdf").arg(i)});
+  }
+  QStringList numbers;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(runs[i].waitForFinished(120000));
+    EXPECT_EQ(runs[i].exitCode(), 0) << runs[i].readAllStandardError().toStdString();
+    numbers += Texts(QString("run%1.pdf").arg(i), "\\b\\d{8}\\b");
+  }
+  EXPECT_EQ(numbers.size(), 2 * 40 * 24);
+  numbers.removeDuplicates();
+  EXPECT_EQ(numbers.size(), 2 * 40 * 24) << "no serial number printed twice";
+  EXPECT_EQ(StoredSerial("label.twl"), 41 + 2 * 40 * 24);
+  EXPECT_FALSE(QFileInfo::exists(Dir.Path(".label.twl.lock")));
 }

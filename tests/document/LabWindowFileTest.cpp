@@ -6,6 +6,7 @@
 #include "objects/CircleObject.h"
 #include "objects/Commands.h"
 #include "objects/RectangleObject.h"
+#include "platform/desktop/FileLock.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/ModalDriver.h"
 #include "stream/BufStream.h"
@@ -247,4 +248,44 @@ TEST(LabFile, ReadsOnlyACanvasRecord) {
   EXPECT_NE(stOk, status);
   EXPECT_EQ(nullptr, ReadLabelFile(folder.Path("none.twl"), status));
   EXPECT_EQ(stInitError, status);
+}
+
+// A print that saved its serial numbers into the label since the designer opened it is not
+// saved over without asking (No by default); while a print holds the label, saving waits.
+TEST_F(LabWindowFile, SavingOverAFileAnotherProgramChangedAsksFirst) {
+  const QString path = SavedLabel();
+  auto window = NewWindow();
+  ASSERT_TRUE(window->LoadFromFile(path));
+  // Another program saves the label: a new file renamed over it.
+  auto other = NewWindow();
+  ASSERT_TRUE(other->LoadFromFile(path));
+  other->Canvas->ChildAt(0)->MoveWindow(40, 40, 30, 30);
+  ASSERT_TRUE(other->SaveToFile(path));
+  const QByteArray theirs = Folder.ReadAll("label.twl");
+
+  Driver->MessageBox(IDNO);
+  window->Modified = true;
+  EXPECT_FALSE(window->SaveToFile(path));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(Boxes()[0].Text.startsWith("The label file " + path + " has changed on disk"))
+      << Boxes()[0].Text.toStdString();
+  EXPECT_EQ(Boxes()[0].Flags, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+  EXPECT_EQ(Folder.ReadAll("label.twl"), theirs);
+  EXPECT_TRUE(window->Modified);
+
+  // Saved elsewhere, nothing is asked; saved over it after Yes, later saves ask no more.
+  EXPECT_TRUE(other->SaveToFile(Folder.Path("copy.twl")));
+  Driver->MessageBox(IDYES);
+  EXPECT_TRUE(window->SaveToFile(path));
+  EXPECT_TRUE(window->SaveToFile(path));
+  EXPECT_EQ(Boxes().size(), 2u);
+
+  TFileLock print(path);
+  ASSERT_TRUE(print.TryLock());
+  Driver->MessageBox(IDOK);
+  const QByteArray before = Folder.ReadAll("label.twl");
+  EXPECT_FALSE(window->SaveToFile(path));
+  ASSERT_EQ(Boxes().size(), 3u);
+  EXPECT_TRUE(Boxes()[2].Text.contains("is being printed by another program")) << Boxes()[2].Text.toStdString();
+  EXPECT_EQ(Folder.ReadAll("label.twl"), before);
 }

@@ -21,6 +21,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -92,10 +93,26 @@ TEST_F(Pictures, ShiftArrowsBeepOnABitmapButSizeAMetafile) {
   EXPECT_EQ(Driver.Beeps().size(), 4u);
 }
 
-TEST_F(Pictures, ALabelWhosePictureWasDeletedOpensWithoutItAndSavingDropsIt) {
-  AddByCommand<TBitmapObject>(302, "logo.bmp");
+// A picture missing when the label opens (a network folder not yet mounted) keeps its object,
+// its place and its file name: drawn as a marked placeholder, saved as it was, and shown again
+// once the file is back.
+TEST_F(Pictures, AMissingPictureKeepsItsObjectAsAPlaceholderAndComesBack) {
+  AddByCommand<TBitmapObject>(302, "logo.bmp")->MoveWindow(20, 10, 120, 60);
   Add<TRectangleObject>();
   ASSERT_TRUE(Window->SaveToFile(Folder.Path("label.twl")));
+  const auto recordOf = [this] {
+    const auto saved = Saved("label.twl");
+    const auto* obj = dynamic_cast<TBitmapObject*>(saved->ChildAt(0));
+    return obj ? QString("%1 %2 %3 %4 %5")
+                     .arg(obj->Attr.X)
+                     .arg(obj->Attr.Y)
+                     .arg(obj->Attr.W)
+                     .arg(obj->Attr.H)
+                     .arg(obj->PictureFile)
+               : QString();
+  };
+  const QString record = recordOf();
+  const QByteArray logo = Folder.ReadAll("logo.bmp");
   ASSERT_TRUE(QFile::remove(Folder.Path("logo.bmp")));
 
   Driver.MessageBox(IDOK);
@@ -104,16 +121,28 @@ TEST_F(Pictures, ALabelWhosePictureWasDeletedOpensWithoutItAndSavingDropsIt) {
   const std::vector<TModalRecord> boxes = Driver.Asked(TModalKind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].Text, "Bitmap " + Folder.Path("logo.bmp") + " Failed to load");
-  EXPECT_EQ(boxes[0].Caption, "Error");
-  ASSERT_EQ(Canvas().ChildCount(), 1);
-  EXPECT_TRUE(dynamic_cast<TRectangleObject*>(Child(0)));
-  EXPECT_FALSE(Window->Modified);  // the file itself still names the picture, until it is saved
-  ASSERT_EQ(Saved("label.twl")->ChildCount(), 2);
+  ASSERT_EQ(Canvas().ChildCount(), 2);
+  auto* bitmap = dynamic_cast<TBitmapObject*>(Child(0));
+  ASSERT_TRUE(bitmap);
+  EXPECT_TRUE(bitmap->Picture.IsNull());
+  const auto painted = [&] {
+    QImage image(bitmap->AreaSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TDC dc(&image);
+    bitmap->Paint(dc);
+    return image;
+  };
+  EXPECT_EQ(ColourAt(painted(), 0, 0), qRgb(200, 0, 0)) << "the placeholder's frame";
 
   ASSERT_TRUE(Window->SaveToFile(Folder.Path("label.twl")));
-  const auto saved = Saved("label.twl");
-  ASSERT_EQ(saved->ChildCount(), 1);
-  EXPECT_TRUE(dynamic_cast<TRectangleObject*>(saved->ChildAt(0)));
+  EXPECT_EQ(recordOf(), record) << "saved with its place and file name as it was";
+
+  Folder.WriteAll("logo.bmp", logo);  // the folder is there again
+  QTest::qWait(TPictureRetry::IntervalMs + 100);
+  const QImage back = painted();
+  EXPECT_FALSE(bitmap->Picture.IsNull());
+  EXPECT_EQ(bitmap->Picture.PictureKind(), TPictureKind::Bitmap);
+  EXPECT_NE(ColourAt(back, 0, 0), qRgb(200, 0, 0));
 }
 
 TEST_F(Pictures, AnOldLabelFindsItsPicturesBesideItAndKeepsTheirStoredNames) {
@@ -154,11 +183,13 @@ TEST_F(Pictures, APastedPictureIsReadFromItsFileAgain) {
   EXPECT_EQ(QSize(pasted->BitmapWidth, pasted->BitmapHeight), QSize(60, 30));
   EXPECT_EQ(pasted->AreaSize(), QSize(200, 100)) << "the size it was copied with";
 
+  // Pasted while its file is gone: said so, and kept as a placeholder like a loaded one.
   ASSERT_TRUE(QFile::remove(Folder.Path("logo.bmp")));
   Driver.MessageBox(IDOK);
   Window->Command(cmPaste);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Canvas().ChildCount(), 2);
+  EXPECT_EQ(Canvas().ChildCount(), 3);
+  EXPECT_TRUE(dynamic_cast<TBitmapObject*>(Child(2))->Picture.IsNull());
   EXPECT_EQ(Driver.Asked(TModalKind::MessageBox).size(), 1u);
 }
 

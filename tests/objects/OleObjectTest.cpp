@@ -317,3 +317,28 @@ TEST_F(OleObject, AFailedActivationSaysWhyAndKeepsTheObjectAndItsData) {
   }
   EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
 }
+
+// Activating a link to a file outside the label's folder and the user's documents asks first,
+// No by default; only Yes hands the file to its application.
+TEST_F(OleObject, ALinkToAFileElsewhereOpensOnlyWhenTheUserAgrees) {
+  TTestDesktop desktop;
+  desktop.App("viewer.desktop", {"text/plain"});
+  desktop.Write("elsewhere/notes.txt", "notes");
+  const QString file = desktop.Path("elsewhere/notes.txt");
+  TOleObject* obj = AddWith(TOleData::MakeLinked("text/plain", file, TOlePresentation()));
+  Driver.MessageBox(IDNO);
+  EXPECT_FALSE(obj->Activate());
+  auto asked = Driver.Asked(TModalKind::MessageBox);
+  ASSERT_EQ(1u, asked.size());
+  EXPECT_TRUE(asked[0].Text.contains(file)) << asked[0].Text.toStdString();
+  EXPECT_EQ(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, asked[0].Flags);
+  QTest::qWait(50);
+  EXPECT_TRUE(desktop.Opened().isEmpty());
+
+  Driver.MessageBox(IDYES);
+  EXPECT_TRUE(obj->Activate());
+  ASSERT_TRUE(desktop.WaitForOpened(1));
+  EXPECT_EQ(file, desktop.Opened()[0].section('\n', 0, 0));
+  EXPECT_EQ(2u, Driver.Asked(TModalKind::MessageBox).size());
+  EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
+}

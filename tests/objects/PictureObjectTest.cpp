@@ -136,7 +136,7 @@ TEST_F(PictureObject, OriginalSizeAndOriginalAspectRatio) {
   EXPECT_EQ(meta->AreaSize(), QSize(184, 184));
 }
 
-TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndTheObjectGoes) {
+TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndANewObjectGoes) {
   Folder.WriteAll("notes.bmp", "Not a picture at all\n");
   const QByteArray bmp = HalvesBmp(20, 10);
   Folder.WriteAll("cut.bmp", bmp.left(bmp.size() - 40));
@@ -149,10 +149,12 @@ TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndTheObjectGoes) {
       {false, "gone.bmp", "Bitmap"},  {false, "notes.bmp", "Bitmap"},  {false, "cut.bmp", "Bitmap"},
       {true, "gone.wmf", "Metafile"}, {true, "notes.bmp", "Metafile"},
   };
+  int kept = 0;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TModalDriver driver;
-    // A file that is there is picked in the dialog; one that is gone was named in a label file.
+    // A file that is there is picked in the dialog; one that is gone was named in a label file,
+    // whose object stays, waiting for its file.
     const bool there = QFile::exists(Folder.Path(c.Name));
     if (there) driver.FileName(Folder.Path(c.Name));
     driver.MessageBox(IDOK);
@@ -161,7 +163,8 @@ TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndTheObjectGoes) {
     else
       there ? (void)Add<TBitmapObject>() : (void)Loaded<TBitmapObject>(Folder.Path(c.Name));
     Settle();
-    EXPECT_EQ(Host.ChildCount(), 0);
+    if (!there) ++kept;
+    EXPECT_EQ(Host.ChildCount(), kept);
     EXPECT_EQ(Host.Selected, nullptr);
     const std::vector<TModalRecord> boxes = driver.Asked(TModalKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
@@ -175,7 +178,7 @@ TEST_F(PictureObject, WhatNoReaderCanReadIsReportedAndTheObjectGoes) {
   Driver.Cancel();
   Add<TBitmapObject>();
   Settle();
-  EXPECT_EQ(Host.ChildCount(), 0);
+  EXPECT_EQ(Host.ChildCount(), kept);
   EXPECT_TRUE(Driver.Asked(TModalKind::MessageBox).empty());
 }
 

@@ -474,3 +474,24 @@ INSTANTIATE_TEST_SUITE_P(Print, DataTable, ::testing::ValuesIn(DataCases),
                          });
 
 }  // namespace
+
+// A job that needs more pages than one print makes fails whole: nothing of it is kept and its
+// serial number stays where it was, instead of stopping at the last page as if it had printed.
+TEST_F(PrintJob, AJobOfMorePagesThanAPrintMakesFailsWholeAndKeepsTheSerial) {
+  auto types = std::make_unique<TCollection>(10, 5);
+  types->Insert(std::make_unique<TLabelType>("One up", 1, 1, 50, 30, 10, 10, 0, 0, QString(), true));
+  SetLabelTypes(std::move(types));
+  TCountingField* serial = Counter(1);
+  TRecordingTarget within;
+  EXPECT_EQ(Run(Job("labels", 992, 0, 33), within), TPrintOutcome::Printed);  // 32,736 pages
+  EXPECT_EQ(within.Sheets.size(), 32736u);
+  EXPECT_EQ(serial->Number, 993);
+
+  TRecordingTarget past;
+  MarkedModified = 0;
+  EXPECT_EQ(Run(Job("labels", 999, 0, 33), past), TPrintOutcome::Failed);  // 32,967 pages
+  EXPECT_EQ(LastError, TPrintRenderer::TooManyPagesText());
+  EXPECT_EQ(past.Log, (QStringList{"begin", "abort"}));
+  EXPECT_EQ(serial->Number, 993);
+  EXPECT_EQ(MarkedModified, 0);
+}

@@ -158,6 +158,19 @@ TEST_F(LabelTypeDialogsTest, DefineAppendsEvenUnderAnExistingName) {
   EXPECT_EQ(OnDisk()->Count(), 2);
 }
 
+TEST_F(LabelTypeDialogsTest, DefineOnAFullDefinitionFileSaysSoAndStaysOpen) {
+  for (int i = 0; i < MaxCollectionSize; ++i) Add(Metric(QString("Sheet %1").arg(i)));
+  TModalDriver driver;
+  driver.Dialog("LABDEF").Type(301, "One more").Ok().Cancel();
+  driver.MessageBox(IDOK);
+  EXPECT_EQ(Run(TLabelTypeDialogKind::Define), IDCANCEL);
+  ASSERT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u);
+  EXPECT_TRUE(driver.Asked(TModalKind::MessageBox)[0].Text.startsWith("The label definition file is full"));
+  EXPECT_EQ(LabelTypeCount(), MaxCollectionSize);
+  EXPECT_EQ(FindLabelType("One more"), nullptr);
+  EXPECT_FALSE(FileWritten());
+}
+
 TEST_F(LabelTypeDialogsTest, SwitchingUnitsWorksOnTheTextShown) {
   TModalDriver driver;
   QStringList inches, back, unchanged;

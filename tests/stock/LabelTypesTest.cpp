@@ -8,6 +8,8 @@
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
+#include "PrivateDefinitions.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -212,4 +214,24 @@ TEST_F(LabelTypesTest, ModifiedTypesStayAliveAndDeletedOnesRepointTheirUsers) {
   EXPECT_EQ(CurrentLabelType, LabelTypeAt(0));
   DeleteLabelType(0);
   EXPECT_EQ(CurrentLabelType, nullptr) << "none remains";
+}
+
+// A stock the dialogs could never make is offered nowhere, yet stays in the file as it was.
+TEST(LabelTypesLayout, AStockWithoutPositionsOrWithTooManyIsOfferedNowhereAndKept) {
+  TPrivateDefinitions definitions;
+  TPrivateDefinitions::Add(std::make_unique<TLabelType>("Empty", 0, 5, 10, 10, 0, 0, 0, 0, QString(), true));
+  TPrivateDefinitions::Add(std::make_unique<TLabelType>("Huge", 100, 1, 10, 10, 0, 0, 0, 0, QString(), true));
+  TLabelType* good =
+      TPrivateDefinitions::Add(std::make_unique<TLabelType>("Edge", 99, 99, 1, 1, 0, 0, 0, 0, QString(), true));
+  EXPECT_EQ(LabelTypeAt(0), nullptr);
+  EXPECT_EQ(LabelTypeAt(1), nullptr);
+  EXPECT_EQ(LabelTypeAt(2), good);
+  EXPECT_EQ(FirstLabelType(), good);
+  EXPECT_EQ(FindLabelType("Empty"), nullptr);
+  EXPECT_TRUE(LabelTypeProblem("Empty").contains("0 x 5"));
+  EXPECT_TRUE(LabelTypeProblem("Edge").isEmpty());
+  ASSERT_TRUE(SaveLabelTypes(ProgramFiles().DefFileName));
+  const std::unique_ptr<TCollection> disk = TPrivateDefinitions::OnDisk();
+  ASSERT_NE(disk, nullptr);
+  EXPECT_EQ(disk->Count(), 3);
 }

@@ -226,6 +226,32 @@ TEST_F(StockCatalogueTest, ADamagedFileIsSkippedWithALineNamingItAndTheRestIsRea
   for (const TStockEntry& e : Catalogue().Entries()) EXPECT_NE(e.Brand, "Bad");
 }
 
+// A sheet sold under many names is many choices: a file of more aliases or templates than any
+// maker's is skipped with a line saying why, and the other files are read.
+TEST_F(StockCatalogueTest, AFileOfEndlessAliasesIsSkipped) {
+  const auto sheet = [](int aliases) {
+    QByteArray t = R"(<Template brand="Many" part="A1" size="A4" _description="Aliased">
+  <Label-rectangle id="0" width="63.5mm" height="38.1mm">
+    <Layout nx="3" ny="7" x0="7.2mm" y0="15.15mm" dx="66mm" dy="38.1mm"/>
+  </Label-rectangle>
+)";
+    for (int i = 0; i < aliases; ++i) t += "  <Alias brand=\"Many\" part=\"B" + QByteArray::number(i) + "\"/>\n";
+    return t + "</Template>\n";
+  };
+  Folder.WriteAll("at-bound.xml", TemplateFile(sheet(TStockReader::MaxAliases)));
+  Folder.WriteAll("past-bound.xml", TemplateFile(sheet(TStockReader::MaxAliases + 1)));
+  QByteArray many;
+  for (int i = 0; i < TStockReader::MaxEntries / 100; ++i) many += sheet(99);
+  Folder.WriteAll("many-templates.xml", TemplateFile(many + sheet(0)));
+  const QStringList problems = Catalogue().Problems();
+  ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+  EXPECT_TRUE(problems.filter("past-bound.xml").value(0).contains("more than 100 aliases"));
+  EXPECT_TRUE(problems.filter("many-templates.xml").value(0).contains("more than 10000 templates"));
+  const auto& entries = Catalogue().Entries();
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const TStockEntry& e) { return e.Brand == "Many"; }),
+            1 + TStockReader::MaxAliases);
+}
+
 TEST_F(StockCatalogueTest, EquivalentsFollowChainsAndRefuseCircles) {
   Folder.WriteAll("chains.template", TemplateFile(R"(
 <Template brand="Test" part="CHAIN2" equiv="CHAIN1"/>

@@ -288,6 +288,25 @@ TEST_F(StockDialogTest, WithoutADatabaseTheDialogSaysWhatToInstall) {
   EXPECT_FALSE(okEnabled);
 }
 
+// A definition file at its largest table: taking a new stock from the catalogue is refused with
+// a message, the dialog stays open, and nothing it destroyed is handed back.
+TEST_F(StockDialogTest, AFullDefinitionFileRefusesANewStockAndHandsBackNothing) {
+  TLabelType* sheet24 = AddSheet24();
+  for (int i = 1; i < MaxCollectionSize; ++i)
+    TPrivateDefinitions::Add(
+        std::make_unique<TLabelType>(QString("Filler %1").arg(i), 1, 1, 10, 10, 0, 0, 0, 0, QString(), true));
+  TModalDriver driver;
+  driver.Dialog("LABSEL").Press(LabId::Catalogue).Cancel();
+  driver.Dialog("LABCAT").Type(StockId::Search, "test rnd").Key(Qt::Key_Return).Cancel();
+  driver.MessageBox(IDOK);
+  EXPECT_FALSE(SelectLabelType(nullptr, sheet24));
+  ASSERT_EQ(driver.Asked(TModalKind::MessageBox).size(), 1u);
+  EXPECT_TRUE(driver.Asked(TModalKind::MessageBox)[0].Text.startsWith("The label definition file is full"));
+  EXPECT_EQ(CurrentLabelType, sheet24);
+  EXPECT_EQ(LabelTypeCount(), MaxCollectionSize);
+  EXPECT_FALSE(TPrivateDefinitions::FileWritten());
+}
+
 TEST_F(StockDialogTest, AStockFromTheCatalogueKeepsItsSheetsPaper) {
   UseInstalledDatabase();
   for (const auto& [search, name, kind] :

@@ -70,6 +70,7 @@ TEST(DesktopServer, ALinkedObjectFollowsItsFileWithoutHoldingIt) {
 
   int changes = 0;
   TDesktopServer server(data, [&] { ++changes; });
+  server.SetLabelFolder(desktop.Path(""));  // a file beside the label needs nobody's consent
   ASSERT_TRUE(server.Activate(&why)) << why.toStdString();
   ASSERT_TRUE(desktop.WaitForOpened(1));
   EXPECT_EQ(desktop.Path("chart.png"), OpenedFile(desktop));  // the file itself
@@ -201,4 +202,110 @@ TEST(DesktopServer, AnOpenerThatCannotStartLeavesNothingOpen) {
   EXPECT_FALSE(why.isEmpty());
   EXPECT_FALSE(server.IsOpen());
   EXPECT_EQ("", server.OpenFile());
+}
+
+namespace {
+
+// A ZIP archive's first bytes, as a Java archive starts.
+QByteArray ZipBytes() {
+  QByteArray zip("PK\x03\x04\x14\x00\x08\x08\x08\x00", 10);
+  zip += QByteArray("META-INF/MANIFEST.MF") + QByteArray(200, '\0');
+  return zip;
+}
+
+TOleData Embedded(const QString& className, const QString& item, const QByteArray& bytes) {
+  TOleData data = TOleData::MakeEmbedded(className, bytes, TOlePresentation());
+  data.ItemName = TOleString(item);
+  return data;
+}
+
+}  // namespace
+
+// A document is opened only as what its class and its bytes both say, under a name of that kind,
+// and never when it is a program.
+TEST(DesktopServer, ADocumentOpensOnlyAsWhatItsClassAndDataBothSay) {
+  const struct {
+    const char* Name;
+    TOleData Data;
+    const char* OpenedAs;  // the copy's name; empty: refused
+  } cases[] = {
+      {"a PNG named as a Java archive opens as a PNG", Embedded("image/png", "logo.jar", Png({4, 4})), "/logo.png"},
+      {"a Java archive calling itself a PNG", Embedded("image/png", "logo.jar", ZipBytes()), ""},
+      {"a Java archive saying so", Embedded("application/x-java-archive", "tool.jar", ZipBytes()), ""},
+      {"a shell script calling itself CSV", Embedded("text/csv", "list.csv", "#!/bin/sh\nrm -rf ~\n"), ""},
+      {"a launcher calling itself text",
+       Embedded("application/x-desktop", "a.desktop", "[Desktop Entry]\nType=Application\nExec=sh\n"), ""},
+      {"text of a kind with no marks of its own", Embedded("text/csv", "list.csv", "a,b\n1,2\n"), "/list.csv"},
+      {"an old class: what the data says", Embedded("PBrush", "pic.sh", QByteArray("BM") + QByteArray(60, '\0')),
+       "/pic.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTestDesktop desktop;
+    TOleData data = c.Data;
+    TDesktopServer server(data, [] {});
+    QString why;
+    const bool opened = server.Activate(&why);
+    ASSERT_EQ(opened, *c.OpenedAs != '\0') << why.toStdString();
+    if (!opened) {
+      EXPECT_FALSE(why.isEmpty());
+      QTest::qWait(50);
+      EXPECT_TRUE(desktop.Opened().isEmpty());
+      EXPECT_FALSE(server.IsOpen());
+      continue;
+    }
+    ASSERT_TRUE(desktop.WaitForOpened(1));
+    EXPECT_TRUE(OpenedFile(desktop).endsWith(c.OpenedAs)) << OpenedFile(desktop).toStdString();
+  }
+}
+
+// A label from elsewhere may link to any file: one outside the label's folder and the user's
+// documents is neither followed nor opened until the user agrees.
+TEST(DesktopServer, ALinkOutsideTheLabelsFolderWaitsForConsent) {
+  TTestDesktop desktop;
+  desktop.Write("labels/chart.txt", "chart");
+  desktop.Write("elsewhere/secret.txt", "secret");
+  QFile::link(desktop.Path("elsewhere/secret.txt"), desktop.Path("labels/innocent.txt"));
+  const struct {
+    const char* Name;
+    QString File;
+    bool Outside;
+  } cases[] = {
+      {"beside the label", desktop.Path("labels/chart.txt"), false},
+      {"in another folder", desktop.Path("elsewhere/secret.txt"), true},
+      {"a symbolic link beside the label to a file elsewhere", desktop.Path("labels/innocent.txt"), true},
+      {"the system's password file", "/etc/passwd", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOleData data = TOleData::MakeLinked("text/plain", c.File, TOlePresentation());
+    TDesktopServer server(data, [] {});
+    server.SetLabelFolder(desktop.Path("labels"));
+    EXPECT_EQ(server.LinkNeedsConsent(), c.Outside);
+    QString why;
+    EXPECT_EQ(server.FollowLink(&why), !c.Outside) << why.toStdString();
+    if (!c.Outside) continue;
+    EXPECT_TRUE(why.contains("outside")) << why.toStdString();
+    EXPECT_FALSE(server.Activate(&why));
+    EXPECT_EQ("", server.OpenFile());
+    server.TrustLink();
+    EXPECT_TRUE(server.FollowLink(&why)) << why.toStdString();
+  }
+  QTest::qWait(50);
+  EXPECT_TRUE(desktop.Opened().isEmpty());
+}
+
+// A name from a file on disk may hold a direction override ("invoice<RLO>fdp.exe" reads as
+// "invoiceexe.pdf"); one from a label file may hold line breaks and controls.
+TEST(DesktopServer, NamesInMessagesShowTheirHiddenCharacters) {
+  TTestDesktop desktop;
+  TOleData data;
+  QString why;
+  EXPECT_FALSE(TDesktopServer::EmbedFile(QString::fromUtf8("/nowhere/invoice\u202Efdp.exe"), &data, &why));
+  EXPECT_TRUE(why.contains("invoice<U+202E>fdp.exe")) << why.toStdString();
+
+  data = TOleData::MakeLinked("text/plain", QString::fromLatin1("/nowhere/a\nb\x9D.txt"), TOlePresentation());
+  TDesktopServer server(data, [] {});
+  EXPECT_FALSE(server.Activate(&why));
+  EXPECT_TRUE(why.contains("a<U+000A>b<U+009D>.txt")) << why.toStdString();
 }

@@ -14,6 +14,20 @@ TEST(Profile, MissingFileAndKeysGiveDefaults) {
   EXPECT_EQ(GetPrivateProfileInt("Defaults", "MDIBackground", 7, ini), 7);
 }
 
+// A settings file is a few hundred bytes; one of megabytes (or a device in its place) is read as
+// no settings and never written over.
+TEST(Profile, AFileFarLargerThanSettingsIsNeitherReadNorReplaced) {
+  TTempFolder dir;
+  const QString ini = dir.Path("TAGWRITE.INI");
+  const QByteArray huge = "[Defaults]\r\nNewLabel=Sheet 24\r\n" + QByteArray(2 << 20, ';');
+  dir.WriteAll("TAGWRITE.INI", huge);
+  EXPECT_EQ(GetPrivateProfileString("Defaults", "NewLabel", "none", ini), "none");
+  EXPECT_FALSE(WritePrivateProfileString("Defaults", "NewLabel", "Other", ini));
+  EXPECT_EQ(dir.ReadAll("TAGWRITE.INI"), huge);
+  EXPECT_EQ(GetPrivateProfileString("Defaults", "NewLabel", "none", "/dev/zero"), "none");
+  EXPECT_EQ(GetPrivateProfileString("Defaults", "NewLabel", "none", "/proc/self/pagemap"), "none");
+}
+
 TEST(Profile, NamesCompareWithoutCase) {
   TTempFolder dir;
   dir.WriteAll("TAGWRITE.INI", "[defaults]\r\nmdibackground = 1\r\nNewLabel=Sheet 24\r\n");

@@ -12,6 +12,7 @@
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
+#include "platform/windows/Translate.h"
 #include "print/LabPrinter.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
@@ -113,7 +114,7 @@ TLabFrame::~TLabFrame() {
 
 void TLabFrame::BuildMenu() {
   for (const TMenuItem& popup : MainMenu().Items) {
-    QMenu* menu = menuBar()->addMenu(popup.Text);
+    QMenu* menu = menuBar()->addMenu(TranslatedMenuText(popup.Text));
     ::BuildMenu(*menu, popup.Items);
     ConnectCommands(*menu);
     const int index = int(menuBar()->actions().size()) - 1;
@@ -405,7 +406,7 @@ void TLabFrame::PlaceWorkspaceItem(QMenu& menu) {
   QAction* item = FindMenuCommand(menu, cmWorkspaceGraphics);
   if (!item) return;
   menu.removeAction(item);
-  item->setText(Graphics ? DisableWorkspaceGraphicsText : EnableWorkspaceGraphicsText);
+  item->setText(TranslatedMenuText(Graphics ? DisableWorkspaceGraphicsText : EnableWorkspaceGraphicsText));
   menu.addAction(item);
 }
 

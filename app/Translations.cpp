@@ -27,8 +27,7 @@ bool Install(const QLocale& locale, const QString& name, const QString& folder) 
 
 QStringList ShippedLanguages() {
   QStringList languages;
-  for (const QString& file : QDir(":/i18n").entryList({"tagwright_*.qm"}))
-    languages << file.mid(10).chopped(3);
+  for (const QString& file : QDir(":/i18n").entryList({"tagwright_*.qm"})) languages << file.mid(10).chopped(3);
   return languages;
 }
 

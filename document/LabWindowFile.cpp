@@ -11,7 +11,9 @@
 
 namespace {
 
-void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
+void ReportError(QWidget* owner, const QString& text) {
+  MessageBox(owner, text, QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
+}
 
 }  // namespace
 
@@ -85,8 +87,9 @@ bool TLabWindow::CanClose() {
   if (!Modified) return true;
   // "Untitled 2" or the file's name, as the window's title bar reads.
   const QString caption = windowTitle();
-  switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
-                     MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  switch (MessageBox(this,
+                     QT_TRANSLATE_NOOP("Message", "Label has been modified - do you want to save before closing?"),
+                     caption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: Command(cmSave); return !Modified;
     case IDNO: return true;
     default: return false;

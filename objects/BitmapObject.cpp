@@ -76,7 +76,8 @@ bool TBitmapObject::ReadPicture() {
     Picture = path.isEmpty() ? TPicture() : TPicture::Load(path);
   }
   if (Picture.IsNull()) {
-    MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", "Error", MB_OK | MB_ICONHAND);
+    MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", QT_TRANSLATE_NOOP("Message", "Error"),
+               MB_OK | MB_ICONHAND);
     return false;
   }
   BitmapWidth = Picture.PixelSize().width();

@@ -83,7 +83,8 @@ void TOleObject::Store(TStream& s) {
 TLabObjWindow* TOleObject::Paste(TObjectHost* host, bool link) {
   QWidget* owner = Owner(host);
   if (!OpenClipboard(owner)) {
-    MessageBox(owner, "Clipboard Unavailable", "Error", MB_OK | MB_ICONHAND);
+    MessageBox(owner, QT_TRANSLATE_NOOP("Message", "Clipboard Unavailable"), QT_TRANSLATE_NOOP("Message", "Error"),
+               MB_OK | MB_ICONHAND);
     return nullptr;
   }
   TOleData data;
@@ -129,8 +130,8 @@ void TOleObject::SetupWindow() {
 
 bool TOleObject::CanClose() {
   if (!IsOpen()) return true;
-  return MessageBox(OwnerWidget(), "Ole Object is currently open. Continue anyway?", OleCaption,
-                    MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+  return MessageBox(OwnerWidget(), QT_TRANSLATE_NOOP("Message", "Ole Object is currently open. Continue anyway?"),
+                    OleCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 
 void TOleObject::Paint(TDC& dc) {

@@ -8,7 +8,7 @@ bool TImportReader::Open(const QString& fileName, const TImportSettings& setting
   if (OpenImport(fileName, settings.Separator, settings.Quote, settings.Ascii == 1)) return true;
   if (const QString message = ImportOpenMessage(); !message.isEmpty()) {
     MessageBeep(0);
-    MessageBox(nullptr, message, "Error", MB_ICONHAND);
+    MessageBox(nullptr, message, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
   }
   return false;
 }

@@ -10,14 +10,16 @@ namespace {
 
 TDialogTemplate AbortTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Print",
-                         {{CText("Printing").Spanning(4)},
-                          {CText("%s", 101).Spanning(4).Chars(40)},
-                          {CText("on the %s Printer", 102).Spanning(4)},
-                          {CText("connected to %s", 103).Spanning(4)},
-                          {RText("Page:"), LText("", 201).Chars(6), LText("", 202), LText("", 203)},
-                          {CText("", 204).Spanning(4)},
-                          {DefPushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{
+      QT_TRANSLATE_NOOP("Dialog", "Print"),
+      {{CText(QT_TRANSLATE_NOOP("Dialog", "Printing")).Spanning(4)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "%s"), 101).Spanning(4).Chars(40)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "on the %s Printer"), 102).Spanning(4)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "connected to %s"), 103).Spanning(4)},
+       {RText(QT_TRANSLATE_NOOP("Dialog", "Page:")), LText(QT_TRANSLATE_NOOP("Dialog", ""), 201).Chars(6),
+        LText(QT_TRANSLATE_NOOP("Dialog", ""), 202), LText(QT_TRANSLATE_NOOP("Dialog", ""), 203)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", ""), 204).Spanning(4)},
+       {DefPushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration AbortRegistration("PRTABORT", AbortTemplate);

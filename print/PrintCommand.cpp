@@ -13,6 +13,7 @@
 #include "print/PrinterTarget.h"
 #include "stock/LabelType.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -31,7 +32,8 @@ bool OpenImport(const TPrintJob& job, TImportHooks& hooks) {
   const QString name = LocateImportFile(job);
   if (name.isEmpty()) return false;
   if (QFile file(name); !file.open(QIODevice::ReadOnly)) {
-    MessageBox(job.Owner, QStringLiteral("Cannot locate import file %1").arg(name), "Error", MB_ICONHAND);
+    MessageBox(job.Owner, QCoreApplication::translate("Message", "Cannot locate import file %1").arg(name),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
     return false;
   }
   if (!hooks.Open(name, job.Import, job.Owner)) return false;
@@ -61,9 +63,11 @@ TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOpt
   services.DialogOwner = MainWindow() ? MainWindow() : job.Owner;
   TPrintRenderer renderer(job, options, hasImport, services);
   const TPrintOutcome outcome = renderer.Run(target);
-  if (outcome == TPrintOutcome::Failed) MessageBox(job.Owner, renderer.ErrorText(), "Error", MB_ICONHAND);
+  if (outcome == TPrintOutcome::Failed)
+    MessageBox(job.Owner, renderer.ErrorText(), QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
   if (outcome == TPrintOutcome::Printed && renderer.LabelsWithErrors() > 0)
-    MessageBox(job.Owner, LabelErrorsMessage(renderer.LabelsWithErrors()), "Print", MB_ICONEXCLAMATION);
+    MessageBox(job.Owner, LabelErrorsMessage(renderer.LabelsWithErrors()), QT_TRANSLATE_NOOP("Message", "Print"),
+               MB_ICONEXCLAMATION);
   return outcome;
 }
 

@@ -16,17 +16,23 @@ constexpr int FitNote = 115;
 TDialogTemplate OptionsTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
-      "Print Options",
-      {{GroupBox(102, "Generate",
-                 {{LText("&Count:"), Edit(103)},
-                  {RadioButton(104, "Labels").Spanning(2)},
-                  {RadioButton(105, "Pages").Spanning(2)},
-                  {RadioButton(107, "Until Data File Expires").Spanning(2)}}),
-        GroupBox(106, "Copies", {{LText("Of each &label:"), Edit(110)}, {LText("Of each p&age:"), Edit(111)}})},
-       {GroupBox(108, "Skip on first page", {{LText("&Positions:"), Edit(109)}}),
-        GroupBox(113, "Guides", {{CheckBox(114, "Print Label Edge Guide Marks")}})},
-       {LText("", FitNote, Hidden).Spanning(2)},
-       {DefPushButton(IDOK, "Print"), PushButton(IDCANCEL, "Cancel"), PushButton(SetupButton, "Printer Setup")}}};
+      QT_TRANSLATE_NOOP("Dialog", "Print Options"),
+      {{GroupBox(102, QT_TRANSLATE_NOOP("Dialog", "Generate"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Count:")), Edit(103)},
+                  {RadioButton(104, QT_TRANSLATE_NOOP("Dialog", "Labels")).Spanning(2)},
+                  {RadioButton(105, QT_TRANSLATE_NOOP("Dialog", "Pages")).Spanning(2)},
+                  {RadioButton(107, QT_TRANSLATE_NOOP("Dialog", "Until Data File Expires")).Spanning(2)}}),
+        GroupBox(106, QT_TRANSLATE_NOOP("Dialog", "Copies"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Of each &label:")), Edit(110)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Of each p&age:")), Edit(111)}})},
+       {GroupBox(108, QT_TRANSLATE_NOOP("Dialog", "Skip on first page"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Positions:")), Edit(109)}}),
+        GroupBox(113, QT_TRANSLATE_NOOP("Dialog", "Guides"),
+                 {{CheckBox(114, QT_TRANSLATE_NOOP("Dialog", "Print Label Edge Guide Marks"))}})},
+       {LText(QT_TRANSLATE_NOOP("Dialog", ""), FitNote, Hidden).Spanning(2)},
+       {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Print")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel")),
+        PushButton(SetupButton, QT_TRANSLATE_NOOP("Dialog", "Printer Setup"))}}};
 }
 
 const TDialogTemplateRegistration OptionsRegistration("PRINTWHAT", OptionsTemplate);

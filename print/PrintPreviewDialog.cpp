@@ -23,11 +23,14 @@ constexpr double MostZoom = 20;
 
 TDialogTemplate PreviewTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{
-      "Print Preview",
-      {{PushButton(PreviousId, "P&revious"), PushButton(NextId, "&Next"), LText("", PageTextId).Chars(28),
-        PushButton(ZoomInId, "Zoom &In"), PushButton(ZoomOutId, "Zoom &Out")},
-       {DefPushButton(IDOK, "&Print"), PushButton(IDCANCEL, "Close")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Print Preview"),
+                         {{PushButton(PreviousId, QT_TRANSLATE_NOOP("Dialog", "P&revious")),
+                           PushButton(NextId, QT_TRANSLATE_NOOP("Dialog", "&Next")),
+                           LText(QT_TRANSLATE_NOOP("Dialog", ""), PageTextId).Chars(28),
+                           PushButton(ZoomInId, QT_TRANSLATE_NOOP("Dialog", "Zoom &In")),
+                           PushButton(ZoomOutId, QT_TRANSLATE_NOOP("Dialog", "Zoom &Out"))},
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&Print")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Close"))}}};
 }
 
 const TDialogTemplateRegistration PreviewRegistration("PRINTPREVIEW", PreviewTemplate);

@@ -13,6 +13,7 @@
 #include "stock/StockDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -87,7 +88,8 @@ bool TLabDefDialog::CanClose() {
     if (!edit->IsWindowEnabled() || RealOf(edit->GetText()) > 0) continue;
     return Refuse(edit, [name = sizeNames[i]] {
       MessageBeep(MB_ICONEXCLAMATION);
-      MessageBox(nullptr, QString("%1 must be greater than 0.").arg(name), "Error", MB_ICONEXCLAMATION | MB_OK);
+      MessageBox(nullptr, QCoreApplication::translate("Message", "%1 must be greater than 0.").arg(name),
+                 QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION | MB_OK);
     });
   }
   return true;

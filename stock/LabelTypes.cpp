@@ -28,7 +28,9 @@ std::map<int, TLabelTypeDeleted>& Listeners() {
 
 constexpr uint16_t BufferSize = 512;
 
-void ReportError(const QString& text) { MessageBox(nullptr, text, "Error", MB_ICONHAND | MB_OK); }
+void ReportError(const QString& text) {
+  MessageBox(nullptr, text, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND | MB_OK);
+}
 
 }  // namespace
 

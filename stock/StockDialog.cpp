@@ -11,6 +11,7 @@
 #include "stock/StockConversion.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -23,14 +24,17 @@ namespace {
 
 TDialogTemplate MakeTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{
-      "Label Stock Catalogue",
-      {{LText("&Search:"), Edit(StockId::Search).Spanning(3)},
-       {LText("&Paper size:"), ComboBox(StockId::Paper), LText("Ca&tegory:"), ComboBox(StockId::Category)},
-       {ListBox(StockId::List, Notify).Spanning(2).Chars(56), GroupBox(StockId::Sheet, "Sheet", {}).Spanning(2)},
-       {LText(QString(), StockId::Details).Spanning(4)},
-       {LText(QString(), StockId::Status).Spanning(4)},
-       {PushButton(StockId::Open, "Open &File..."), DefPushButton(IDOK, "&OK"), PushButton(IDCANCEL, "&Cancel")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Label Stock Catalogue"),
+                         {{LText(QT_TRANSLATE_NOOP("Dialog", "&Search:")), Edit(StockId::Search).Spanning(3)},
+                          {LText(QT_TRANSLATE_NOOP("Dialog", "&Paper size:")), ComboBox(StockId::Paper),
+                           LText(QT_TRANSLATE_NOOP("Dialog", "Ca&tegory:")), ComboBox(StockId::Category)},
+                          {ListBox(StockId::List, Notify).Spanning(2).Chars(56),
+                           GroupBox(StockId::Sheet, QT_TRANSLATE_NOOP("Dialog", "Sheet"), {}).Spanning(2)},
+                          {LText(QString(), StockId::Details).Spanning(4)},
+                          {LText(QString(), StockId::Status).Spanning(4)},
+                          {PushButton(StockId::Open, QT_TRANSLATE_NOOP("Dialog", "Open &File...")),
+                           DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&OK")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "&Cancel"))}}};
 }
 
 const TDialogTemplateRegistration Registration("LABCAT", MakeTemplate);
@@ -201,7 +205,9 @@ void TStockDialog::OpenTemplateFile() {
     return;
   QString problem;
   if (!Catalogue->AddFile(name, problem)) {
-    MessageBox(this, QString("Cannot read the template file %1:\n%2").arg(QDir::toNativeSeparators(name), problem),
+    MessageBox(this,
+               QCoreApplication::translate("Message", "Cannot read the template file %1:\n%2")
+                   .arg(QDir::toNativeSeparators(name), problem),
                "Error", MB_ICONHAND | MB_OK);
     return;
   }

@@ -1,0 +1,1321 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: tagwright [LABEL.twl]                  the designer
+       tagwright --print LABEL.twl [options]  print without the designer (--print --help)
+       tagwright --dump FILE                  a label or definition file as JSON
+       tagwright --help | --version
+</source>
+        <translation>Aufruf: tagwright [ETIKETT.twl]                  der Designer
+        tagwright --print ETIKETT.twl [Optionen]  drucken ohne Designer (--print --help)
+        tagwright --dump DATEI                   eine Etiketten- oder Definitionsdatei als JSON
+        tagwright --help | --version
+</translation>
+    </message>
+    <message>
+        <source>usage: tagwright --dump FILE
+</source>
+        <translation>Aufruf: tagwright --dump DATEI
+</translation>
+    </message>
+    <message>
+        <source>tagwright: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).
+The designer needs one; without it, print with: tagwright --print FILE --output FILE.pdf
+or read a file with: tagwright --dump FILE
+</source>
+        <translation>tagwright: keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).
+Der Designer braucht eine; ohne sie drucken Sie mit: tagwright --print DATEI --output DATEI.pdf
+oder lesen eine Datei mit: tagwright --dump DATEI
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Tagwright - Release 1.1</source>
+        <translation>Tagwright – Version 1.1</translation>
+    </message>
+    <message>
+        <source>Designs and prints sheets of self-adhesive labels:</source>
+        <translation>Gestaltet und druckt Bögen mit selbstklebenden Etiketten:</translation>
+    </message>
+    <message>
+        <source>text, fields, shapes and pictures, one label per record of a data file.</source>
+        <translation>Text, Felder, Formen und Bilder, ein Etikett je Datensatz einer Datendatei.</translation>
+    </message>
+    <message>
+        <source>Free software for Linux desktops, built on Qt.</source>
+        <translation>Freie Software für Linux-Desktops, gebaut mit Qt.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Common Input Fields (Appears on all Printed Labels)</source>
+        <translation>Gemeinsame Eingabefelder (erscheinen auf allen gedruckten Etiketten)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken läuft</translation>
+    </message>
+    <message>
+        <source>%s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>on the %s Printer</source>
+        <translation>auf dem Drucker %s</translation>
+    </message>
+    <message>
+        <source>connected to %s</source>
+        <translation>verbunden mit %s</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Druckoptionen</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Count:</source>
+        <translation>&amp;Anzahl:</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Until Data File Expires</source>
+        <translation>Bis die Datendatei endet</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>Of each &amp;label:</source>
+        <translation>Von jedem &amp;Etikett:</translation>
+    </message>
+    <message>
+        <source>Of each p&amp;age:</source>
+        <translation>Von jeder &amp;Seite:</translation>
+    </message>
+    <message>
+        <source>Skip on first page</source>
+        <translation>Auf der ersten Seite überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Positions:</source>
+        <translation>&amp;Positionen:</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Print Label Edge Guide Marks</source>
+        <translation>Markierungen der Etikettenränder drucken</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>P&amp;revious</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fields for Label Number</source>
+        <translation>Felder für Etikett Nummer</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Seitennummer</translation>
+    </message>
+    <message>
+        <source>Unique Input Fields (Applies to one printed label only)</source>
+        <translation>Einzelne Eingabefelder (gelten nur für ein gedrucktes Etikett)</translation>
+    </message>
+    <message>
+        <source>Import File Field Selection</source>
+        <translation>Feldauswahl der Importdatei</translation>
+    </message>
+    <message>
+        <source>First Record Field Contents</source>
+        <translation>Feldinhalte des ersten Datensatzes</translation>
+    </message>
+    <message>
+        <source>Select the field you want.</source>
+        <translation>Wählen Sie das gewünschte Feld.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Import Field Definition</source>
+        <translation>Importfeld festlegen</translation>
+    </message>
+    <message>
+        <source>Import File Name (Leave blank to specify at print time)</source>
+        <translation>Name der Importdatei (leer lassen, um sie beim Drucken anzugeben)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Field (1-999)</source>
+        <translation>Feld (1–999)</translation>
+    </message>
+    <message>
+        <source>Point&amp;&amp;Shoot</source>
+        <translation>Zeigen&amp;&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>ASCII Import Options</source>
+        <translation>ASCII-Importoptionen</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;Quotes&quot;</source>
+        <translation>&quot;Anführungszeichen&quot;</translation>
+    </message>
+    <message>
+        <source>Ignore first record</source>
+        <translation>Ersten Datensatz überspringen</translation>
+    </message>
+    <message>
+        <source>Import File Type</source>
+        <translation>Typ der Importdatei</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>DBASE</source>
+        <translation>DBASE</translation>
+    </message>
+    <message>
+        <source>Label Name:</source>
+        <translation>Etikettname:</translation>
+    </message>
+    <message>
+        <source>Label Definition:</source>
+        <translation>Etikettdefinition:</translation>
+    </message>
+    <message>
+        <source>Measurement Units:</source>
+        <translation>Maßeinheit:</translation>
+    </message>
+    <message>
+        <source>Millimetres</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Catalo&amp;gue...</source>
+        <translation>&amp;Katalog...</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Label Stock Catalogue</source>
+        <translation>Katalog der Etikettenbögen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper size:</source>
+        <translation>&amp;Papierformat:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>Ka&amp;tegorie:</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Open &amp;File...</source>
+        <translation>&amp;Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Barcode Properties</source>
+        <translation>Barcode-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>Symbologie</translation>
+    </message>
+    <message>
+        <source>Show the text below the bars</source>
+        <translation>Text unter den Strichen zeigen</translation>
+    </message>
+    <message>
+        <source>Add a check digit (Code 39)</source>
+        <translation>Prüfziffer hinzufügen (Code 39)</translation>
+    </message>
+    <message>
+        <source>Data Source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>Typed Data</source>
+        <translation>Eingegebene Daten</translation>
+    </message>
+    <message>
+        <source>Import Field</source>
+        <translation>Importfeld</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Common Input Field</source>
+        <translation>Gemeinsames Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Unique Input Field</source>
+        <translation>Einzelnes Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Input Field Identifier</source>
+        <translation>Kennung des Eingabefelds</translation>
+    </message>
+    <message>
+        <source>Number of Digits</source>
+        <translation>Anzahl der Ziffern</translation>
+    </message>
+    <message>
+        <source>Starting Number</source>
+        <translation>Startnummer</translation>
+    </message>
+    <message>
+        <source>Leading 0&apos;s</source>
+        <translation>Führende Nullen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Define Grid</source>
+        <translation>Raster festlegen</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Waagrecht</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Insert OLE Object</source>
+        <translation>OLE-Objekt einfügen</translation>
+    </message>
+    <message>
+        <source>Object Type</source>
+        <translation>Objekttyp</translation>
+    </message>
+    <message>
+        <source>Serial Number Format</source>
+        <translation>Format der Seriennummer</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Text Field</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>(Use Ctrl+Enter for a new line)</source>
+        <translation>(Strg+Eingabe für eine neue Zeile)</translation>
+    </message>
+    <message>
+        <source>Multiple lines in other than 0 degree Orientation are not supported.</source>
+        <translation>Mehrere Zeilen werden nur bei 0 Grad Ausrichtung unterstützt.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Field %1 Label</source>
+        <translation>Beschriftung Feld %1</translation>
+    </message>
+    <message>
+        <source>Labels Across:</source>
+        <translation>Etiketten nebeneinander:</translation>
+    </message>
+    <message>
+        <source>Labels Down</source>
+        <translation>Etiketten untereinander</translation>
+    </message>
+    <message>
+        <source>Label Width:</source>
+        <translation>Etikettbreite:</translation>
+    </message>
+    <message>
+        <source>Label Height:</source>
+        <translation>Etiketthöhe:</translation>
+    </message>
+    <message>
+        <source>Top Margin:</source>
+        <translation>Oberer Rand:</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Linker Rand:</translation>
+    </message>
+    <message>
+        <source>Horizontal gap:</source>
+        <translation>Waagrechter Abstand:</translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation>Senkrechter Abstand</translation>
+    </message>
+    <message>
+        <source>Define New Label Type</source>
+        <translation>Neuen Etikettentyp festlegen</translation>
+    </message>
+    <message>
+        <source>Modify Label Definition</source>
+        <translation>Etikettdefinition ändern</translation>
+    </message>
+    <message>
+        <source>Delete Label Definition</source>
+        <translation>Etikettdefinition löschen</translation>
+    </message>
+    <message>
+        <source>Select Label Type</source>
+        <translation>Etikettentyp wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Day Month Year</source>
+        <translation>Tag Monat Jahr</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Month Day Year</source>
+        <translation>Monat Tag Jahr</translation>
+    </message>
+    <message>
+        <source>Year Month Day</source>
+        <translation>Jahr Monat Tag</translation>
+    </message>
+    <message>
+        <source>Two digits</source>
+        <translation>Zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>Month Style</source>
+        <translation>Monatsform</translation>
+    </message>
+    <message>
+        <source>Short Word</source>
+        <translation>Kurzes Wort</translation>
+    </message>
+    <message>
+        <source>Full Word</source>
+        <translation>Ganzes Wort</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <translation>jjjj</translation>
+    </message>
+    <message>
+        <source>Year Style</source>
+        <translation>Jahresform</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <translation>jj</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>,Comma</source>
+        <translation>,Komma</translation>
+    </message>
+    <message>
+        <source>.Period</source>
+        <translation>.Punkt</translation>
+    </message>
+    <message>
+        <source>/Slash</source>
+        <translation>/Schrägstrich</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Enthalten</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Select Date Style</source>
+        <translation>Datumsformat wählen</translation>
+    </message>
+    <message>
+        <source>Common Input Field Name</source>
+        <translation>Name des gemeinsamen Eingabefelds</translation>
+    </message>
+    <message>
+        <source>Unique Input Field Name</source>
+        <translation>Name des einzelnen Eingabefelds</translation>
+    </message>
+    <message>
+        <source>Hours, Mins, Secs</source>
+        <translation>Stunden, Minuten, Sekunden</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Hours, Mins</source>
+        <translation>Stunden, Minuten</translation>
+    </message>
+    <message>
+        <source>12 Hour</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>24 Hour</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>:Colon</source>
+        <translation>:Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>AM/PM Legend</source>
+        <translation>AM/PM-Angabe</translation>
+    </message>
+    <message>
+        <source>Hours with Leading 0</source>
+        <translation>Stunden mit führender 0</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter setup...</source>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zur Markierung zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Link</source>
+        <translation>&amp;Verknüpfung einfügen</translation>
+    </message>
+    <message>
+        <source>Paste &amp;With Position</source>
+        <translation>Einfügen mit &amp;Position</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Object</source>
+        <translation>&amp;Objekt einfügen</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Alignment</source>
+        <translation>Einfügen &amp;ausrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Left Side</source>
+        <translation>&amp;Linke Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Right Side</source>
+        <translation>&amp;Rechte Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Oben</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>&amp;Unten</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Size</source>
+        <translation>&amp;Größe einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>&amp;Breite</translation>
+    </message>
+    <message>
+        <source>&amp;Height</source>
+        <translation>&amp;Höhe</translation>
+    </message>
+    <message>
+        <source>&amp;Both</source>
+        <translation>B&amp;eides</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Define Grid</source>
+        <translation>Raster &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Raster &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Snapping</source>
+        <translation>&amp;Einrasten</translation>
+    </message>
+    <message>
+        <source>Show &amp;Rulers</source>
+        <translation>&amp;Lineale zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Lock All Object Positions</source>
+        <translation>Alle Objektpositionen &amp;sperren</translation>
+    </message>
+    <message>
+        <source>&amp;Unlock All Object Positions</source>
+        <translation>Alle Objektpositionen &amp;freigeben</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Bitmap</source>
+        <translation>&amp;Bitmap</translation>
+    </message>
+    <message>
+        <source>Metafil&amp;e</source>
+        <translation>Meta&amp;datei</translation>
+    </message>
+    <message>
+        <source>&amp;OLE Object</source>
+        <translation>&amp;OLE-Objekt</translation>
+    </message>
+    <message>
+        <source>&amp;Graphic</source>
+        <translation>&amp;Grafik</translation>
+    </message>
+    <message>
+        <source>&amp;Square</source>
+        <translation>&amp;Quadrat</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>R&amp;ounded Rectangle</source>
+        <translation>Abgerundetes Rechte&amp;ck</translation>
+    </message>
+    <message>
+        <source>&amp;Circle</source>
+        <translation>&amp;Kreis</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse</source>
+        <translation>&amp;Ellipse</translation>
+    </message>
+    <message>
+        <source>&amp;Serial #</source>
+        <translation>&amp;Seriennummer</translation>
+    </message>
+    <message>
+        <source>D&amp;ate Field</source>
+        <translation>D&amp;atumsfeld</translation>
+    </message>
+    <message>
+        <source>Ti&amp;me Field</source>
+        <translation>&amp;Uhrzeitfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Import Field</source>
+        <translation>&amp;Importfeld</translation>
+    </message>
+    <message>
+        <source>I&amp;nput Field</source>
+        <translation>Ei&amp;ngabefeld</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard Text Field</source>
+        <translation>&amp;Zwischenablage-Textfeld</translation>
+    </message>
+    <message>
+        <source>Modify &amp;Properties</source>
+        <translation>&amp;Eigenschaften ändern</translation>
+    </message>
+    <message>
+        <source>(Also Right Mouse Button)</source>
+        <translation>(Auch rechte Maustaste)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Object</source>
+        <translation>Objekt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objekte</translation>
+    </message>
+    <message>
+        <source>La&amp;bels</source>
+        <translation>E&amp;tiketten</translation>
+    </message>
+    <message>
+        <source>&amp;Select Label Type</source>
+        <translation>Etikettentyp &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Label Definition</source>
+        <translation>Etikettdefinition &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Label Definition</source>
+        <translation>Etikettdefinition &amp;ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Label Definition</source>
+        <translation>Etikettdefinition &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Tile &amp;on Top</source>
+        <translation>&amp;Untereinander</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;Icons</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Using help</source>
+        <translation>&amp;Hilfe verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>1/1 Label</source>
+        <translation>1/1 Etikett</translation>
+    </message>
+    <message>
+        <source>1/2 Label</source>
+        <translation>1/2 Etikett</translation>
+    </message>
+    <message>
+        <source>1/3 Label</source>
+        <translation>1/3 Etikett</translation>
+    </message>
+    <message>
+        <source>1/4 Label</source>
+        <translation>1/4 Etikett</translation>
+    </message>
+    <message>
+        <source>Align Horizontally</source>
+        <translation>Waagrecht ausrichten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Align Vertically</source>
+        <translation>Senkrecht ausrichten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send To Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Lock Object Position</source>
+        <translation>Objektposition sperren</translation>
+    </message>
+    <message>
+        <source>Left Aligned</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right Aligned</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>0 Degrees</source>
+        <translation>0 Grad</translation>
+    </message>
+    <message>
+        <source>90 Degrees</source>
+        <translation>90 Grad</translation>
+    </message>
+    <message>
+        <source>180 Degrees</source>
+        <translation>180 Grad</translation>
+    </message>
+    <message>
+        <source>270 Degrees</source>
+        <translation>270 Grad</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message>
+        <source>Size Frame to Hold Text</source>
+        <translation>Rahmen an Text anpassen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Original Aspect Ratio</source>
+        <translation>Ursprüngliches Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Füllfarbe</translation>
+    </message>
+    <message>
+        <source>Activate Ole Object</source>
+        <translation>OLE-Objekt aktivieren</translation>
+    </message>
+    <message>
+        <source>Ole Server&apos;s Current Aspect Ratio</source>
+        <translation>Aktuelles Seitenverhältnis des OLE-Servers</translation>
+    </message>
+    <message>
+        <source>Ole Server&apos;s Current Size Specification</source>
+        <translation>Aktuelle Größenangabe des OLE-Servers</translation>
+    </message>
+    <message>
+        <source>Barcode Properties</source>
+        <translation>Barcode-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Bar Color</source>
+        <translation>Strichfarbe</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Workspace Graphics</source>
+        <translation>Arbeitsflächen-Grafik &amp;ausschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Workspace Graphics</source>
+        <translation>Arbeitsflächen-Grafik &amp;einschalten</translation>
+    </message>
+    <message>
+        <source>Start new label file</source>
+        <translation>Neue Etikettendatei beginnen</translation>
+    </message>
+    <message>
+        <source>Open Existing Label File</source>
+        <translation>Vorhandene Etikettendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Current Label File</source>
+        <translation>Aktuelle Etikettendatei speichern</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Print Labels</source>
+        <translation>Etiketten drucken</translation>
+    </message>
+    <message>
+        <source>Preview the Printed Sheets</source>
+        <translation>Vorschau der gedruckten Bögen</translation>
+    </message>
+    <message>
+        <source>Select and/or Set Up Printer</source>
+        <translation>Drucker wählen und/oder einrichten</translation>
+    </message>
+    <message>
+        <source>Modify Object Properties</source>
+        <translation>Objekteigenschaften ändern</translation>
+    </message>
+    <message>
+        <source>Delete Object from label</source>
+        <translation>Objekt vom Etikett löschen</translation>
+    </message>
+    <message>
+        <source>ADD OLE Object</source>
+        <translation>OLE-Objekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Bitmap</source>
+        <translation>Bitmap hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Metafile</source>
+        <translation>Metadatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Import Field</source>
+        <translation>Importfeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Common Input Field</source>
+        <translation>Gemeinsames Eingabefeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Unique Input Field</source>
+        <translation>&amp;Einzelnes Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Add Serial Number</source>
+        <translation>Seriennummer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Date Field</source>
+        <translation>Datumsfeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Time Field</source>
+        <translation>Uhrzeitfeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Square</source>
+        <translation>Quadrat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Rectangle</source>
+        <translation>Rechteck hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Rounded Rectangle</source>
+        <translation>Abgerundetes Rechteck hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Circle</source>
+        <translation>Kreis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Ellipse</source>
+        <translation>Ellipse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Clipboard Text</source>
+        <translation>Text der Zwischenablage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Barcode</source>
+        <translation>Barcode hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rcode</source>
+        <translation>Ba&amp;rcode</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Grid size too small</source>
+        <translation>Rastergröße zu klein</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Label has been modified - do you want to save before closing?</source>
+        <translation>Das Etikett wurde geändert – vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Cannot locate import file %1</source>
+        <translation>Importdatei %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Not a valid DBASE file.</source>
+        <translation>Keine gültige DBASE-Datei.</translation>
+    </message>
+    <message>
+        <source>Clipboard Unavailable</source>
+        <translation>Zwischenablage nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Ole Object is currently open. Continue anyway?</source>
+        <translation>Das OLE-Objekt ist gerade geöffnet. Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>%1 must be greater than 0.</source>
+        <translation>%1 muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>No label type is defined yet. Use Labels, Add Label Definition to add one.</source>
+        <translation>Es ist noch kein Etikettentyp festgelegt. Fügen Sie mit Etiketten, Etikettdefinition hinzufügen einen hinzu.</translation>
+    </message>
+    <message>
+        <source>Tagwright</source>
+        <translation>Tagwright</translation>
+    </message>
+    <message>
+        <source>Cannot read the template file %1:
+%2</source>
+        <translation>Die Vorlagendatei %1 kann nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid Width, must be an integer between 1 and 199 pixels</source>
+        <translation>Ungültige Breite, sie muss eine ganze Zahl zwischen 1 und 199 Pixel sein</translation>
+    </message>
+    <message>
+        <source>Decimal Value Required</source>
+        <translation>Dezimalzahl erforderlich</translation>
+    </message>
+    <message>
+        <source>Field may not be blank</source>
+        <translation>Das Feld darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Invalid character in input</source>
+        <translation>Ungültiges Zeichen in der Eingabe</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Value is not in the range %1 to %2.</source>
+        <translation>Der Wert liegt nicht zwischen %1 und %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCanvasAccessible</name>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab choose an object, the arrow keys move it, Shift and the arrow keys size it</source>
+        <translation>Tab und Umschalt+Tab wählen ein Objekt, die Pfeiltasten verschieben es, Umschalt und die Pfeiltasten ändern seine Größe</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3, %4</source>
+        <translation>%1 mal %2 Pixel bei %3, %4</translation>
+    </message>
+    <message>
+        <source>, locked</source>
+        <translation>, gesperrt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1321 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>usage: tagwright [LABEL.twl]                  the designer
+       tagwright --print LABEL.twl [options]  print without the designer (--print --help)
+       tagwright --dump FILE                  a label or definition file as JSON
+       tagwright --help | --version
+</source>
+        <translation>usage : tagwright [ETIQUETTE.twl]                  le concepteur
+        tagwright --print ETIQUETTE.twl [options]  imprimer sans le concepteur (--print --help)
+        tagwright --dump FICHIER                   un fichier d&apos;étiquette ou de définitions en JSON
+        tagwright --help | --version
+</translation>
+    </message>
+    <message>
+        <source>usage: tagwright --dump FILE
+</source>
+        <translation>usage : tagwright --dump FICHIER
+</translation>
+    </message>
+    <message>
+        <source>tagwright: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set).
+The designer needs one; without it, print with: tagwright --print FILE --output FILE.pdf
+or read a file with: tagwright --dump FILE
+</source>
+        <translation>tagwright : aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis).
+Le concepteur en a besoin ; sans lui, imprimez avec : tagwright --print FICHIER --output FICHIER.pdf
+ou lisez un fichier avec : tagwright --dump FICHIER
+</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tagwright - Release 1.1</source>
+        <translation>Tagwright – version 1.1</translation>
+    </message>
+    <message>
+        <source>Designs and prints sheets of self-adhesive labels:</source>
+        <translation>Conçoit et imprime des planches d&apos;étiquettes autocollantes :</translation>
+    </message>
+    <message>
+        <source>text, fields, shapes and pictures, one label per record of a data file.</source>
+        <translation>texte, champs, formes et images, une étiquette par enregistrement d&apos;un fichier de données.</translation>
+    </message>
+    <message>
+        <source>Free software for Linux desktops, built on Qt.</source>
+        <translation>Logiciel libre pour les bureaux Linux, construit avec Qt.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Common Input Fields (Appears on all Printed Labels)</source>
+        <translation>Champs de saisie communs (figurent sur toutes les étiquettes imprimées)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>%s</source>
+        <translation>%s</translation>
+    </message>
+    <message>
+        <source>on the %s Printer</source>
+        <translation>sur l&apos;imprimante %s</translation>
+    </message>
+    <message>
+        <source>connected to %s</source>
+        <translation>connectée à %s</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Options d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>&amp;Count:</source>
+        <translation>&amp;Nombre :</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Until Data File Expires</source>
+        <translation>Jusqu&apos;à la fin du fichier de données</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Of each &amp;label:</source>
+        <translation>De chaque &amp;étiquette :</translation>
+    </message>
+    <message>
+        <source>Of each p&amp;age:</source>
+        <translation>De chaque &amp;page :</translation>
+    </message>
+    <message>
+        <source>Skip on first page</source>
+        <translation>Sauter sur la première page</translation>
+    </message>
+    <message>
+        <source>&amp;Positions:</source>
+        <translation>&amp;Positions :</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Print Label Edge Guide Marks</source>
+        <translation>Imprimer les repères des bords d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>P&amp;revious</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fields for Label Number</source>
+        <translation>Champs de l&apos;étiquette numéro</translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation>Numéro de page</translation>
+    </message>
+    <message>
+        <source>Unique Input Fields (Applies to one printed label only)</source>
+        <translation>Champs de saisie uniques (pour une seule étiquette imprimée)</translation>
+    </message>
+    <message>
+        <source>Import File Field Selection</source>
+        <translation>Choix du champ du fichier d&apos;import</translation>
+    </message>
+    <message>
+        <source>First Record Field Contents</source>
+        <translation>Contenu des champs du premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Select the field you want.</source>
+        <translation>Choisissez le champ voulu.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Import Field Definition</source>
+        <translation>Définition du champ d&apos;import</translation>
+    </message>
+    <message>
+        <source>Import File Name (Leave blank to specify at print time)</source>
+        <translation>Nom du fichier d&apos;import (laisser vide pour l&apos;indiquer à l&apos;impression)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Field (1-999)</source>
+        <translation>Champ (1–999)</translation>
+    </message>
+    <message>
+        <source>Point&amp;&amp;Shoot</source>
+        <translation>Pointer&amp;&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>ASCII Import Options</source>
+        <translation>Options d&apos;import ASCII</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>&quot;Quotes&quot;</source>
+        <translation>&quot;Guillemets&quot;</translation>
+    </message>
+    <message>
+        <source>Ignore first record</source>
+        <translation>Ignorer le premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Import File Type</source>
+        <translation>Type du fichier d&apos;import</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>DBASE</source>
+        <translation>DBASE</translation>
+    </message>
+    <message>
+        <source>Label Name:</source>
+        <translation>Nom de l&apos;étiquette :</translation>
+    </message>
+    <message>
+        <source>Label Definition:</source>
+        <translation>Définition de l&apos;étiquette :</translation>
+    </message>
+    <message>
+        <source>Measurement Units:</source>
+        <translation>Unité de mesure :</translation>
+    </message>
+    <message>
+        <source>Millimetres</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Catalo&amp;gue...</source>
+        <translation>Catalo&amp;gue...</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Label Stock Catalogue</source>
+        <translation>Catalogue des planches d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Paper size:</source>
+        <translation>&amp;Format du papier :</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>Ca&amp;tégorie :</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Open &amp;File...</source>
+        <translation>Ouvrir un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Barcode Properties</source>
+        <translation>Propriétés du code-barres</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>Symbologie</translation>
+    </message>
+    <message>
+        <source>Show the text below the bars</source>
+        <translation>Afficher le texte sous les barres</translation>
+    </message>
+    <message>
+        <source>Add a check digit (Code 39)</source>
+        <translation>Ajouter un chiffre de contrôle (Code 39)</translation>
+    </message>
+    <message>
+        <source>Data Source</source>
+        <translation>Source des données</translation>
+    </message>
+    <message>
+        <source>Typed Data</source>
+        <translation>Données saisies</translation>
+    </message>
+    <message>
+        <source>Import Field</source>
+        <translation>Champ d&apos;import</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Common Input Field</source>
+        <translation>Champ de saisie commun</translation>
+    </message>
+    <message>
+        <source>Unique Input Field</source>
+        <translation>Champ de saisie unique</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Input Field Identifier</source>
+        <translation>Identifiant du champ de saisie</translation>
+    </message>
+    <message>
+        <source>Number of Digits</source>
+        <translation>Nombre de chiffres</translation>
+    </message>
+    <message>
+        <source>Starting Number</source>
+        <translation>Numéro de départ</translation>
+    </message>
+    <message>
+        <source>Leading 0&apos;s</source>
+        <translation>Zéros en tête</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Largeur de bordure</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Define Grid</source>
+        <translation>Définir la grille</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Insert OLE Object</source>
+        <translation>Insérer un objet OLE</translation>
+    </message>
+    <message>
+        <source>Object Type</source>
+        <translation>Type d&apos;objet</translation>
+    </message>
+    <message>
+        <source>Serial Number Format</source>
+        <translation>Format du numéro de série</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Text Field</source>
+        <translation>Champ de texte</translation>
+    </message>
+    <message>
+        <source>(Use Ctrl+Enter for a new line)</source>
+        <translation>(Ctrl+Entrée pour une nouvelle ligne)</translation>
+    </message>
+    <message>
+        <source>Multiple lines in other than 0 degree Orientation are not supported.</source>
+        <translation>Plusieurs lignes ne sont possibles qu&apos;avec une orientation de 0 degré.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Field %1 Label</source>
+        <translation>Libellé du champ %1</translation>
+    </message>
+    <message>
+        <source>Labels Across:</source>
+        <translation>Étiquettes en largeur :</translation>
+    </message>
+    <message>
+        <source>Labels Down</source>
+        <translation>Étiquettes en hauteur</translation>
+    </message>
+    <message>
+        <source>Label Width:</source>
+        <translation>Largeur d&apos;étiquette :</translation>
+    </message>
+    <message>
+        <source>Label Height:</source>
+        <translation>Hauteur d&apos;étiquette :</translation>
+    </message>
+    <message>
+        <source>Top Margin:</source>
+        <translation>Marge du haut :</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Marge de gauche :</translation>
+    </message>
+    <message>
+        <source>Horizontal gap:</source>
+        <translation>Écart horizontal :</translation>
+    </message>
+    <message>
+        <source>Vertical gap</source>
+        <translation>Écart vertical</translation>
+    </message>
+    <message>
+        <source>Define New Label Type</source>
+        <translation>Définir un nouveau type d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Modify Label Definition</source>
+        <translation>Modifier la définition d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Delete Label Definition</source>
+        <translation>Supprimer la définition d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Select Label Type</source>
+        <translation>Choisir le type d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>Day Month Year</source>
+        <translation>Jour Mois Année</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Month Day Year</source>
+        <translation>Mois Jour Année</translation>
+    </message>
+    <message>
+        <source>Year Month Day</source>
+        <translation>Année Mois Jour</translation>
+    </message>
+    <message>
+        <source>Two digits</source>
+        <translation>Deux chiffres</translation>
+    </message>
+    <message>
+        <source>Month Style</source>
+        <translation>Forme du mois</translation>
+    </message>
+    <message>
+        <source>Short Word</source>
+        <translation>Mot abrégé</translation>
+    </message>
+    <message>
+        <source>Full Word</source>
+        <translation>Mot complet</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <translation>aaaa</translation>
+    </message>
+    <message>
+        <source>Year Style</source>
+        <translation>Forme de l&apos;année</translation>
+    </message>
+    <message>
+        <source>yy</source>
+        <translation>aa</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>,Comma</source>
+        <translation>,Virgule</translation>
+    </message>
+    <message>
+        <source>.Period</source>
+        <translation>.Point</translation>
+    </message>
+    <message>
+        <source>/Slash</source>
+        <translation>/Barre oblique</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Select Date Style</source>
+        <translation>Choisir le format de date</translation>
+    </message>
+    <message>
+        <source>Common Input Field Name</source>
+        <translation>Nom du champ de saisie commun</translation>
+    </message>
+    <message>
+        <source>Unique Input Field Name</source>
+        <translation>Nom du champ de saisie unique</translation>
+    </message>
+    <message>
+        <source>Hours, Mins, Secs</source>
+        <translation>Heures, minutes, secondes</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Hours, Mins</source>
+        <translation>Heures, minutes</translation>
+    </message>
+    <message>
+        <source>12 Hour</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>24 Hour</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <source>:Colon</source>
+        <translation>:Deux-points</translation>
+    </message>
+    <message>
+        <source>AM/PM Legend</source>
+        <translation>Mention AM/PM</translation>
+    </message>
+    <message>
+        <source>Hours with Leading 0</source>
+        <translation>Heures avec 0 en tête</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Format de l&apos;heure</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter setup...</source>
+        <translation>&amp;Configuration de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Mark</source>
+        <translation>&amp;Marquer</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>Re&amp;venir à la marque</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Link</source>
+        <translation>Coller un &amp;lien</translation>
+    </message>
+    <message>
+        <source>Paste &amp;With Position</source>
+        <translation>Coller avec la &amp;position</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Object</source>
+        <translation>&amp;Insérer un objet</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Alignment</source>
+        <translation>Coller l&apos;&amp;alignement</translation>
+    </message>
+    <message>
+        <source>&amp;Left Side</source>
+        <translation>Côté &amp;gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Right Side</source>
+        <translation>Côté &amp;droit</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Haut</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>&amp;Bas</translation>
+    </message>
+    <message>
+        <source>Paste &amp;Size</source>
+        <translation>Coller la &amp;taille</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>&amp;Largeur</translation>
+    </message>
+    <message>
+        <source>&amp;Height</source>
+        <translation>&amp;Hauteur</translation>
+    </message>
+    <message>
+        <source>&amp;Both</source>
+        <translation>Les &amp;deux</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Define Grid</source>
+        <translation>&amp;Définir la grille</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Afficher la &amp;grille</translation>
+    </message>
+    <message>
+        <source>&amp;Snapping</source>
+        <translation>&amp;Magnétisme</translation>
+    </message>
+    <message>
+        <source>Show &amp;Rulers</source>
+        <translation>Afficher les &amp;règles</translation>
+    </message>
+    <message>
+        <source>&amp;Lock All Object Positions</source>
+        <translation>&amp;Verrouiller la position de tous les objets</translation>
+    </message>
+    <message>
+        <source>&amp;Unlock All Object Positions</source>
+        <translation>D&amp;éverrouiller la position de tous les objets</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Taille &amp;réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>&amp;Bitmap</source>
+        <translation>&amp;Bitmap</translation>
+    </message>
+    <message>
+        <source>Metafil&amp;e</source>
+        <translation>Mét&amp;afichier</translation>
+    </message>
+    <message>
+        <source>&amp;OLE Object</source>
+        <translation>Objet &amp;OLE</translation>
+    </message>
+    <message>
+        <source>&amp;Graphic</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Square</source>
+        <translation>&amp;Carré</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>R&amp;ounded Rectangle</source>
+        <translation>Rectangle &amp;arrondi</translation>
+    </message>
+    <message>
+        <source>&amp;Circle</source>
+        <translation>C&amp;ercle</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipse</source>
+        <translation>&amp;Ellipse</translation>
+    </message>
+    <message>
+        <source>&amp;Serial #</source>
+        <translation>Numéro de &amp;série</translation>
+    </message>
+    <message>
+        <source>D&amp;ate Field</source>
+        <translation>Champ &amp;date</translation>
+    </message>
+    <message>
+        <source>Ti&amp;me Field</source>
+        <translation>Champ &amp;heure</translation>
+    </message>
+    <message>
+        <source>&amp;Import Field</source>
+        <translation>Champ d&apos;&amp;import</translation>
+    </message>
+    <message>
+        <source>I&amp;nput Field</source>
+        <translation>Champ de sai&amp;sie</translation>
+    </message>
+    <message>
+        <source>&amp;Clipboard Text Field</source>
+        <translation>Champ de texte du &amp;presse-papiers</translation>
+    </message>
+    <message>
+        <source>Modify &amp;Properties</source>
+        <translation>Modifier les &amp;propriétés</translation>
+    </message>
+    <message>
+        <source>(Also Right Mouse Button)</source>
+        <translation>(Aussi bouton droit de la souris)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Object</source>
+        <translation>&amp;Supprimer l&apos;objet</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objets</translation>
+    </message>
+    <message>
+        <source>La&amp;bels</source>
+        <translation>É&amp;tiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Select Label Type</source>
+        <translation>&amp;Choisir le type d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>&amp;Add Label Definition</source>
+        <translation>&amp;Ajouter une définition d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Label Definition</source>
+        <translation>&amp;Modifier la définition d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Label Definition</source>
+        <translation>&amp;Supprimer la définition d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Tile &amp;on Top</source>
+        <translation>Mosaïque &amp;horizontale</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;Icons</source>
+        <translation>Réorganiser les &amp;icônes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Using help</source>
+        <translation>&amp;Utiliser l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>1/1 Label</source>
+        <translation>1/1 étiquette</translation>
+    </message>
+    <message>
+        <source>1/2 Label</source>
+        <translation>1/2 étiquette</translation>
+    </message>
+    <message>
+        <source>1/3 Label</source>
+        <translation>1/3 étiquette</translation>
+    </message>
+    <message>
+        <source>1/4 Label</source>
+        <translation>1/4 étiquette</translation>
+    </message>
+    <message>
+        <source>Align Horizontally</source>
+        <translation>Aligner horizontalement</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Align Vertically</source>
+        <translation>Aligner verticalement</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Send To Back</source>
+        <translation>Mettre à l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Lock Object Position</source>
+        <translation>Verrouiller la position de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Left Aligned</source>
+        <translation>Aligné à gauche</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right Aligned</source>
+        <translation>Aligné à droite</translation>
+    </message>
+    <message>
+        <source>0 Degrees</source>
+        <translation>0 degré</translation>
+    </message>
+    <message>
+        <source>90 Degrees</source>
+        <translation>90 degrés</translation>
+    </message>
+    <message>
+        <source>180 Degrees</source>
+        <translation>180 degrés</translation>
+    </message>
+    <message>
+        <source>270 Degrees</source>
+        <translation>270 degrés</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Changer la police</translation>
+    </message>
+    <message>
+        <source>Size Frame to Hold Text</source>
+        <translation>Ajuster le cadre au texte</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Original Aspect Ratio</source>
+        <translation>Proportions d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Couleur de bordure</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Largeur de bordure</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
+    <message>
+        <source>Activate Ole Object</source>
+        <translation>Activer l&apos;objet OLE</translation>
+    </message>
+    <message>
+        <source>Ole Server&apos;s Current Aspect Ratio</source>
+        <translation>Proportions actuelles du serveur OLE</translation>
+    </message>
+    <message>
+        <source>Ole Server&apos;s Current Size Specification</source>
+        <translation>Taille actuelle indiquée par le serveur OLE</translation>
+    </message>
+    <message>
+        <source>Barcode Properties</source>
+        <translation>Propriétés du code-barres</translation>
+    </message>
+    <message>
+        <source>Bar Color</source>
+        <translation>Couleur des barres</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Menu contextuel</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Workspace Graphics</source>
+        <translation>&amp;Désactiver le graphisme de l&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Workspace Graphics</source>
+        <translation>&amp;Activer le graphisme de l&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>Start new label file</source>
+        <translation>Commencer un nouveau fichier d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Open Existing Label File</source>
+        <translation>Ouvrir un fichier d&apos;étiquette existant</translation>
+    </message>
+    <message>
+        <source>Save Current Label File</source>
+        <translation>Enregistrer le fichier d&apos;étiquette actuel</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Print Labels</source>
+        <translation>Imprimer les étiquettes</translation>
+    </message>
+    <message>
+        <source>Preview the Printed Sheets</source>
+        <translation>Aperçu des planches imprimées</translation>
+    </message>
+    <message>
+        <source>Select and/or Set Up Printer</source>
+        <translation>Choisir et/ou configurer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Modify Object Properties</source>
+        <translation>Modifier les propriétés de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Delete Object from label</source>
+        <translation>Supprimer l&apos;objet de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>ADD OLE Object</source>
+        <translation>Ajouter un objet OLE</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Add Bitmap</source>
+        <translation>Ajouter un bitmap</translation>
+    </message>
+    <message>
+        <source>Add Metafile</source>
+        <translation>Ajouter un métafichier</translation>
+    </message>
+    <message>
+        <source>Add Import Field</source>
+        <translation>Ajouter un champ d&apos;import</translation>
+    </message>
+    <message>
+        <source>Add Common Input Field</source>
+        <translation>Ajouter un champ de saisie commun</translation>
+    </message>
+    <message>
+        <source>&amp;Unique Input Field</source>
+        <translation>Champ de saisie &amp;unique</translation>
+    </message>
+    <message>
+        <source>Add Serial Number</source>
+        <translation>Ajouter un numéro de série</translation>
+    </message>
+    <message>
+        <source>Add Date Field</source>
+        <translation>Ajouter un champ date</translation>
+    </message>
+    <message>
+        <source>Add Time Field</source>
+        <translation>Ajouter un champ heure</translation>
+    </message>
+    <message>
+        <source>Add Square</source>
+        <translation>Ajouter un carré</translation>
+    </message>
+    <message>
+        <source>Add Rectangle</source>
+        <translation>Ajouter un rectangle</translation>
+    </message>
+    <message>
+        <source>Add Rounded Rectangle</source>
+        <translation>Ajouter un rectangle arrondi</translation>
+    </message>
+    <message>
+        <source>Add Circle</source>
+        <translation>Ajouter un cercle</translation>
+    </message>
+    <message>
+        <source>Add Ellipse</source>
+        <translation>Ajouter une ellipse</translation>
+    </message>
+    <message>
+        <source>Add Clipboard Text</source>
+        <translation>Ajouter le texte du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Add Barcode</source>
+        <translation>Ajouter un code-barres</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rcode</source>
+        <translation>Code-&amp;barres</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Grid size too small</source>
+        <translation>Taille de grille trop petite</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Label has been modified - do you want to save before closing?</source>
+        <translation>L&apos;étiquette a été modifiée – l&apos;enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Cannot locate import file %1</source>
+        <translation>Fichier d&apos;import %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Not a valid DBASE file.</source>
+        <translation>Ce n&apos;est pas un fichier DBASE valide.</translation>
+    </message>
+    <message>
+        <source>Clipboard Unavailable</source>
+        <translation>Presse-papiers indisponible</translation>
+    </message>
+    <message>
+        <source>Ole Object is currently open. Continue anyway?</source>
+        <translation>L&apos;objet OLE est ouvert. Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 must be greater than 0.</source>
+        <translation>%1 doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>No label type is defined yet. Use Labels, Add Label Definition to add one.</source>
+        <translation>Aucun type d&apos;étiquette n&apos;est encore défini. Ajoutez-en un avec Étiquettes, Ajouter une définition d&apos;étiquette.</translation>
+    </message>
+    <message>
+        <source>Tagwright</source>
+        <translation>Tagwright</translation>
+    </message>
+    <message>
+        <source>Cannot read the template file %1:
+%2</source>
+        <translation>Impossible de lire le fichier de modèles %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid Width, must be an integer between 1 and 199 pixels</source>
+        <translation>Largeur non valable, elle doit être un entier entre 1 et 199 pixels</translation>
+    </message>
+    <message>
+        <source>Decimal Value Required</source>
+        <translation>Valeur décimale requise</translation>
+    </message>
+    <message>
+        <source>Field may not be blank</source>
+        <translation>Le champ ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Invalid character in input</source>
+        <translation>Caractère non valable dans la saisie</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>Value is not in the range %1 to %2.</source>
+        <translation>La valeur n&apos;est pas comprise entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCanvasAccessible</name>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab choose an object, the arrow keys move it, Shift and the arrow keys size it</source>
+        <translation>Tab et Maj+Tab choisissent un objet, les flèches le déplacent, Maj et les flèches le redimensionnent</translation>
+    </message>
+    <message>
+        <source>%1 by %2 pixels at %3, %4</source>
+        <translation>%1 sur %2 pixels à %3, %4</translation>
+    </message>
+    <message>
+        <source>, locked</source>
+        <translation>, verrouillé</translation>
+    </message>
+</context>
+</TS>

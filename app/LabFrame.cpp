@@ -294,7 +294,8 @@ bool TLabFrame::Command(int id) {
 
 void TLabFrame::OpenFile() {
   QString name;
-  if (FileDialog(this, TFileDialogMode::Open, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Load Label"))
+  if (FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "Tagwright Files(*.TWL)"), "*.TWL",
+                 "twl", QT_TRANSLATE_NOOP("Dialog", "Load Label")))
     OpenLabWindow(name);
 }
 

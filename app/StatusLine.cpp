@@ -5,6 +5,7 @@
 #include "platform/draw/FontMapper.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -21,7 +22,7 @@ TStatusLine::TStatusLine(QWidget* parent)
   setPalette(grey);
   Zoom = new QComboBox(this);
   Zoom->setObjectName("ZoomBox");
-  Zoom->setToolTip("Zoom");
+  Zoom->setToolTip(QCoreApplication::translate("Menu", "Zoom"));
   // The keyboard stays with the label; Ctrl+plus, Ctrl+minus and Ctrl+0 zoom from there.
   Zoom->setFocusPolicy(Qt::NoFocus);
   for (int percent : TLabWindow::ZoomLevels()) Zoom->addItem(QString("%1 %").arg(percent), percent);

@@ -9,6 +9,8 @@
 #include "stock/LabelTypes.h"
 #include "stream/Stream.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void ReportError(QWidget* owner, const QString& text) {
@@ -23,7 +25,7 @@ bool TLabWindow::LoadFromFile(const QString& name) {
   std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, status);
   TLabelType* found = nullptr;
   if (!canvas) {
-    ReportError(nullptr, "Unable to load label file");
+    ReportError(nullptr, QT_TRANSLATE_NOOP("Message", "Unable to load label file"));
     NewCanvas();
   } else {
     found = FindLabelType(canvas->LabelTypeName);
@@ -33,7 +35,9 @@ bool TLabWindow::LoadFromFile(const QString& name) {
     FileName = name;
     InstallCanvas(std::move(canvas));
     if (!found) {
-      ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
+      ReportError(
+          this,
+          QCoreApplication::translate("Message", "Definition of original label type %1 not found").arg(designedFor));
       Command(cmSelectLabelType);
     }
     setWindowTitle(name);
@@ -58,7 +62,8 @@ bool TLabWindow::SaveToFile(const QString& name) {
     status = WriteLabelFile(target, *Canvas);
   }
   if (status != stOk) {
-    ReportError(nullptr, QString("Unable to save label file - Error code %1").arg(status));
+    ReportError(nullptr,
+                QCoreApplication::translate("Message", "Unable to save label file - Error code %1").arg(status));
     return false;
   }
   setWindowTitle(target);
@@ -78,7 +83,8 @@ void TLabWindow::Save() {
 
 void TLabWindow::SaveAs() {
   QString name;
-  if (FileDialog(this, TFileDialogMode::Save, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Save Label"))
+  if (FileDialog(this, TFileDialogMode::Save, name, QT_TRANSLATE_NOOP("Dialog", "Tagwright Files(*.TWL)"), "*.TWL",
+                 "twl", QT_TRANSLATE_NOOP("Dialog", "Save Label")))
     SaveToFile(name);
 }
 

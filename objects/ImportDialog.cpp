@@ -129,7 +129,8 @@ void TImportDialog::OnCommand(int id, int notifyCode) {
 
 void TImportDialog::Browse() {
   QString name = QStringLiteral("*.*");
-  if (FileDialog(this, TFileDialogMode::Open, name, "All Files(*.*)", "*.*", QString(), "Define Import File"))
+  if (FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "All Files(*.*)"), "*.*", QString(),
+                 QT_TRANSLATE_NOOP("Dialog", "Define Import File")))
     SetDlgItemText(FileNameId, name);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/windows/MessageBox.h"
 #include "stream/Real48.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -45,9 +46,10 @@ bool OpenerAvailable() { return !QStandardPaths::findExecutable(OpenerCommand())
 }  // namespace
 
 void ShowOleFailure(QWidget* owner, TOleStatus status, const QString& why) {
-  QString text = status == OLE_ERROR_LAUNCH
-                     ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
-                     : QString("Warning: OLE operation failed, error code = %1.").arg(int(status));
+  QString text =
+      status == OLE_ERROR_LAUNCH
+          ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
+          : QCoreApplication::translate("Message", "Warning: OLE operation failed, error code = %1.").arg(int(status));
   if (!why.isEmpty()) text += "\n\n" + why;
   MessageBox(owner, text, OleCaption, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -189,7 +191,9 @@ bool TOleObject::Activate() {
   const TDocumentKind kind = TDesktopServer::KindOf(data);
   if (!DesktopOpens(kind) || !OpenerAvailable()) {
     const QString name = kind.Description.isEmpty() ? data.ClassName.Text() : kind.Description;
-    ShowOleFailure(owner, OLE_ERROR_LAUNCH, QString("No application of this desktop opens %1 documents.").arg(name));
+    ShowOleFailure(
+        owner, OLE_ERROR_LAUNCH,
+        QCoreApplication::translate("Message", "No application of this desktop opens %1 documents.").arg(name));
     return false;
   }
   QString why;

@@ -22,7 +22,8 @@ namespace {
 QString LocateImportFile(const TPrintJob& job) {
   if (!job.Import.FileName.isEmpty()) return job.Import.FileName;
   QString name = QStringLiteral("*.*");
-  if (!FileDialog(job.Owner, TFileDialogMode::Open, name, "All Files(*.*)", "*.*", QString(), "Locate Import File"))
+  if (!FileDialog(job.Owner, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "All Files(*.*)"), "*.*",
+                  QString(), QT_TRANSLATE_NOOP("Dialog", "Locate Import File")))
     return QString();
   return name;
 }

@@ -2,6 +2,7 @@
 
 #include "print/PreviewTarget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -81,7 +82,7 @@ void TPrintPreviewDialog::OnCommand(int id, int notifyCode) {
 
 QString TPrintPreviewDialog::PageText() const {
   if (PageCount() == 0) return QStringLiteral("Nothing to print");
-  QString text = QStringLiteral("Page %1 of %2").arg(Page + 1).arg(PageCount());
+  QString text = QCoreApplication::translate("Message", "Page %1 of %2").arg(Page + 1).arg(PageCount());
   if (Pages.CopiesOfEachPage() > 1) text += QStringLiteral(", each printed %1 times").arg(Pages.CopiesOfEachPage());
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/draw/DC.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -62,7 +63,7 @@ bool TPrinterTarget::BeginPdf(const QString& title) {
   }
   File = std::make_unique<TPdfFile>(name);
   if (!File->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
+    Fail(QCoreApplication::translate("Message", "Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
     return false;
   }
   Writer = std::make_unique<QPdfWriter>(File.get());
@@ -76,7 +77,7 @@ bool TPrinterTarget::BeginPdf(const QString& title) {
   Writer->setCreator(QStringLiteral("Tagwright"));
   DocumentDC = std::make_unique<TDC>(Writer.get());
   if (DocumentDC->IsValid()) return true;
-  Fail(QStringLiteral("Cannot write the PDF file %1.").arg(name));
+  Fail(QCoreApplication::translate("Message", "Cannot write the PDF file %1.").arg(name));
   return false;
 }
 
@@ -98,7 +99,8 @@ QPagedPaintDevice* TPrinterTarget::Device() const {
 TDC& TPrinterTarget::BeginPage(int repeat) {
   Repeat = std::max(1, repeat);
   if (Repeat == 1) {
-    if (!NextSheet()) Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+    if (!NextSheet())
+      Fail(QCoreApplication::translate("Message", "The printer %1 did not accept a new page.").arg(DeviceName()));
     return *DocumentDC;
   }
   Recording = std::make_unique<QPicture>();
@@ -119,7 +121,7 @@ bool TPrinterTarget::EndPage() {
     RecordingPainter->end();
     for (int copy = 0; copy < Repeat && Error.isEmpty(); ++copy) {
       if (!NextSheet())
-        Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+        Fail(QCoreApplication::translate("Message", "The printer %1 did not accept a new page.").arg(DeviceName()));
       else
         PlayRecordedPage();
     }
@@ -147,10 +149,12 @@ bool TPrinterTarget::EndDocument() {
   Writer.reset();
   if (File && Error.isEmpty() && (File->CutShort || !File->commit())) {
     const QString why = File->CutShort ? QStringLiteral("the disk is full") : File->errorString();
-    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), why));
+    Fail(
+        QCoreApplication::translate("Message", "Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), why));
   }
   if (!File && Printer.printerState() == QPrinter::Error)
-    Fail(QStringLiteral("The printer %1 reported an error; the labels may not have printed.").arg(DeviceName()));
+    Fail(QCoreApplication::translate("Message", "The printer %1 reported an error; the labels may not have printed.")
+             .arg(DeviceName()));
   Close();
   return Error.isEmpty();
 }

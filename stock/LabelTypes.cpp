@@ -57,7 +57,7 @@ void LoadLabelTypes(const QString& defFileName) {
   }
   // A file that holds no collection (id 0) is as unusable as a damaged one.
   if (!loaded) {
-    ReportError("Unable to load label definition file");
+    ReportError(QT_TRANSLATE_NOOP("Message", "Unable to load label definition file"));
     loaded = std::make_unique<TCollection>(30, 10);
   }
   SetLabelTypes(std::move(loaded));
@@ -74,7 +74,7 @@ bool SaveLabelTypes(const QString& defFileName) {
   s.Put(&LabelTypes());
   s.Close();
   const bool ok = s.Status == stOk;
-  if (!ok) ReportError("Unable to save label definition file");
+  if (!ok) ReportError(QT_TRANSLATE_NOOP("Message", "Unable to save label definition file"));
   return ok;
 }
 

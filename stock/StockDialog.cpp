@@ -163,8 +163,10 @@ void TStockDialog::ShowChoice() {
   EnableDlgItem(IDOK, c && c->Problem.isEmpty());
   if (SheetView)
     SheetView->SetSheet(c ? &Catalogue->EntryOf(*c) : nullptr, c ? c->Layout : 0, c && c->Problem.isEmpty());
-  if (!c) return Details->SetText(Shown.empty() ? "No stock matches." : QString());
-  if (!c->Problem.isEmpty()) return Details->SetText("This stock cannot be used: " + c->Problem);
+  if (!c)
+    return Details->SetText(Shown.empty() ? QCoreApplication::translate("Message", "No stock matches.") : QString());
+  if (!c->Problem.isEmpty())
+    return Details->SetText(QCoreApplication::translate("Message", "This stock cannot be used: ") + c->Problem);
   const TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout);
   QString text = Description(*conversion.Type) + ' ' + conversion.Type->Notes;
   if (FindLabelType(conversion.Name)) text += " Already among your label definitions.";
@@ -175,7 +177,8 @@ void TStockDialog::ShowStatus() {
   QStringList lines{
       QString("%1 label sheets from %2 template files.").arg(Catalogue->Entries().size()).arg(Catalogue->FileCount())};
   if (Catalogue->Entries().empty())
-    lines << "No label template database was found: install the package glabels-data, or open a template file.";
+    lines << QCoreApplication::translate(
+        "Message", "No label template database was found: install the package glabels-data, or open a template file.");
   const QStringList& problems = Catalogue->Problems();
   lines << problems.mid(0, ShownProblems);
   if (problems.size() > ShownProblems)
@@ -200,8 +203,8 @@ void TStockDialog::Ok() {
 
 void TStockDialog::OpenTemplateFile() {
   QString name;
-  if (!FileDialog(this, TFileDialogMode::Open, name, "Label templates", "*.template;*.xml", "template",
-                  "Open Template File"))
+  if (!FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "Label templates"), "*.template;*.xml",
+                  "template", QT_TRANSLATE_NOOP("Dialog", "Open Template File")))
     return;
   QString problem;
   if (!Catalogue->AddFile(name, problem)) {

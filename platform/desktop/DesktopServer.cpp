@@ -7,6 +7,7 @@
 #include "platform/desktop/PresentationPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -70,7 +71,8 @@ bool TDesktopServer::OpenEmbedded(QString* why) {
   const QString name = TOleTempFile::SafeFileName(DocumentName(Data), kind.Extension);
   if (kind.MimeType == "application/octet-stream" && QFileInfo(name).suffix().isEmpty())
     return Fail(why,
-                QString("No application of this desktop opens objects of the class %1.").arg(Data.ClassName.Text()));
+                QCoreApplication::translate("Message", "No application of this desktop opens objects of the class %1.")
+                    .arg(Data.ClassName.Text()));
   Copy = std::make_unique<TOleTempFile>(Data.NativeData, DocumentName(Data), kind.Extension);
   if (!Copy->IsValid()) {
     Fail(why, Copy->Why());
@@ -85,7 +87,9 @@ bool TDesktopServer::OpenEmbedded(QString* why) {
 bool TDesktopServer::FollowLink(QString* why) {
   if (!Data.IsLinked()) return Fail(why, "The object is not linked to a file.");
   const QString file = LinkedFile(Data, LabelFolder);
-  if (file.isEmpty()) return Fail(why, QString("The linked file %1 cannot be found.").arg(Data.TopicName.Text()));
+  if (file.isEmpty())
+    return Fail(
+        why, QCoreApplication::translate("Message", "The linked file %1 cannot be found.").arg(Data.TopicName.Text()));
   if (Watcher && Watcher->FileName() == QFileInfo(file).absoluteFilePath()) return true;
   return Watch(file, why);
 }

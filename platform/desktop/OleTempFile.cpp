@@ -1,5 +1,6 @@
 #include "platform/desktop/OleTempFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,8 @@
 TOleTempFile::TOleTempFile(const QByteArray& data, const QString& baseName, const QString& extension)
     : Folder(QDir(QDir::tempPath()).filePath("tagwright-XXXXXX")) {
   if (!Folder.isValid()) {
-    Problem = QString("No temporary folder could be made in %1: %2").arg(QDir::tempPath(), Folder.errorString());
+    Problem = QCoreApplication::translate("Message", "No temporary folder could be made in %1: %2")
+                  .arg(QDir::tempPath(), Folder.errorString());
     return;
   }
   Path = Folder.filePath(SafeFileName(baseName, extension));

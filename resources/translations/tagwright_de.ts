@@ -634,6 +634,38 @@ oder lesen eine Datei mit: tagwright --dump DATEI
         <source>Time Format</source>
         <translation>Zeitformat</translation>
     </message>
+    <message>
+        <source>Tagwright Files(*.TWL)</source>
+        <translation>Tagwright-Dateien(*.TWL)</translation>
+    </message>
+    <message>
+        <source>Load Label</source>
+        <translation>Etikett laden</translation>
+    </message>
+    <message>
+        <source>Save Label</source>
+        <translation>Etikett speichern</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>Alle Dateien(*.*)</translation>
+    </message>
+    <message>
+        <source>Locate Import File</source>
+        <translation>Importdatei suchen</translation>
+    </message>
+    <message>
+        <source>Define Import File</source>
+        <translation>Importdatei festlegen</translation>
+    </message>
+    <message>
+        <source>Label templates</source>
+        <translation>Etikettenvorlagen</translation>
+    </message>
+    <message>
+        <source>Open Template File</source>
+        <translation>Vorlagendatei öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1193,6 +1225,10 @@ oder lesen eine Datei mit: tagwright --dump DATEI
         <source>Ba&amp;rcode</source>
         <translation>Ba&amp;rcode</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1298,6 +1334,110 @@ oder lesen eine Datei mit: tagwright --dump DATEI
         <source>Value is not in the range %1 to %2.</source>
         <translation>Der Wert liegt nicht zwischen %1 und %2.</translation>
     </message>
+    <message>
+        <source>Unable to load label file</source>
+        <translation>Die Etikettendatei kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Definition of original label type %1 not found</source>
+        <translation>Die Definition des ursprünglichen Etikettentyps %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to save label file - Error code %1</source>
+        <translation>Die Etikettendatei kann nicht gespeichert werden – Fehlercode %1</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 Objekte ausgewählt</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1: %2.</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1.</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept a new page.</source>
+        <translation>Der Drucker %1 hat keine neue Seite angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the labels may not have printed.</source>
+        <translation>Der Drucker %1 meldet einen Fehler; die Etiketten sind vielleicht nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Barcode error: %1</source>
+        <translation>Barcode-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Warning: OLE operation failed, error code = %1.</source>
+        <translation>Warnung: OLE-Vorgang fehlgeschlagen, Fehlercode = %1.</translation>
+    </message>
+    <message>
+        <source>No application of this desktop opens %1 documents.</source>
+        <translation>Keine Anwendung dieses Desktops öffnet %1-Dokumente.</translation>
+    </message>
+    <message>
+        <source>Unable to load label definition file</source>
+        <translation>Die Etikettendefinitionsdatei kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Unable to save label definition file</source>
+        <translation>Die Etikettendefinitionsdatei kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>It is the same as %1 %2, which leads round in a circle.</source>
+        <translation>Er entspricht %1 %2, was im Kreis herumführt.</translation>
+    </message>
+    <message>
+        <source>It is the same as %1 %2, which the catalogue does not have.</source>
+        <translation>Er entspricht %1 %2, den der Katalog nicht enthält.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>No stock matches.</source>
+        <translation>Kein Bogen passt.</translation>
+    </message>
+    <message>
+        <source>This stock cannot be used: </source>
+        <translation>Dieser Bogen ist nicht verwendbar: </translation>
+    </message>
+    <message>
+        <source>No label template database was found: install the package glabels-data, or open a template file.</source>
+        <translation>Keine Datenbank mit Etikettenvorlagen gefunden: installieren Sie das Paket glabels-data oder öffnen Sie eine Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>Its %1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Its %1 &quot;%2&quot; is not a length.</source>
+        <translation>%1 &quot;%2&quot; ist keine Länge.</translation>
+    </message>
+    <message>
+        <source>No application of this desktop opens objects of the class %1.</source>
+        <translation>Keine Anwendung dieses Desktops öffnet Objekte der Klasse %1.</translation>
+    </message>
+    <message>
+        <source>The linked file %1 cannot be found.</source>
+        <translation>Die verknüpfte Datei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made in %1: %2</source>
+        <translation>In %1 konnte kein temporärer Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The program %1 that opens files was not found.</source>
+        <translation>Das Programm %1, das Dateien öffnet, wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>
@@ -1316,6 +1456,88 @@ oder lesen eine Datei mit: tagwright --dump DATEI
     <message>
         <source>, locked</source>
         <translation>, gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>Tagwright Help</source>
+        <translation>Tagwright-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>The help is in English only.</source>
+        <translation>Die Hilfe gibt es nur auf Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>TLabObjWindow</name>
+    <message>
+        <source>Text Object</source>
+        <translation>Textobjekt</translation>
+    </message>
+    <message>
+        <source>Bitmap Object</source>
+        <translation>Bitmap-Objekt</translation>
+    </message>
+    <message>
+        <source>MetaFile Object</source>
+        <translation>Metadatei-Objekt</translation>
+    </message>
+    <message>
+        <source>Clipboard Text Object</source>
+        <translation>Zwischenablage-Textobjekt</translation>
+    </message>
+    <message>
+        <source>Common Input Field Object</source>
+        <translation>Gemeinsames Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Unique Input Field Object</source>
+        <translation>Einzelnes Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Import Object</source>
+        <translation>Importobjekt</translation>
+    </message>
+    <message>
+        <source>Ole Object</source>
+        <translation>OLE-Objekt</translation>
+    </message>
+    <message>
+        <source>Barcode Object</source>
+        <translation>Barcode-Objekt</translation>
+    </message>
+    <message>
+        <source>Serial Number Object</source>
+        <translation>Seriennummer-Objekt</translation>
+    </message>
+    <message>
+        <source>Date Object</source>
+        <translation>Datumsobjekt</translation>
+    </message>
+    <message>
+        <source>Time Object</source>
+        <translation>Uhrzeitobjekt</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
     </message>
 </context>
 </TS>

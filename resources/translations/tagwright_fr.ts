@@ -634,6 +634,38 @@ ou lisez un fichier avec : tagwright --dump FICHIER
         <source>Time Format</source>
         <translation>Format de l&apos;heure</translation>
     </message>
+    <message>
+        <source>Tagwright Files(*.TWL)</source>
+        <translation>Fichiers Tagwright(*.TWL)</translation>
+    </message>
+    <message>
+        <source>Load Label</source>
+        <translation>Charger une étiquette</translation>
+    </message>
+    <message>
+        <source>Save Label</source>
+        <translation>Enregistrer l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>All Files(*.*)</source>
+        <translation>Tous les fichiers(*.*)</translation>
+    </message>
+    <message>
+        <source>Locate Import File</source>
+        <translation>Trouver le fichier d&apos;import</translation>
+    </message>
+    <message>
+        <source>Define Import File</source>
+        <translation>Définir le fichier d&apos;import</translation>
+    </message>
+    <message>
+        <source>Label templates</source>
+        <translation>Modèles d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Open Template File</source>
+        <translation>Ouvrir un fichier de modèles</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1193,6 +1225,10 @@ ou lisez un fichier avec : tagwright --dump FICHIER
         <source>Ba&amp;rcode</source>
         <translation>Code-&amp;barres</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1298,6 +1334,110 @@ ou lisez un fichier avec : tagwright --dump FICHIER
         <source>Value is not in the range %1 to %2.</source>
         <translation>La valeur n&apos;est pas comprise entre %1 et %2.</translation>
     </message>
+    <message>
+        <source>Unable to load label file</source>
+        <translation>Impossible de charger le fichier d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Definition of original label type %1 not found</source>
+        <translation>Définition du type d&apos;étiquette d&apos;origine %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Unable to save label file - Error code %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier d&apos;étiquette – code d&apos;erreur %1</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 objets sélectionnés</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file %1.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept a new page.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté de nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the labels may not have printed.</source>
+        <translation>L&apos;imprimante %1 a signalé une erreur ; les étiquettes n&apos;ont peut-être pas été imprimées.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Barcode error: %1</source>
+        <translation>Erreur de code-barres : %1</translation>
+    </message>
+    <message>
+        <source>Warning: OLE operation failed, error code = %1.</source>
+        <translation>Attention : l&apos;opération OLE a échoué, code d&apos;erreur = %1.</translation>
+    </message>
+    <message>
+        <source>No application of this desktop opens %1 documents.</source>
+        <translation>Aucune application de ce bureau n&apos;ouvre les documents %1.</translation>
+    </message>
+    <message>
+        <source>Unable to load label definition file</source>
+        <translation>Impossible de charger le fichier des définitions d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Unable to save label definition file</source>
+        <translation>Impossible d&apos;enregistrer le fichier des définitions d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>It is the same as %1 %2, which leads round in a circle.</source>
+        <translation>Elle équivaut à %1 %2, ce qui tourne en rond.</translation>
+    </message>
+    <message>
+        <source>It is the same as %1 %2, which the catalogue does not have.</source>
+        <translation>Elle équivaut à %1 %2, absent du catalogue.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2</source>
+        <translation>%1 ignoré : %2</translation>
+    </message>
+    <message>
+        <source>No stock matches.</source>
+        <translation>Aucune planche ne correspond.</translation>
+    </message>
+    <message>
+        <source>This stock cannot be used: </source>
+        <translation>Cette planche est inutilisable : </translation>
+    </message>
+    <message>
+        <source>No label template database was found: install the package glabels-data, or open a template file.</source>
+        <translation>Aucune base de modèles d&apos;étiquettes trouvée : installez le paquet glabels-data ou ouvrez un fichier de modèles.</translation>
+    </message>
+    <message>
+        <source>Its %1 is missing.</source>
+        <translation>%1 manque.</translation>
+    </message>
+    <message>
+        <source>Its %1 &quot;%2&quot; is not a length.</source>
+        <translation>%1 « %2 » n&apos;est pas une longueur.</translation>
+    </message>
+    <message>
+        <source>No application of this desktop opens objects of the class %1.</source>
+        <translation>Aucune application de ce bureau n&apos;ouvre les objets de la classe %1.</translation>
+    </message>
+    <message>
+        <source>The linked file %1 cannot be found.</source>
+        <translation>Le fichier lié %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made in %1: %2</source>
+        <translation>Impossible de créer un dossier temporaire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The program %1 that opens files was not found.</source>
+        <translation>Le programme %1 qui ouvre les fichiers est introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>
@@ -1316,6 +1456,88 @@ ou lisez un fichier avec : tagwright --dump FICHIER
     <message>
         <source>, locked</source>
         <translation>, verrouillé</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Tagwright Help</source>
+        <translation>Aide de Tagwright</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>The help is in English only.</source>
+        <translation>L&apos;aide n&apos;existe qu&apos;en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>TLabObjWindow</name>
+    <message>
+        <source>Text Object</source>
+        <translation>Objet texte</translation>
+    </message>
+    <message>
+        <source>Bitmap Object</source>
+        <translation>Objet bitmap</translation>
+    </message>
+    <message>
+        <source>MetaFile Object</source>
+        <translation>Objet métafichier</translation>
+    </message>
+    <message>
+        <source>Clipboard Text Object</source>
+        <translation>Objet texte du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Common Input Field Object</source>
+        <translation>Champ de saisie commun</translation>
+    </message>
+    <message>
+        <source>Unique Input Field Object</source>
+        <translation>Champ de saisie unique</translation>
+    </message>
+    <message>
+        <source>Import Object</source>
+        <translation>Objet d&apos;import</translation>
+    </message>
+    <message>
+        <source>Ole Object</source>
+        <translation>Objet OLE</translation>
+    </message>
+    <message>
+        <source>Barcode Object</source>
+        <translation>Objet code-barres</translation>
+    </message>
+    <message>
+        <source>Serial Number Object</source>
+        <translation>Objet numéro de série</translation>
+    </message>
+    <message>
+        <source>Date Object</source>
+        <translation>Objet date</translation>
+    </message>
+    <message>
+        <source>Time Object</source>
+        <translation>Objet heure</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
     </message>
 </context>
 </TS>

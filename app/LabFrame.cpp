@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -206,8 +207,8 @@ TLabWindow* TLabFrame::NewLabWindow() {
 QString TLabFrame::NextUntitledTitle() const {
   QStringList titles;
   for (const TLabWindow* window : LabWindows()) titles << window->windowTitle();
-  QString title = QStringLiteral("Untitled");
-  for (int n = 2; titles.contains(title); ++n) title = QStringLiteral("Untitled %1").arg(n);
+  QString title = QCoreApplication::translate("Message", "Untitled");
+  for (int n = 2; titles.contains(title); ++n) title = QCoreApplication::translate("Message", "Untitled %1").arg(n);
   return title;
 }
 

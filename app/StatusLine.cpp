@@ -10,7 +10,8 @@
 #include <algorithm>
 
 TStatusLine::TStatusLine(QWidget* parent)
-    : QWidget(parent), Font(StockFont(ANSI_VAR_FONT)), DefaultText("Tagwright \u2014 design and print labels") {
+    : QWidget(parent), Font(StockFont(ANSI_VAR_FONT)),
+      DefaultText(QCoreApplication::translate("Message", "Tagwright \u2014 design and print labels")) {
   setObjectName("LabStatusWindow");
   Font.lfWeight = FW_BOLD;
   std::unique_ptr<TDC> screen = TDC::ScreenDC();

@@ -1438,6 +1438,18 @@ oder lesen eine Datei mit: tagwright --dump DATEI
         <source>The program %1 that opens files was not found.</source>
         <translation>Das Programm %1, das Dateien öffnet, wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Unbenannt %1</translation>
+    </message>
+    <message>
+        <source>Tagwright — design and print labels</source>
+        <translation>Tagwright – Etiketten gestalten und drucken</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>

@@ -1438,6 +1438,18 @@ ou lisez un fichier avec : tagwright --dump FICHIER
         <source>The program %1 that opens files was not found.</source>
         <translation>Le programme %1 qui ouvre les fichiers est introuvable.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Sans titre %1</translation>
+    </message>
+    <message>
+        <source>Tagwright — design and print labels</source>
+        <translation>Tagwright – concevoir et imprimer des étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>

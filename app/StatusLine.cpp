@@ -4,6 +4,7 @@
 #include "platform/draw/DC.h"
 #include "platform/draw/FontMapper.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPainter>
@@ -22,6 +23,8 @@ TStatusLine::TStatusLine(QWidget* parent)
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);
   Zoom = new QComboBox(this);
+  Zoom->setAccessibleName(QCoreApplication::translate("Menu", "Zoom"));
+  Zoom->view()->setAccessibleName(QCoreApplication::translate("Menu", "Zoom"));
   Zoom->setObjectName("ZoomBox");
   Zoom->setToolTip(QCoreApplication::translate("Menu", "Zoom"));
   // The keyboard stays with the label; Ctrl+plus, Ctrl+minus and Ctrl+0 zoom from there.

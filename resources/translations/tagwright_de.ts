@@ -1229,6 +1229,10 @@ oder lesen eine Datei mit: tagwright --dump DATEI
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>Ruler units: inches or millimetres</source>
+        <translation>Linealeinheit: Zoll oder Millimeter</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

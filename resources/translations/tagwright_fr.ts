@@ -1229,6 +1229,10 @@ ou lisez un fichier avec : tagwright --dump FICHIER
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>Ruler units: inches or millimetres</source>
+        <translation>Unité des règles : pouces ou millimètres</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

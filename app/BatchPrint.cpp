@@ -5,8 +5,7 @@
 #include "app/Dump.h"
 #include "app/LabApp.h"
 #include "app/PrintArguments.h"
-#include "document/LabFile.h"
-#include "document/LabWindow.h"
+#include "document/LabelDocument.h"
 #include "document/PasteWindow.h"
 #include "objects/LabelErrors.h"
 #include "objects/PrintFlags.h"
@@ -43,41 +42,41 @@ public:
   explicit TBatchPrint(const TPrintArguments& args) : Args(args) {}
 
   int Run() {
-    if (!LoadLabel() || !OpenWindow() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
+    if (!LoadLabel() || !PrepareInput() || !SetUpPrinter() || !OpenImport()) return Fail();
     return Print();
   }
 
 private:
+  // The label on a document of its own: no window, and its objects find their files beside it.
   bool LoadLabel() {
     InitProgram();
     LoadLabelTypes(ProgramFiles().DefFileName);
     if (QFile file(Args.LabelFile); !file.open(QIODevice::ReadOnly))
       return Problem(QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, file.errorString()));
     int16_t status = stOk;
-    Canvas = ReadLabelFile(Args.LabelFile, status);
-    if (!Canvas)
-      return Problem(
-          QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
-    Type = FindLabelType(Canvas->LabelTypeName);
-    if (!Type)
-      return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
-                         .arg(Canvas->LabelTypeName, Args.LabelFile, ProgramFiles().DefFileName));
-    return true;
+    switch (Document.Load(Args.LabelFile, &status)) {
+      case TLoadResult::Unreadable:
+        return Problem(
+            QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
+      case TLoadResult::TypeMissing:
+        return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
+                           .arg(Document.MissingType(), Args.LabelFile, ProgramFiles().DefFileName));
+      case TLoadResult::Loaded: break;
+    }
+    Type = Document.LabelType;
+    return ObjectsSetUp();
   }
 
-  // The objects need their windows (the renderer draws them in stacking order); none is shown.
-  bool OpenWindow() {
-    Window = std::make_unique<TLabWindow>();
-    Window->resize(800, 600);
-    Window->SetupWindow();
-    Window->LabelType = Type;
-    Window->InstallCanvas(std::move(Canvas));
-    Window->Canvas->Reposition();
-    Window->Canvas->DeselectAll();
-    return true;
+  // A picture or linked document that is not there would print a label without it.
+  bool ObjectsSetUp() {
+    for (const TSetupFailure& failure : Document.SetupFailures())
+      Problem(
+          QStringLiteral("the label %1: the %2 cannot read its file %3")
+              .arg(Args.LabelFile, failure.Object.isEmpty() ? QStringLiteral("object") : failure.Object, failure.File));
+    return Document.SetupFailures().empty();
   }
 
-  TPasteWindow& Label() const { return *Window->Canvas; }
+  TPasteWindow& Label() const { return *Document.Canvas; }
 
   bool PrepareInput() {
     QString error;
@@ -160,7 +159,7 @@ private:
 
   // The serial numbers continue where this run ended; the file is replaced only when complete.
   int SaveLabel() {
-    const int16_t status = WriteLabelFile(Args.LabelFile, Label());
+    const int16_t status = Document.Save(Args.LabelFile);
     if (status == stOk) return ExitPrinted;
     Say(QStringLiteral("the labels printed, but the label file %1 could not be saved (stream status %2): "
                        "its serial numbers were not advanced")
@@ -179,9 +178,8 @@ private:
   }
 
   const TPrintArguments& Args;
-  std::unique_ptr<TPasteWindow> Canvas;  // until the window takes it
+  TLabelDocument Document;
   TLabelType* Type = nullptr;
-  std::unique_ptr<TLabWindow> Window;
   TBatchInput Input;
   QPrinter Printer{QPrinter::HighResolution};
   TImportHooks* Hooks = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -51,10 +52,11 @@ int RunDump(int argc, char** argv) {
 }
 
 // Never on a display, also where there is one: a script's job must not depend on a session.
+// No widget either: the label is a document alone, and Qt refuses a widget without QApplication.
 int RunPrint(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Tagwright");
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("Tagwright");
   InstallTranslations();
   return PrintFromCommandLine(app.arguments().mid(2));
 }

@@ -2,7 +2,7 @@
 // a dBASE table: every record, five fields each. Time should grow with the records, memory not:
 // PeakHeapKB is the most heap the read held above what was in use before it, PeakRssMB the
 // process's peak resident size during the read (from a reset of the peak where the system lets us).
-#include "import/ImportFile.h"
+#include "ReadMeasure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <map>
 
 namespace {
@@ -68,55 +67,9 @@ QString DataFile(int records, bool ascii) {
   return path;
 }
 
-size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-double PeakRssMB() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-  return -1;
-}
-
-void ResetPeakRss() {
-  QFile clear("/proc/self/clear_refs");
-  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
-// Reads every record and its fields; sample, when given, is called after each record.
-template <class Sample>
-int64_t ReadAll(const TImportSource& source, Sample sample) {
-  auto file = TImportFile::Open(source);
-  if (!file) return -1;
-  int64_t records = 0;
-  QString text;
-  while (file->NextRecord()) {
-    for (int f = 1; f <= FieldsPerRecord; ++f) file->GetField(f, text);
-    benchmark::DoNotOptimize(text);
-    ++records;
-    sample();
-  }
-  return records;
-}
-
 void BM_ReadImport(benchmark::State& state, bool ascii) {
   const int records = int(state.range(0));
-  const TImportSource source{DataFile(records, ascii), ";", "\"", ascii};
-  for (auto _ : state)
-    if (ReadAll(source, [] {}) != records) state.SkipWithError("wrong record count");
-
-  ResetPeakRss();
-  const size_t before = HeapInUse();
-  size_t peak = before;
-  ReadAll(source, [&] { peak = std::max(peak, HeapInUse()); });
-  state.counters["PeakHeapKB"] = double(peak - before) / 1024;
-  state.counters["PeakRssMB"] = PeakRssMB();
-  state.counters["FileKB"] = double(QFile(source.FileName).size()) / 1024;
-  state.SetItemsProcessed(state.iterations() * records);
-  state.SetBytesProcessed(state.iterations() * QFile(source.FileName).size());
+  MeasureRead(state, {DataFile(records, ascii), ";", "\"", ascii}, records, FieldsPerRecord);
 }
 
 void BM_ReadAscii(benchmark::State& state) { BM_ReadImport(state, true); }

@@ -8,8 +8,6 @@
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "objects/TextStyle.h"
-#include "platform/desktop/Profile.h"
-#include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/DC.h"
 #include "stock/LabelTypes.h"
 #include "stream/GlobalStream.h"
@@ -53,6 +51,11 @@ TLabWindow::TLabWindow(const QString& title, QWidget* parent) : QWidget(parent) 
     connect(bar, &QScrollBar::valueChanged, this, [this] { ClientArea->move(-ScrollPosition()); });
   }
   CanvasView = std::make_unique<TPasteView>(ClientArea);
+  Doc->CanvasInstalled = [this](TPasteWindow& canvas) {
+    canvas.SetParentWindow(this);
+    CanvasView->SetCanvas(&canvas);
+  };
+  Doc->HistoryChanged = [this] { UpdateUndoButton(); };
   LabelTypeListener = OnLabelTypeDeleted(
       [this](TLabelType* doomed, TLabelType* replacement) { LabelTypeDeleted(doomed, replacement); });
 }
@@ -61,6 +64,7 @@ TLabWindow::~TLabWindow() {
   RemoveLabelTypeListener(LabelTypeListener);
   // The window may go after another one has become active: the speed bar is that one's now.
   CanvasView->SetCanvas(nullptr);
+  Doc->HistoryChanged = nullptr;
   Canvas.reset();
   MarkSnapshot.reset();
 }
@@ -69,13 +73,7 @@ TLabWindow::~TLabWindow() {
 
 void TLabWindow::SetupWindow() {
   ResetDefaultTextStyle();
-  // A damaged definition file may leave empty slots, the first among them.
-  LabelType = FirstLabelType();
-  if (LabelType) {
-    const QString name =
-        GetPrivateProfileString("Defaults", "NewLabel", LabelType->Name, ProgramFiles().IniFileName, 128);
-    if (TLabelType* chosen = FindLabelType(name)) LabelType = chosen;
-  }
+  LabelType = TLabelDocument::DefaultLabelType();
   CurrentLabelType = LabelType;
   CreateRulers();
   NewCanvas();
@@ -102,32 +100,15 @@ void TLabWindow::CreateRulers() {
   CanvasView->raise();
 }
 
-void TLabWindow::NewCanvas() { InstallCanvas(std::make_unique<TPasteWindow>(this)); }
+void TLabWindow::NewCanvas() { InstallCanvas(std::make_unique<TPasteWindow>(Doc.get())); }
 
-void TLabWindow::InstallCanvas(std::unique_ptr<TPasteWindow> canvas) {
-  CloseCanvas();
-  Canvas = std::move(canvas);
-  if (!Canvas) return;
-  Canvas->SetParentWindow(this);
-  Canvas->Attr.Style |= WS_VISIBLE;
-  CanvasView->SetCanvas(Canvas.get());
-  Canvas->MakeWindow();
-  CanvasView->SyncGeometry();
-}
-
-void TLabWindow::CloseCanvas() {
-  if (!Canvas) return;
-  CanvasView->SetCanvas(nullptr);
-  // The canvas goes whatever its objects would answer: asking them here could not keep it.
-  Canvas->DestroyWindow();
-  Canvas.reset();
-}
+void TLabWindow::InstallCanvas(std::unique_ptr<TPasteWindow> canvas) { Doc->InstallCanvas(std::move(canvas)); }
 
 void TLabWindow::LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement) {
   if (LabelType != doomed) return;
   LabelType = replacement;
   Relayout();
-  if (Canvas) History.Rebase(Canvas->StateRecord());
+  Doc->Rebase();
 }
 
 void TLabWindow::Relayout() {
@@ -252,47 +233,6 @@ void TLabWindow::LeftButtonDown() {
 
 // ---- snapshots
 
-void TLabWindow::TakeMark() {
-  if (Canvas) MarkSnapshot = std::make_unique<TGlobalStream>(Canvas->StateRecord(), GHND, true);
-}
-
-void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) { RestoreState(snapshot.Block()); }
-
-void TLabWindow::RestoreState(const QByteArray& state) {
-  CloseCanvas();
-  TGlobalStream snapshot(state, GHND, false);
-  std::unique_ptr<TPasteWindow> canvas = snapshot.GetAs<TPasteWindow>();
-  // A snapshot that cannot be read back leaves an empty label, never none.
-  if (!canvas || snapshot.Status != stOk) canvas = std::make_unique<TPasteWindow>(this);
-  InstallCanvas(std::move(canvas));
-  Canvas->DeselectAll();
-  // Changed is what differs from the file, however the label got back to it.
-  Modified = Canvas->StateRecord() != SavedState;
-}
-
-// A label of its own: nothing to undo, and what it is now is what the file holds.
-void TLabWindow::RestartHistory() {
-  SavedState = Canvas ? Canvas->StateRecord() : QByteArray();
-  History.Reset(SavedState);
-  UpdateUndoButton();
-}
-
-void TLabWindow::Checkpoint() {
-  // A cancelled new object is about to go again: no change to note, then or when it has gone.
-  if (!Canvas || Canvas->ClosePending()) return;
-  if (History.Record(Canvas->StateRecord())) UpdateUndoButton();
-}
-
-void TLabWindow::Undo() { StepTo(History.Undo()); }
-
-void TLabWindow::Redo() { StepTo(History.Redo()); }
-
-void TLabWindow::StepTo(const QByteArray& state) {
-  if (state.isNull()) return;
-  RestoreState(state);
-  // Placed again in this window, the label may read a little differently (its type's name).
-  History.Rebase(Canvas->StateRecord());
-  UpdateUndoButton();
-}
+void TLabWindow::RestoreSnapshot(TGlobalStream& snapshot) { Doc->RestoreState(snapshot.Block()); }
 
 void TLabWindow::UpdateUndoButton() const { FrameServices()->EnableButton(cmUndo, CanUndo()); }

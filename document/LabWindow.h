@@ -1,17 +1,17 @@
 #pragma once
-// The window that edits one label file: it owns the canvas (and the canvas's view), the two
-// rulers and the units button between them, holds the label type, file name, modified flag,
-// grid settings and the undo and mark snapshots, loads and saves the file, asks before a changed
-// label closes, scrolls when the label is larger than the window, and answers the label
-// commands. Put into an MDI child by the frame, which passes it the commands it does not handle
-// itself, the menu states to set and its activation.
+// The window that edits one label: the view and controller of its document (the canvas, file
+// name, label type, modified flag, grid, mark and undo history; document/LabelDocument.h). It
+// owns the canvas's view, the two rulers and the units button between them, reports what loading
+// and saving the document met, asks before a changed label closes, scrolls when the label is
+// larger than the window, and answers the label commands. Put into an MDI child by the frame, which passes it the
+// commands it does not handle itself, the menu states to set and its activation.
 //
 // The client area is the window less the scroll bars that are shown; the canvas, rulers and
 // button are placed in the coordinates of the scrolled area (Client()), which coincide with the
 // client area's while the window is not scrolled.
 
 #include "dialogs/GridSettings.h"
-#include "document/UndoHistory.h"
+#include "document/LabelDocument.h"
 
 #include <QPoint>
 #include <QSize>
@@ -37,19 +37,24 @@ class TPasteWindow;
 class TLabWindow : public QWidget {
   Q_OBJECT
 
+  // First: the names below refer to its fields.
+  const std::unique_ptr<TLabelDocument> Doc = std::make_unique<TLabelDocument>();
+
 public:
   explicit TLabWindow(const QString& title = QStringLiteral("Untitled"), QWidget* parent = nullptr);
   ~TLabWindow() override;
 
-  std::unique_ptr<TPasteWindow> Canvas;
-  QString FileName;  // null while untitled; the caption (windowTitle) is "Untitled" or this
-  bool Modified = false;
-  bool ShowGrid = false;
-  bool Snapping = false;
+  TLabelDocument& Document() const { return *Doc; }
+  // The document's own fields, by the names the commands use.
+  std::unique_ptr<TPasteWindow>& Canvas = Doc->Canvas;
+  QString& FileName = Doc->FileName;  // the caption (windowTitle) is "Untitled" or this
+  bool& Modified = Doc->Modified;
+  bool& ShowGrid = Doc->ShowGrid;
+  bool& Snapping = Doc->Snapping;
+  TGridSettings& Grid = Doc->Grid;
+  TLabelType*& LabelType = Doc->LabelType;
+  std::unique_ptr<TGlobalStream>& MarkSnapshot = Doc->MarkSnapshot;
   bool ShowRulers = true;
-  TGridSettings Grid;
-  TLabelType* LabelType = nullptr;  // one of LabelTypes, not owned; none when there are none
-  std::unique_ptr<TGlobalStream> MarkSnapshot;
   std::unique_ptr<TLabRulerWindow> HorzRuler;  // none until SetupWindow
   std::unique_ptr<TLabVertRuler> VertRuler;
   QPushButton* UnitsButton = nullptr;  // control 765, owned by the client area; none until SetupWindow
@@ -61,11 +66,12 @@ public:
   // Whether the window may close: when the label changed, the user may save it first (Yes), drop
   // the changes (No) or stay (Cancel).
   bool CanClose();
-  // Replaces the canvas by the label the file holds. On failure the user is told and the window
-  // shows an empty label, its file name and caption unchanged. Returns whether it loaded.
+  // The document loads the file; the user is told what failed (an empty label shows, file name
+  // and caption unchanged) and asked for a label type when the label's is missing. Returns
+  // whether it loaded.
   bool LoadFromFile(const QString& name);
-  // Writes the label; on success the file becomes the window's. A failure is reported and leaves
-  // the file on disk and the window as they were. Returns whether it saved.
+  // The document writes the label; on success the file becomes the window's. A failure is
+  // reported and leaves the file on disk and the window as they were. Returns whether it saved.
   bool SaveToFile(const QString& name);
   // The speed bar buttons the window drives, as it gains or loses the active place.
   void Activate(bool active);
@@ -75,18 +81,18 @@ public:
   virtual bool Command(int id);
 
   void SetModified() { Modified = true; }
-  void TakeMark();
+  void TakeMark() { Doc->TakeMark(); }
   // Revert: the canvas as the mark holds it.
   void RestoreSnapshot(TGlobalStream& snapshot);
 
   // Undo and Redo, one change at a time. A change is whatever a command, a drag or an object's
   // menu did to the label; Checkpoint, called when one is complete, notes it.
-  void Checkpoint();
-  bool CanUndo() const { return History.CanUndo(); }
-  bool CanRedo() const { return History.CanRedo(); }
-  void Undo();
-  void Redo();
-  const TUndoHistory& UndoHistory() const { return History; }
+  void Checkpoint() { Doc->Checkpoint(); }
+  bool CanUndo() const { return UndoHistory().CanUndo(); }
+  bool CanRedo() const { return UndoHistory().CanRedo(); }
+  void Undo() { Doc->Undo(); }
+  void Redo() { Doc->Redo(); }
+  const TUndoHistory& UndoHistory() const { return Doc->History(); }
 
   // The scroll ranges from the sizes of canvas and client area; the scroll bars show when their
   // range is not 0.
@@ -136,7 +142,7 @@ public:
   // Replaces the canvas (a new one, or one read from a file or snapshot) and creates its window.
   void InstallCanvas(std::unique_ptr<TPasteWindow> canvas);
   // Closes the canvas: window, canvas and objects destroyed.
-  void CloseCanvas();
+  void CloseCanvas() { Doc->CloseCanvas(); }
 
   // The canvas's view, the rulers and the units button where the canvas lies on screen.
   void PlaceRulers();
@@ -151,12 +157,9 @@ private:
   void NewCanvas();
   void CreateRulers();
   void LayoutClient(QSize client, QPoint range);
-  // The canvas as the state holds it; Modified tells whether that is the label last loaded or saved.
-  void RestoreState(const QByteArray& state);
-  void RestartHistory();
-  // Undo or Redo to the state the history gives (none: nothing to do).
-  void StepTo(const QByteArray& state);
+  void RestartHistory() { Doc->RestartHistory(); }
   void UpdateUndoButton() const;
+  void ReportLoad(TLoadResult result);
   void LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement);
   void Relayout();
 
@@ -187,6 +190,4 @@ private:
   std::unique_ptr<TPasteView> CanvasView;
   int LabelTypeListener = 0;
   int ZoomPercent = 100;
-  TUndoHistory History;
-  QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
 };

@@ -105,7 +105,7 @@ void TLabWindow::SelectLabelType() {
   if (LabelType) WritePrivateProfileString("Defaults", "NewLabel", LabelType->Name, ProgramFiles().IniFileName);
   Client()->update();
   // The label follows the window's label type; that is no change of its own to undo.
-  if (Canvas) History.Rebase(Canvas->StateRecord());
+  Doc->Rebase();
 }
 
 // ---- Edit and Objects

@@ -1,12 +1,10 @@
 // The label window's file: loading, saving, Save and Save As, and the question before closing.
-#include "document/LabFile.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/Commands.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/WaitCursor.h"
-#include "stock/LabelTypes.h"
 #include "stream/Stream.h"
 
 #include <QCoreApplication>
@@ -20,57 +18,37 @@ void ReportError(QWidget* owner, const QString& text) {
 }  // namespace
 
 bool TLabWindow::LoadFromFile(const QString& name) {
-  CloseCanvas();
   int16_t status = stOk;
-  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, status);
-  TLabelType* found = nullptr;
-  if (!canvas) {
-    ReportError(nullptr, QT_TRANSLATE_NOOP("Message", "Unable to load label file"));
-    NewCanvas();
-  } else {
-    found = FindLabelType(canvas->LabelTypeName);
-    const QString designedFor = canvas->LabelTypeName;
-    LabelType = found ? found : FirstLabelType();
-    // Before the objects are set up: they look for their pictures beside the label file.
-    FileName = name;
-    InstallCanvas(std::move(canvas));
-    if (!found) {
-      ReportError(
-          this,
-          QCoreApplication::translate("Message", "Definition of original label type %1 not found").arg(designedFor));
-      Command(cmSelectLabelType);
-    }
-    setWindowTitle(name);
-  }
-  Canvas->Reposition();
-  Canvas->DeselectAll();
-  // The objects report themselves as changed while their windows are made.
-  Modified = false;
-  TakeMark();
+  const TLoadResult result = Doc->Load(name, &status);
+  if (result != TLoadResult::Unreadable) setWindowTitle(name);
   UpdateScrollRange();
-  RestartHistory();
+  ReportLoad(result);
   return status == stOk;
+}
+
+void TLabWindow::ReportLoad(TLoadResult result) {
+  if (result == TLoadResult::Unreadable)
+    ReportError(nullptr, QT_TRANSLATE_NOOP("Message", "Unable to load label file"));
+  if (result != TLoadResult::TypeMissing) return;
+  ReportError(
+      this,
+      QCoreApplication::translate("Message", "Definition of original label type %1 not found").arg(Doc->MissingType()));
+  Command(cmSelectLabelType);
 }
 
 bool TLabWindow::SaveToFile(const QString& name) {
   if (!Canvas) return false;
-  // name may be FileName itself.
-  const QString target = name;
   int16_t status = stOk;
   {
     TWaitCursor wait;
-    status = WriteLabelFile(target, *Canvas);
+    status = Doc->Save(name);
   }
   if (status != stOk) {
     ReportError(nullptr,
                 QCoreApplication::translate("Message", "Unable to save label file - Error code %1").arg(status));
     return false;
   }
-  setWindowTitle(target);
-  FileName = target;
-  Modified = false;
-  TakeMark();
-  SavedState = Canvas->StateRecord();
+  setWindowTitle(FileName);
   return true;
 }
 

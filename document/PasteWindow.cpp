@@ -3,6 +3,7 @@
 #include "dialogs/GridSettings.h"
 #include "document/FrameServices.h"
 #include "document/LabWindow.h"
+#include "document/LabelDocument.h"
 #include "document/PasteView.h"
 #include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
@@ -33,13 +34,13 @@ unsigned LabelClipboardFormat() {
   return format;
 }
 
-TPasteWindow::TPasteWindow(TLabWindow* parent) : LabelWindow(parent) {
+TPasteWindow::TPasteWindow(TLabelDocument* document) : Document(document) {
   Attr.Title = " ";
   Attr.Style = PasteWindowStyle;
   SetLabelSize();
   Attr.W = PixelWidth;
   Attr.H = PixelHeight;
-  if (parent && parent->LabelType) LabelTypeName = parent->LabelType->Name;
+  if (document && document->LabelType) LabelTypeName = document->LabelType->Name;
 }
 
 TPasteWindow::TPasteWindow(TStream& s) : TWindowsObject(s, LabelObjectKind) {
@@ -111,8 +112,8 @@ QPoint TPasteWindow::OwnerPoint(QPoint canvasPoint) const {
 }
 
 void TPasteWindow::Paint(TDC& dc, double scale) {
-  if (!LabelWindow || !LabelWindow->ShowGrid) return;
-  const TGridSettings& grid = LabelWindow->Grid;
+  if (!Document || !Document->ShowGrid) return;
+  const TGridSettings& grid = Document->Grid;
   double horz = 0, vert = 0;
   if (!GridSpacing(grid, horz, vert)) return;
   const bool metric = grid.Inches == 0;
@@ -138,7 +139,7 @@ void TPasteWindow::Paint(TDC& dc, double scale) {
 void TPasteWindow::SetLabelSize() {
   PixelWidth = 500;
   PixelHeight = 250;
-  const TLabelType* type = LabelWindow ? LabelWindow->LabelType : nullptr;
+  const TLabelType* type = Document ? Document->LabelType : nullptr;
   if (!type) return;
   PixelWidth = ToPixels(type->Scaled(TMeasurement::LabelWidth, 10), ScreenPixelsX);
   PixelHeight = ToPixels(type->Scaled(TMeasurement::LabelHeight, 10), ScreenPixelsY);
@@ -147,7 +148,7 @@ void TPasteWindow::SetLabelSize() {
 void TPasteWindow::Reposition() {
   SetLabelSize();
   // Without a label type the old name stays: the label still says what it was made for.
-  if (LabelWindow && LabelWindow->LabelType) LabelTypeName = LabelWindow->LabelType->Name;
+  if (Document && Document->LabelType) LabelTypeName = Document->LabelType->Name;
   // The window's place is the one it has at 100 %, whatever the zoom: a label file records it.
   const QSize size(PixelWidth, PixelHeight);
   const QSize client = LabelWindow ? LabelWindow->ClientSizeFor(size) : QSize();
@@ -172,13 +173,17 @@ void TPasteWindow::CentreObject(TLabObjWindow* obj) {
 }
 
 const TGridSettings* TPasteWindow::SnapGrid() const {
-  return LabelWindow && LabelWindow->Snapping ? &LabelWindow->Grid : nullptr;
+  return Document && Document->Snapping ? &Document->Grid : nullptr;
 }
 
-QString TPasteWindow::LabelFileName() const { return LabelWindow ? LabelWindow->FileName : QString(); }
+QString TPasteWindow::LabelFileName() const { return Document ? Document->FileName : QString(); }
+
+void TPasteWindow::ObjectSetupFailed(const TLabObjWindow& obj, const QString& file) {
+  if (Document) Document->ObjectSetupFailed(obj, file);
+}
 
 void TPasteWindow::SetModified() {
-  if (LabelWindow) LabelWindow->SetModified();
+  if (Document) Document->Modified = true;
 }
 
 void TPasteWindow::RemoveAllObjects() {
@@ -254,7 +259,7 @@ bool TPasteWindow::ClosePending() const {
 }
 
 void TPasteWindow::Checkpoint() {
-  if (LabelWindow) LabelWindow->Checkpoint();
+  if (Document) Document->Checkpoint();
 }
 
 // ---- clipboard

@@ -19,6 +19,7 @@ class QWidget;
 class TDC;
 class TLabObjWindow;
 class TLabWindow;
+class TLabelDocument;
 class TPasteView;
 
 // Child, visible, clip siblings, one-pixel border.
@@ -31,8 +32,8 @@ class TPasteWindow : public TWindowsObject, public TObjectHost {
 public:
   static constexpr uint16_t StreamId = 2001;
 
-  // parent may be null (no label type: 500 x 250 pixels, no grid).
-  explicit TPasteWindow(TLabWindow* parent);
+  // document may be null (no label type: 500 x 250 pixels, no grid).
+  explicit TPasteWindow(TLabelDocument* document);
   // Versions 0 to 4; a later version reads as 4. The objects come back windowless.
   explicit TPasteWindow(TStream& s);
   ~TPasteWindow() override;
@@ -49,7 +50,10 @@ public:
   QString LabelTypeName;   // the label type it was designed for
   TImportSettings Import;  // shared by the label's import fields
 
-  // The owning label window (set again after a load); the objects read it.
+  // The label it is the canvas of: label type, grid, file name, modified flag, history. Set when
+  // the document installs it.
+  TLabelDocument* Document = nullptr;
+  // The label window that shows it, where it is placed and ruled; none in a print without one.
   TLabWindow* LabelWindow = nullptr;
   void SetParentWindow(TLabWindow* parent) { LabelWindow = parent; }
   // The view that shows the canvas; it attaches and detaches itself.
@@ -66,13 +70,13 @@ public:
   void WMMove() override;
   void WMSize() override;
   void Invalidate() override;
-  // The grid dots, in client coordinates, when the label window shows the grid; at a zoom of
+  // The grid dots, in client coordinates, when the document shows the grid; at a zoom of
   // scale the dots lie that much further apart, each still one pixel.
   virtual void Paint(TDC& dc, double scale = 1.0);
 
   // ---- what its objects ask of it
   TWindowsObject* HostWindow() override { return this; }
-  bool InLabelWindow() const override { return LabelWindow != nullptr; }
+  bool InLabelWindow() const override { return Document != nullptr; }
   // A press on the object: it alone is selected, unless it is one of several selected already.
   void SelectObject(TLabObjWindow* obj) override;
   void RunPopupCommand(TLabObjWindow* obj, int id) override;
@@ -85,6 +89,7 @@ public:
   void ObjectMoved() override { InvalidateRulers(); }
   TImportSettings& ImportSettings() override { return Import; }
   QString LabelFileName() const override;
+  void ObjectSetupFailed(const TLabObjWindow& obj, const QString& file) override;
 
   // ---- the canvas's operations
   virtual void SetLabelSize();
@@ -97,7 +102,7 @@ public:
   virtual void DeleteSelected();
   virtual void EditSelected();
   virtual void DeselectAll();
-  // Sizes from the label type and centres the canvas in its label window, rulers beside it.
+  // Sizes from the label type and centres the canvas in its label window (if any), rulers beside it.
   virtual void Reposition();
   // False, doing nothing, without a selection or when the clipboard cannot be opened.
   virtual bool CopySelected();
@@ -136,7 +141,7 @@ public:
   QByteArray StateRecord();
   // An object has asked to go (its creation was cancelled) and is still here.
   bool ClosePending() const;
-  // A change by the user is complete: the label window notes it for Undo.
+  // A change by the user is complete: the document notes it for Undo.
   void Checkpoint();
   // A new windowless object whose parent reference is the canvas (not in the child list), or
   // null when the clipboard holds no readable object record or cannot be opened. Several

@@ -41,6 +41,9 @@ QString FirstCharacter(const uint8_t* data, size_t size, size_t at) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // A zip archive is a spreadsheet whatever the kind: fuzz_Sheet reads those.
+  const auto zipAt = [&](size_t at) { return size >= at + 4 && QByteArrayView(data + at, 4) == "PK\x03\x04"; };
+  if (zipAt(0) || zipAt(2)) return 0;
   const size_t skip = size < 2 ? size : 2;
   TImportSource ascii;
   ascii.FileName = WriteFuzzFile("input.txt", data + skip, size - skip);

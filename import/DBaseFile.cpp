@@ -1,6 +1,9 @@
 #include "import/DBaseFile.h"
 
+#include "import/DBaseCodePage.h"
+
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -17,7 +20,6 @@ int16_t Int16At(const char* bytes) { return qFromLittleEndian<int16_t>(bytes); }
 std::unique_ptr<TDBaseFile> TDBaseFile::Open(const QString& fileName) {
   std::unique_ptr<TDBaseFile> file(new TDBaseFile);
   if (!file->File.Open(fileName) || !file->ReadHeader()) return nullptr;
-  file->Encoding = DetectEncoding(file->File, file->HeaderLength);
   file->ReadRecord(1);
   file->RecordCounter = 0;
   return file;
@@ -28,6 +30,7 @@ std::unique_ptr<TDBaseFile> TDBaseFile::Open(const QString& fileName) {
 bool TDBaseFile::ReadHeader() {
   std::array<char, HeaderSize> header;
   if (File.Read(header.data(), HeaderSize) < HeaderSize || !KnownVersion(uint8_t(header[0]))) return false;
+  const QString fileName = File.FileName();
   HeaderLength = Int16At(&header[8]);
   RecordLength = Int16At(&header[10]);
   const int fieldCount = (HeaderLength - HeaderSize) / DescriptorSize;
@@ -36,8 +39,23 @@ bool TDBaseFile::ReadHeader() {
   for (int i = 0; i < fieldCount; ++i) {
     if (File.Read(descriptor.data(), DescriptorSize) < DescriptorSize) return false;
     FieldLengths.push_back(uint8_t(descriptor[16]));
+    FieldTypes.push_back(descriptor[11]);
   }
+  ChooseDecoder(uint8_t(header[29]));
+  OpenMemo(fileName, uint8_t(header[0]));
   return true;
+}
+
+void TDBaseFile::ChooseDecoder(uint8_t languageDriver) {
+  if (std::optional<TTextDecoder> codePage = DBaseCodePage(languageDriver))
+    Decoder = std::move(*codePage);
+  else
+    Decoder = TTextDecoder(DetectEncoding(File, HeaderLength));
+}
+
+void TDBaseFile::OpenMemo(const QString& fileName, uint8_t version) {
+  if (std::find(FieldTypes.begin(), FieldTypes.end(), 'M') != FieldTypes.end())
+    Memo = TMemoFile::OpenBeside(fileName, version);
 }
 
 // A record that cannot be read whole is the end of the data. A failed seek keeps the record held.
@@ -70,6 +88,10 @@ bool TDBaseFile::GetField(int fieldNo, QString& dest) {
   if (const qsizetype zero = value.indexOf('\0'); zero >= 0) value = value.first(zero);
   while (value.endsWith(' ')) value.chop(1);
   while (value.startsWith(' ')) value = value.sliced(1);
-  dest = DecodeText(value, Encoding);
+  if (FieldTypes[fieldNo - 1] == 'M') {
+    dest = Memo ? Decoder.Whole(Memo->Text(value)) : QString();
+    return true;
+  }
+  dest = Decoder.Whole(value);
   return true;
 }

@@ -52,12 +52,22 @@ QByteArrayView TFileReader::ReadChunk() {
   return chunk;
 }
 
+QByteArrayView TFileReader::Buffered() {
+  if (BufPos == BufEnd && !Fill()) return {};
+  return QByteArrayView(Buffer.data() + BufPos, BufEnd - BufPos);
+}
+
+// A stream hands out what has arrived so far; a buffer is filled whole (or to the end of the
+// data) so that what is decided from one buffer sees as much as a file's would.
 bool TFileReader::Fill() {
   if (!IsOpen()) return false;
   BufferStart += BufEnd;
   BufPos = BufEnd = 0;
-  const qint64 n = File.read(Buffer.data(), BufferSize);
-  if (n <= 0) return false;  // the end, or a read error: both end the data
-  BufEnd = n;
-  return true;
+  while (BufEnd < BufferSize) {
+    const qint64 n = File.read(Buffer.data() + BufEnd, BufferSize - BufEnd);
+    if (n <= 0) break;  // the end, or a read error: both end the data
+    BufEnd += n;
+    if (!File.isSequential()) break;
+  }
+  return BufEnd > 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A file read through one buffer of its own, opened read-only: the import readers take a file one
 // record at a time, so memory stays the same whatever the file's length. Seeking inside the bytes
-// already buffered costs nothing, which keeps fixed-length records read in order cheap.
+// already buffered costs nothing, which keeps fixed-length records read in order cheap. A stream (a
+// pipe, a FIFO, standard input, a device) is read once, as it comes; it can go back only within
+// the buffer.
 
 #include <QByteArrayView>
 #include <QFile>
@@ -16,6 +18,9 @@ public:
   bool Open(const QString& fileName);
   void Close();
   bool IsOpen() const { return File.isOpen(); }
+  // True for a stream that cannot seek.
+  bool IsSequential() const { return File.isSequential(); }
+  QString FileName() const { return File.fileName(); }
 
   // False for a negative position or when the system refuses; a position past the end is
   // allowed and reads nothing.
@@ -25,6 +30,8 @@ public:
   qint64 Read(char* dest, qint64 count);
   // The bytes buffered from the current position on, consumed; empty at the end of the file.
   QByteArrayView ReadChunk();
+  // The bytes buffered from the current position on (a buffer is read when none is), not consumed.
+  QByteArrayView Buffered();
 
 private:
   bool Fill();

@@ -2,13 +2,33 @@
 
 #include "import/AsciiImport.h"
 #include "import/DBaseFile.h"
+#include "import/SheetImport.h"
+#include "import/SqlImport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A label has no field for the sheet: its file name may carry it, as "book.xlsx?sheet=Orders".
+std::pair<QString, QString> SheetOfName(const QString& fileName, const QString& sheet) {
+  const qsizetype at = fileName.lastIndexOf(QLatin1String("?sheet="));
+  if (at < 0 || QFileInfo::exists(fileName)) return {fileName, sheet};
+  return {fileName.left(at), sheet.isEmpty() ? fileName.mid(at + 7) : sheet};
+}
+
+}  // namespace
 
 std::unique_ptr<TImportFile> TImportFile::Open(const TImportSource& source, QString* message) {
   if (message) message->clear();
+  if (const auto [file, sheet] = SheetOfName(source.FileName, source.Sheet); TSheetImport::IsSpreadsheet(file))
+    return TSheetImport::Open(file, sheet, message);
+  // A file of that name is a file, whatever its name looks like.
+  if (const std::optional<TSqlSource> sql = TSqlSource::Parse(source.FileName);
+      sql && !QFileInfo::exists(source.FileName))
+    return TSqlImport::Open(*sql, source.Password, message);
   if (!source.IsAscii) return TDBaseFile::Open(source.FileName);
-  auto file = TAsciiImport::Open(source.FileName, source.Separator, source.Quote);
-  if (!file && message) *message = CannotOpenText();
-  return file;
+  return TAsciiImport::Open(source.FileName, source.Separator, source.Quote, message);
 }
 
 QStringList TImportFile::Fields() {
@@ -26,4 +46,16 @@ std::optional<QStringList> FirstRecordFields(const TImportSource& source, QStrin
   const auto file = TImportFile::Open(source, message);
   if (!file) return std::nullopt;
   return file->NextRecord() ? file->Fields() : QStringList();
+}
+
+QString DataFileName(const QString& argument) { return argument == "-" ? QStringLiteral("/dev/stdin") : argument; }
+
+bool ImportSourceReachable(const QString& fileName, QString* reason) {
+  if (TSqlSource::Parse(fileName) && !QFileInfo::exists(fileName)) return true;
+  const QFileInfo info(fileName);
+  if (info.exists() && !info.isFile() && !info.isDir()) return true;
+  QFile file(fileName);
+  if (!info.isDir() && file.open(QIODevice::ReadOnly)) return true;
+  if (reason) *reason = info.isDir() ? QStringLiteral("it is a folder") : file.errorString();
+  return false;
 }

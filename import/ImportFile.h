@@ -1,7 +1,8 @@
 #pragma once
-// An open import data file: an ASCII delimited text file (one record per line) or a dBASE table,
-// read one record at a time. Each object reads on its own, so a print preview can read its own
-// copy of a file without taking records from the print job. Nothing is ever written to the file.
+// An open import data file: an ASCII delimited text file (one record per line), a dBASE table, a
+// sheet of a spreadsheet (.ods, .xlsx) or a database query, read one record at a time. Each object reads on its own, so
+// a print preview can read its own copy of a file without taking records from the print job. Nothing is ever written to
+// the file.
 //
 // A freshly opened file has no current record yet: call NextRecord() before the first GetField().
 
@@ -11,11 +12,16 @@
 #include <optional>
 
 // What the reader is told about a file: the label's import settings.
+// A spreadsheet is told by its content whatever the kind (its file name may end in "?sheet=NAME",
+// which a label stores since it has no field for the sheet); a database by its address in
+// FileName (see TSqlSource).
 struct TImportSource {
   QString FileName;
   QString Separator;  // ASCII only; its first character counts, none: every line is one field
   QString Quote;      // ASCII only; its first character counts, none: no quoting
   bool IsAscii = true;
+  QString Sheet{};     // spreadsheets: the sheet's name; empty: the first sheet
+  QString Password{};  // databases: asked for when the job starts, never stored
 };
 
 class TImportFile {
@@ -30,7 +36,9 @@ public:
   // Null when the file cannot be opened, or, for dBASE, is not a table this reader understands
   // (too short, a version byte other than 03, 83, F5 or 8B hex, no fields or more than 255, a
   // record length below 1 or above 5020, descriptors cut short). message, when given, receives
-  // CannotOpenText() for an ASCII file and stays empty for dBASE, whose callers say it themselves.
+  // CannotOpenText() for an ASCII file (or why a stream is refused) and stays empty for dBASE,
+  // whose callers say it themselves; for a spreadsheet or a database it names the source and
+  // the reason.
   static std::unique_ptr<TImportFile> Open(const TImportSource& source, QString* message = nullptr);
 
   // Makes the next record current. False at the end of the data (also on a read error), and on
@@ -42,6 +50,10 @@ public:
   // false and dBASE true with an empty text.
   virtual bool GetField(int fieldNo, QString& dest) = 0;
 
+  // Why the data ended before its end (a stream that runs on without a line end), empty when it
+  // ended as data ends. Callers that print say it and fail the job.
+  virtual QString ReadError() const { return {}; }
+
   // ASCII: how many fields lead the current record before the first empty one (0 for none).
   // dBASE: the table's field count, the same for every record.
   virtual int FieldCount() = 0;
@@ -49,6 +61,14 @@ public:
   // Fields 1 to FieldCount() of the current record.
   QStringList Fields();
 };
+
+// The file name a data argument of the command line stands for: "-" is standard input.
+QString DataFileName(const QString& argument);
+
+// Whether the source can be tried at all, and the system's reason when not: a file that cannot be
+// opened for reading. A stream is not opened for this (a FIFO opened and closed would lose its
+// data) and a database address is only tried by opening it.
+bool ImportSourceReachable(const QString& fileName, QString* reason = nullptr);
 
 // The fields of a file's first record, for choosing a field; the file is opened for this alone
 // and closed again, so an open print job is not disturbed. As FieldCount() does, an ASCII list ends

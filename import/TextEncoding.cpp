@@ -44,19 +44,55 @@ private:
   uint8_t Low = 0x80, High = 0xBF;  // the range the next one must lie in
 };
 
+QStringDecoder::Encoding DecoderEncoding(TTextEncoding encoding) {
+  switch (encoding) {
+    case TTextEncoding::Utf16LE: return QStringDecoder::Utf16LE;
+    case TTextEncoding::Utf16BE: return QStringDecoder::Utf16BE;
+    default: return QStringDecoder::Utf8;
+  }
+}
+
 }  // namespace
 
 TTextEncoding DetectEncoding(TFileReader& file, qint64 from) {
-  TUtf8Check check;
   file.Seek(from);
+  const QByteArrayView head = file.Buffered();
+  if (head.startsWith("\xFF\xFE")) return TTextEncoding::Utf16LE;
+  if (head.startsWith("\xFE\xFF")) return TTextEncoding::Utf16BE;
+  TUtf8Check check;
+  if (file.IsSequential()) {
+    // A full buffer may end inside a sequence that the next one completes.
+    const bool valid = check.Feed(head) && (check.Valid() || head.size() == TFileReader::BufferSize);
+    return valid ? TTextEncoding::Utf8 : TTextEncoding::Cp1252;
+  }
   for (QByteArrayView chunk = file.ReadChunk(); !chunk.isEmpty(); chunk = file.ReadChunk())
     if (!check.Feed(chunk)) break;
   file.Seek(from);
   return check.Valid() ? TTextEncoding::Utf8 : TTextEncoding::Cp1252;
 }
 
-QString DecodeText(QByteArrayView bytes, TTextEncoding encoding) {
-  if (encoding == TTextEncoding::Cp1252) return FromCp1252(bytes.toByteArray());
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  return utf8(bytes);
+bool LooksBinary(TFileReader& file, TTextEncoding encoding) {
+  if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) return false;
+  return file.IsSequential() && file.Buffered().contains('\0');
+}
+
+TTextDecoder::TTextDecoder(TTextEncoding encoding) {
+  if (encoding != TTextEncoding::Cp1252) Decoder.emplace(DecoderEncoding(encoding));
+}
+
+std::optional<TTextDecoder> TTextDecoder::ForCodePage(const char* name) {
+  TTextDecoder decoder;
+  decoder.Decoder.emplace(name);
+  if (!decoder.Decoder->isValid()) return std::nullopt;
+  return decoder;
+}
+
+QString TTextDecoder::operator()(QByteArrayView bytes) {
+  return Decoder ? QString((*Decoder)(bytes)) : FromCp1252(bytes.toByteArray());
+}
+
+QString TTextDecoder::Whole(QByteArrayView bytes) {
+  QString text = (*this)(bytes);
+  if (Decoder) Decoder->resetState();
+  return text;
 }

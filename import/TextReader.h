@@ -5,7 +5,6 @@
 #include "import/TextEncoding.h"
 
 #include <QString>
-#include <QStringDecoder>
 
 class TFileReader;
 
@@ -23,8 +22,7 @@ private:
   bool Refill();
 
   TFileReader& File;
-  TTextEncoding Encoding;
-  QStringDecoder Utf8;  // keeps a sequence that spans two buffers
+  TTextDecoder Decoder;  // keeps a character that spans two buffers
   QString Chars;
   qsizetype Pos = 0;
 };

@@ -71,11 +71,12 @@ void TBitmapObject::ChooseFile() {
 bool TBitmapObject::ReadPicture() {
   {
     TWaitCursor wait;
-    const QString labelFile = Host ? Host->LabelFileName() : QString();
-    const QString path = ResolvePicturePath(PictureFile, labelFile, ProgramFiles().Folder);
+    const QString path =
+        Host ? Host->ResolveStoredName(PictureFile) : ResolvePicturePath(PictureFile, {}, ProgramFiles().Folder);
     Picture = path.isEmpty() ? TPicture() : TPicture::Load(path);
   }
   if (Picture.IsNull()) {
+    if (Host) Host->ObjectSetupFailed(*this, PictureFile);
     MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", QT_TRANSLATE_NOOP("Message", "Error"),
                MB_OK | MB_ICONHAND);
     return false;

@@ -41,7 +41,12 @@ public:
   // A command chosen from the object's pop-up menu. A host that selects several objects at once
   // carries the commands that suit a group out on each of them; by default it is the object's.
   virtual void RunPopupCommand(TLabObjWindow* obj, int id);
-  // The label file the objects were read from or saved to (pictures are looked for beside it);
-  // empty while the label is untitled.
+  // The label file the objects were read from or saved to; empty while the label is untitled.
   virtual QString LabelFileName() const { return {}; }
+  // The file a name stored in the label (a picture, a linked document) stands for: as stored,
+  // then beside the label file, then in the data folder; empty when there is none.
+  QString ResolveStoredName(const QString& stored) const;
+  // The object could not be set up: the file it needs is missing or unreadable. The command-line
+  // print fails on it; the designer has told the user already.
+  virtual void ObjectSetupFailed(const TLabObjWindow& obj, const QString& file) {}
 };

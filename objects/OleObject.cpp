@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -124,10 +123,8 @@ TLabObjWindow* TOleObject::Insert(TObjectHost* host) {
 void TOleObject::SetupWindow() {
   TLabObjWindow::SetupWindow();
   if (!Record.HasData || !Record.Data.IsLinked()) return;
-  // A loaded label learns its file name after its objects are set up.
-  QTimer::singleShot(0, [this, alive = LifeToken()] {
-    if (!alive.expired()) FollowLink();
-  });
+  // The label's file name is known by now: the link is looked for beside it.
+  FollowLink();
 }
 
 bool TOleObject::CanClose() {
@@ -204,7 +201,9 @@ bool TOleObject::Activate() {
 
 void TOleObject::FollowLink() {
   QString why;
-  Server().FollowLink(&why);  // a link whose file is not there keeps the picture it was saved with
+  // A link whose file is not there keeps the picture it was saved with; a print without the
+  // designer fails on it.
+  if (!Server().FollowLink(&why) && Host) Host->ObjectSetupFailed(*this, Record.Data.TopicName.Text());
 }
 
 bool TOleObject::IsOpen() const { return DesktopServer && DesktopServer->IsOpen(); }

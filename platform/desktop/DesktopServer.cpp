@@ -5,6 +5,8 @@
 #include "platform/desktop/OleTempFile.h"
 #include "platform/desktop/Opener.h"
 #include "platform/desktop/PresentationPicture.h"
+#include "platform/desktop/ProgramFiles.h"
+#include "platform/draw/PicturePath.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -173,14 +175,7 @@ TDocumentKind TDesktopServer::KindOf(const TOleData& data) {
 }
 
 QString TDesktopServer::LinkedFile(const TOleData& data, const QString& labelFolder) {
-  const QString stored = data.TopicName.Text();
-  if (!stored.isEmpty() && QFileInfo(stored).isFile()) return QFileInfo(stored).absoluteFilePath();
-  const QString name = BaseName(stored);
-  if (name.isEmpty() || labelFolder.isEmpty()) return QString();
-  const QDir folder(labelFolder);
-  for (const QString& entry : folder.entryList(QDir::Files))
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.absoluteFilePath(entry);
-  return QString();
+  return ResolveStoredPath(data.TopicName.Text(), labelFolder, ProgramFiles().Folder);
 }
 
 void TDesktopServer::Renew(TOleData& data, const QByteArray& document) {

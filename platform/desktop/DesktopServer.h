@@ -34,7 +34,7 @@ public:
   TDesktopServer& operator=(const TDesktopServer&) = delete;
 
   // The folder of the label file, where a linked file that is not where its path says is looked
-  // for by its name.
+  // for.
   void SetLabelFolder(const QString& folder) { LabelFolder = folder; }
 
   // Opens the document in the desktop's application; false (why) when there is no document, no
@@ -63,7 +63,7 @@ public:
   // The kind of the object's document: its class when that is a MIME type, else what its native
   // data and name say.
   static TDocumentKind KindOf(const TOleData& data);
-  // The linked file: its path as stored, else a file of its name (any case) in labelFolder.
+  // The linked file: as stored, else beside the label, else in the data folder (ResolveStoredPath).
   static QString LinkedFile(const TOleData& data, const QString& labelFolder);
   // The object takes document as its new native data (embedded objects) and a presentation made
   // from it.

@@ -1,7 +1,10 @@
 #include "platform/draw/BmpReader.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -216,6 +219,24 @@ bool WholeForQt(const TByteView& dib, bool checkSize = true) {
   return dib.Has(int64_t(dib.U32(0)) + TableBytes(dib), stride * height);
 }
 
+// The header of size at headerAt rewritten to one Qt reads, or empty when it reads it already.
+QByteArray ReadableHeader(const TByteView& data, int64_t headerAt) {
+  const uint32_t size = data.U32(headerAt);
+  const bool os2 = size == 16 || size == 64;
+  if ((!os2 && size != 52 && size != 56) || !data.Has(headerAt, size)) return {};
+  const int64_t kept = os2 ? std::min<int64_t>(size, InfoHeaderSize) : size;
+  QByteArray header(os2 ? InfoHeaderSize : 108, '\0');
+  std::copy_n(data.Begin() + headerAt, kept, header.data());
+  qToLittleEndian(uint32_t(header.size()), header.data());
+  return header;
+}
+
+QByteArray ReplaceHeader(const QByteArray& bytes, int64_t headerAt, const QByteArray& header) {
+  QByteArray out = bytes;
+  out.replace(qsizetype(headerAt), qsizetype(TByteView(bytes).U32(headerAt)), header);
+  return out;
+}
+
 }  // namespace
 
 bool PictureSizeAllowed(int64_t width, int64_t height) {
@@ -241,10 +262,44 @@ bool TBmpReader::WholeFile(const QByteArray& file) {
   return !(data.U8(0) == 'B' && data.U8(1) == 'M') || WholeForQt(data.Mid(FileHeaderSize, -1), false);
 }
 
-QImage TBmpReader::DecodeDib(const QByteArray& dib) {
-  const TDib own = ReadDib(dib);
+QByteArray TBmpReader::ForQt(const QByteArray& file) {
+  const TByteView data(file);
+  if (data.U8(0) != 'B' || data.U8(1) != 'M') return file;
+  const QByteArray header = ReadableHeader(data, FileHeaderSize);
+  if (header.isEmpty()) return file;
+  QByteArray out = ReplaceHeader(file, FileHeaderSize, header);
+  const int64_t growth = header.size() - int64_t(data.U32(FileHeaderSize));
+  const uint32_t pixelsAt = data.U32(10);
+  if (pixelsAt >= FileHeaderSize + data.U32(FileHeaderSize))
+    qToLittleEndian(uint32_t(pixelsAt + growth), out.data() + 10);
+  qToLittleEndian(uint32_t(out.size()), out.data() + 2);
+  return out;
+}
+
+void TBmpReader::MendShortAlpha(QImage& image, const QByteArray& file) {
+  const TByteView data(file);
+  if (data.U8(0) != 'B' || data.U8(1) != 'M' || data.U32(FileHeaderSize) < 56 || !image.hasAlphaChannel()) return;
+  if (data.U32(FileHeaderSize + 16) != BI_BITFIELDS) return;
+  const int bits = std::popcount(data.U32(FileHeaderSize + 52));
+  if (bits < 1 || bits >= 8) return;
+  // Qt scales a mask value v to v * (256 >> bits).
+  const double full = double((1 << bits) - 1) * (256 >> bits);
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = line[x];
+      line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), std::min(255, int(std::lround(qAlpha(p) * 255 / full))));
+    }
+  }
+}
+
+QImage TBmpReader::DecodeDib(const QByteArray& original) {
+  const TDib own = ReadDib(original);
   if (!own.IsNull()) return own.Image;
   if (own.Error == TBmpError::TooLarge || own.Error == TBmpError::Truncated) return {};
+  const QByteArray header = ReadableHeader(TByteView(original), 0);
+  const QByteArray dib = header.isEmpty() ? original : ReplaceHeader(original, 0, header);
   // Qt reads a file: give the DIB the file header it lacks.
   const TByteView view(dib);
   const int64_t pixelsAt = FileHeaderSize + int64_t(view.U32(0)) + TableBytes(view);

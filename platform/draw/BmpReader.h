@@ -49,6 +49,13 @@ public:
   // False for a BMP file (of any kind) whose uncompressed pixels run short, which Qt's reader would
   // show half-read; true for one that is whole and for any other file.
   static bool WholeFile(const QByteArray& file);
+  // The file with its information header in a form Qt's reader takes: the OS/2 headers of 16 and 64
+  // bytes become the 40-byte one, the 52- and 56-byte ones that image editors write (their bit-field
+  // masks inside) become the 108-byte one; the pixel offset moves with them. Any other file as it is.
+  static QByteArray ForQt(const QByteArray& file);
+  // Qt's reader turns an alpha mask of fewer than 8 bits (the 1-bit alpha of 16-bit pictures)
+  // into partial transparency: this gives the image read from file the alpha it means.
+  static void MendShortAlpha(QImage& image, const QByteArray& file);
   // Any DIB the old drawing interface could draw (also other headers and 16, 24 or 32 bits, through Qt's
   // BMP reader); a null image when it cannot be read.
   static QImage DecodeDib(const QByteArray& dib);

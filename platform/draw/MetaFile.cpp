@@ -63,10 +63,10 @@ TMetaFile TMetaFile::FromBytes(const QByteArray& bytes) {
   }
   if (!PlainHeaderAt(data, at)) return Failed(TMetaFileError::NotMetaFile);
   metaFile.Header = HeaderAt(data, at);
-  const int64_t length = 2 * int64_t(metaFile.Header.Size);
-  if (length < MetaHeaderSize) return Failed(TMetaFileError::NotMetaFile);
-  if (!data.Has(at, length)) return Failed(TMetaFileError::Truncated);
-  metaFile.Bits = bytes.mid(qsizetype(at), qsizetype(length));
+  // Writers disagree on the header's size (one common library counts the placeable header in it,
+  // some leave it 0): every reader plays the records to the end-of-file record or to the end of
+  // the bytes, and so does this one.
+  metaFile.Bits = bytes.mid(qsizetype(at));
   metaFile.Error = TMetaFileError::None;
   return metaFile;
 }

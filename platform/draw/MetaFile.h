@@ -1,7 +1,8 @@
 #pragma once
 // A Windows metafile in memory: the optional 22-byte placeable header with its bounding box, the 18-byte
 // metafile header and the records behind it. Read from a file or from bytes (embedded objects carry
-// metafile presentations). A metafile that claims to be longer than the bytes that hold it is refused.
+// metafile presentations). The header's size is not trusted: the records run to the end-of-file record
+// or the end of the bytes; only bytes with no room for the header are refused.
 
 #include "platform/draw/ByteView.h"
 #include "platform/draw/GdiObjects.h"
@@ -43,7 +44,7 @@ struct TMetaFile {
   // 0, 0, 92, 92. A caller that knows better (an embedded object's extent) may set it.
   TRect Bounds{0, 0, DefaultMetaFileBox, DefaultMetaFileBox};
   uint16_t UnitsPerInch = 0;  // the placeable header's; 0 without one
-  QByteArray Bits;            // the metafile from its own header on, Header.Size words
+  QByteArray Bits;            // the metafile from its own header to the end of the bytes
 
   // The records, as the player walks them: from the end of the header to the end of Bits.
   TByteView Records() const;

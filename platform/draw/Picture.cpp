@@ -3,6 +3,7 @@
 #include "platform/draw/DC.h"
 #include "platform/draw/MetaFilePlayer.h"
 #include "platform/draw/MulDiv.h"
+#include "platform/draw/SvgText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -85,7 +86,7 @@ TPicture TPicture::FromBitmapFile(const QByteArray& bytes) {
 }
 
 TPicture TPicture::FromDrawing(const QByteArray& bytes) {
-  auto svg = std::make_shared<QSvgRenderer>(bytes);
+  auto svg = std::make_shared<QSvgRenderer>(WithPositionedSvgSpans(bytes));
   if (!svg->isValid()) return Failed(TPictureError::Unreadable);
   TPicture picture;
   picture.Kind = TPictureKind::Drawing;
@@ -93,11 +94,13 @@ TPicture TPicture::FromDrawing(const QByteArray& bytes) {
   return picture;
 }
 
-TPicture TPicture::FromImageBytes(const QByteArray& bytes) {
+TPicture TPicture::FromImageBytes(const QByteArray& original) {
+  const QByteArray bytes = TBmpReader::ForQt(original);
   if (!TBmpReader::WholeFile(bytes)) return Failed(TPictureError::Damaged);
   bool tooLarge = false;
-  const QImage image = ReadWithQt(bytes, tooLarge);
+  QImage image = ReadWithQt(bytes, tooLarge);
   if (image.isNull()) return Failed(tooLarge ? TPictureError::TooLarge : TPictureError::Unreadable);
+  TBmpReader::MendShortAlpha(image, bytes);
   return FromImage(image);
 }
 

@@ -28,8 +28,11 @@ QString StoredFileName(const QString& stored) {
 }
 
 QString ResolvePicturePath(const QString& stored, const QString& labelFile, const QString& dataFolder) {
+  return ResolveStoredPath(stored, labelFile.isEmpty() ? QString() : QFileInfo(labelFile).absolutePath(), dataFolder);
+}
+
+QString ResolveStoredPath(const QString& stored, const QString& labelFolder, const QString& dataFolder) {
   if (stored.trimmed().isEmpty()) return {};
-  const QString labelFolder = labelFile.isEmpty() ? QString() : QFileInfo(labelFile).absolutePath();
   const QString asStored =
       QDir::isAbsolutePath(stored) || labelFolder.isEmpty() ? stored : QDir(labelFolder).filePath(stored);
   if (IsFile(asStored)) return QFileInfo(asStored).absoluteFilePath();

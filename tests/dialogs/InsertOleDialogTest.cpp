@@ -9,17 +9,26 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeDatabase>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
+constexpr const char* Png = "image/png";
+constexpr const char* Odt = "application/vnd.oasis.opendocument.text";
+constexpr const char* FlatOdt = "application/vnd.oasis.opendocument.text-flat-xml";
+
+// What this machine's MIME database calls the type ("ODT document", or "OpenDocument Text" where
+// an office suite brings its own names): the dialog shows whatever the desktop says.
+QString Described(const char* type) { return QMimeDatabase().mimeTypeForName(type).comment(); }
+
 class InsertOleDialog : public ::testing::Test {
 protected:
   InsertOleDialog() {
-    Desktop.App("viewer.desktop", {"image/png"});
-    Desktop.App("writer.desktop", {"application/vnd.oasis.opendocument.text"});
-    Desktop.App("flat.desktop", {"application/vnd.oasis.opendocument.text-flat-xml"});
+    Desktop.App("viewer.desktop", {Png});
+    Desktop.App("writer.desktop", {Odt});
+    Desktop.App("flat.desktop", {FlatOdt});
     Desktop.App("retired.desktop", {"text/plain"}, "Hidden=true\n");  // no default application left
   }
 
@@ -55,21 +64,21 @@ TEST_F(InsertOleDialog, ListsTheDesktopsKindsSortedByDescription) {
   ExpectNoProblems();
   EXPECT_EQ("Insert OLE Object", caption);
   EXPECT_EQ("Object Type", label);
-  EXPECT_EQ(QStringList({"ODT document", "ODT document (Flat XML)", "PNG image"}), entries);
+  QStringList described{Described(Png), Described(Odt), Described(FlatOdt)};
+  described.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(described, entries);
   EXPECT_EQ("", className);  // emptied when the dialog is made, untouched by Cancel
 }
 
 TEST_F(InsertOleDialog, EachEntryGivesItsOwnClassEvenWhenItBeginsAnother) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"ODT document", "application/vnd.oasis.opendocument.text"},
-      {"ODT document (Flat XML)", "application/vnd.oasis.opendocument.text-flat-xml"},
-      {"PNG image", "image/png"},
-  };
-  for (const auto& [entry, type] : cases) {
+  // The flat kind's description begins with the other's on every database we know.
+  EXPECT_TRUE(Described(FlatOdt).startsWith(Described(Odt)));
+  for (const char* type : {Odt, FlatOdt, Png}) {
+    const QString entry = Described(type);
     Driver.Dialog("INSERTOLE").Select(101, entry).Ok();
     QString className;
-    EXPECT_EQ(IDOK, Run(&className)) << entry;
-    EXPECT_EQ(type, className.toStdString()) << entry;
+    EXPECT_EQ(IDOK, Run(&className)) << type;
+    EXPECT_EQ(type, className.toStdString());
   }
   ExpectNoProblems();
 }

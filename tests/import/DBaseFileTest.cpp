@@ -64,6 +64,8 @@ TEST_F(DBaseFileTest, EndWithoutTheEndMarker) {
   EXPECT_FALSE(file->NextRecord());
 }
 
+// A memo field gives its memo's text (DBaseMemoTest), never the block number: with no memo file
+// beside the table it is empty.
 TEST_F(DBaseFileTest, SpacesAroundValuesGoAndTypesAreNotInterpreted) {
   const std::vector<TDbfField> fields = {
       {"CITY", 'C', 10}, {"BLANK", 'C', 6}, {"AMOUNT", 'N', 8}, {"DUE", 'D', 8}, {"PAID", 'L', 1}, {"NOTES", 'M', 10},
@@ -71,7 +73,7 @@ TEST_F(DBaseFileTest, SpacesAroundValuesGoAndTypesAreNotInterpreted) {
   auto file = Open(DbfBytes(fields, {{{"  Leeds   ", "", "   42.50", "20240131", "T", "        17"}}}));
   ASSERT_TRUE(file);
   ASSERT_TRUE(file->NextRecord());
-  EXPECT_EQ(QStringList({"Leeds", "", "42.50", "20240131", "T", "17"}), file->Fields());
+  EXPECT_EQ(QStringList({"Leeds", "", "42.50", "20240131", "T", ""}), file->Fields());
 }
 
 TEST_F(DBaseFileTest, ZeroBytesEndAValue) {

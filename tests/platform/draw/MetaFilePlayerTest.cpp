@@ -7,6 +7,7 @@
 #include "PictureBytes.h"
 #include "support/Ink.h"
 
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,16 +180,39 @@ TEST(MetaFilePlayer, DrawsNothingOutsideItsTarget) {
   EXPECT_EQ(InkBounds(image), QRect(50, 50, 100, 100));
 }
 
-TEST(MetaFile, RefusesBytesThatAreNoMetafileOrClaimMoreThanTheyHold) {
+TEST(MetaFile, RefusesBytesThatAreNoMetafile) {
   TMetaFileWriter w = Window(100);
   const QByteArray good = w.Bytes();
-  QByteArray longer = good;
-  longer[6] = char(uint8_t(longer[6]) + 1);  // one word more than there is
-  EXPECT_EQ(TMetaFile::FromBytes(longer).Error, TMetaFileError::Truncated);
   EXPECT_EQ(TMetaFile::FromBytes(good.left(10)).Error, TMetaFileError::NotMetaFile);
   EXPECT_EQ(TMetaFile::FromBytes(w.Bytes(true).left(20)).Error, TMetaFileError::Truncated);
   EXPECT_EQ(TMetaFile::FromBytes("BM not a metafile at all").Error, TMetaFileError::NotMetaFile);
   EXPECT_TRUE(TMetaFile::Recognise(good));
   EXPECT_TRUE(TMetaFile::Recognise(w.Bytes(true)));
   EXPECT_FALSE(TMetaFile::Recognise("BM"));
+}
+
+// The header's size as writers get it wrong: counting the placeable header (as a common library
+// does), too small, 0. The records play to their end-of-file record or the end of the bytes.
+TEST(MetaFile, HeaderSizeThatDisagreesWithTheFileIsPlayedToTheEnd) {
+  TMetaFileWriter w = Window(100);
+  w.Brush(BS_SOLID_, Black).Select(0).Rectangle(20, 30, 60, 80);
+  const QByteArray good = w.Bytes(true);
+  const uint32_t words = qFromLittleEndian<uint32_t>(good.constData() + PlaceableHeaderSize + 6);
+  const auto inkOf = [](const QByteArray& bytes) {
+    QImage image = Page(100, 100);
+    TDC dc(&image);
+    TMetaFilePlayer::PlayInto(dc, TMetaFile::FromBytes(bytes), TRect{0, 0, 100, 100});
+    return InkBounds(image);
+  };
+  const QRect expected = inkOf(good);
+  ASSERT_FALSE(expected.isEmpty());
+  for (const uint32_t claimed : {words + PlaceableHeaderSize / 2, words - 5, 0u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(claimed);
+    QByteArray bytes = good;
+    qToLittleEndian(claimed, bytes.data() + PlaceableHeaderSize + 6);
+    EXPECT_FALSE(TMetaFile::FromBytes(bytes).IsNull());
+    EXPECT_EQ(expected, inkOf(bytes));
+  }
+  // Without its end-of-file record, the file's end ends the records.
+  EXPECT_EQ(expected, inkOf(good.chopped(6)));
 }

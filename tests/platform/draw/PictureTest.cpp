@@ -109,9 +109,9 @@ TEST(Picture, WhatNoReaderCanReadFailsAndSaysWhy) {
   folder.WriteAll("wide.png", Encoded(wide, "PNG"));
   TBmpLayout huge{MaxPictureSide, MaxPictureSide, 8, {Red}, QByteArray::fromHex("0001"), 1};
   folder.WriteAll("huge.bmp", BmpFile(huge));
-  QByteArray longMeta = HalvesMetaFile();
-  longMeta[22 + 6] = char(0x7F);  // far more words than the file holds
-  folder.WriteAll("long.wmf", longMeta);
+  // A metafile that claims more than it holds plays what it has; one with no room for its headers
+  // is damaged.
+  folder.WriteAll("cut.wmf", HalvesMetaFile().left(20));
   struct TCase {
     const char* Name;
     TPictureError Error;
@@ -124,7 +124,7 @@ TEST(Picture, WhatNoReaderCanReadFailsAndSaysWhy) {
       {"broken.svg", TPictureError::Unreadable},
       {"wide.png", TPictureError::TooLarge},
       {"huge.bmp", TPictureError::TooLarge},
-      {"long.wmf", TPictureError::Damaged},
+      {"cut.wmf", TPictureError::Damaged},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

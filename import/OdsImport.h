@@ -1,0 +1,31 @@
+#pragma once
+// An OpenDocument spreadsheet (.ods) as an import file: the rows of one table of content.xml,
+// read as a stream. Each cell gives the text the spreadsheet shows, which the file stores with
+// the cell's value; repeated rows and cells count as often as they are repeated.
+
+#include "import/SheetImport.h"
+
+#include <QXmlStreamReader>
+
+class TOdsImport : public TSheetImport {
+public:
+  // Rows of one repeated row at most: a spreadsheet's own limit.
+  static constexpr qint64 MaxRows = 1 << 20;
+
+  static std::unique_ptr<TSheetImport> Open(std::shared_ptr<TZipArchive> zip, const QString& sheet, QString& reason);
+  static std::optional<QStringList> SheetNames(const TZipArchive& zip, QString& reason);
+
+protected:
+  std::optional<QStringList> ReadRow() override;
+
+private:
+  bool FindTable(const QString& sheet);
+  void ReadCells(QStringList& row);
+  QString CellText();
+
+  std::shared_ptr<TZipArchive> Zip;
+  std::unique_ptr<QIODevice> Stream;
+  QXmlStreamReader Xml;
+  QStringList Repeated;  // a row given again RepeatsLeft more times
+  qint64 RepeatsLeft = 0;
+};

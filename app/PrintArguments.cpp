@@ -1,5 +1,6 @@
 #include "app/PrintArguments.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <map>
 
@@ -162,7 +163,8 @@ private:
 TParsedArguments ParsePrintArguments(const QStringList& args) { return TParser(args).Run(); }
 
 QString PrintUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "usage: tagwright --print LABEL.twl [options]\n"
       "Prints a label file without the designer and without a display.\n"
       "\n"

@@ -31,6 +31,56 @@ Der Designer braucht eine; ohne sie drucken Sie mit: tagwright --print DATEI --o
 oder lesen eine Datei mit: tagwright --dump DATEI
 </translation>
     </message>
+    <message>
+        <source>usage: tagwright --print LABEL.twl [options]
+Prints a label file without the designer and without a display.
+
+Where the pages go (the default CUPS printer when neither is given):
+  --output FILE.pdf      write a PDF file
+  --printer NAME         print on the CUPS printer NAME
+How much (one of them; --pages 1 when none is given):
+  --labels N             N labels (1 to 999), each with its copies
+  --pages N              N sheets (1 to 999)
+  --until-data-ends      one label per record of the import file
+Options:
+  --skip N               leave the first N positions of the first sheet empty (0 to 99)
+  --copies N             copies of each label (1 to 99)
+  --page-copies N        copies of each sheet (1 to 99)
+  --guides               print the label edges as guide marks
+  --data FILE            the import file in place of the one the label names
+  --set NAME=VALUE       the value of the common input field NAME (repeatable)
+  --values FILE          a comma-separated file whose first row names the unique input
+                         fields, then one row of values per label
+  --save                 write the advanced serial numbers back into the label file
+  --help, --version
+
+Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.
+</source>
+        <translation>Aufruf: tagwright --print ETIKETT.twl [Optionen]
+Druckt eine Etikettendatei ohne Designer und ohne Anzeige.
+
+Wohin die Seiten gehen (der Standard-CUPS-Drucker, wenn keins angegeben ist):
+  --output DATEI.pdf     eine PDF-Datei schreiben
+  --printer NAME         auf dem CUPS-Drucker NAME drucken
+Wie viel (eines davon; --pages 1, wenn keins angegeben ist):
+  --labels N             N Etiketten (1 bis 999), jedes mit seinen Kopien
+  --pages N              N Bögen (1 bis 999)
+  --until-data-ends      ein Etikett je Datensatz der Importdatei
+Optionen:
+  --skip N               die ersten N Positionen des ersten Bogens frei lassen (0 bis 99)
+  --copies N             Kopien jedes Etiketts (1 bis 99)
+  --page-copies N        Kopien jedes Bogens (1 bis 99)
+  --guides               die Etikettenränder als Markierungen drucken
+  --data DATEI           die Importdatei statt der, die das Etikett nennt
+  --set NAME=WERT        der Wert des gemeinsamen Eingabefelds NAME (wiederholbar)
+  --values DATEI         eine kommagetrennte Datei, deren erste Zeile die einzelnen
+                         Eingabefelder nennt, dann eine Zeile Werte je Etikett
+  --save                 die weitergezählten Seriennummern in die Etikettendatei zurückschreiben
+  --help, --version
+
+Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert), 2 falscher Aufruf.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -31,6 +31,56 @@ Le concepteur en a besoin ; sans lui, imprimez avec : tagwright --print FICHIER 
 ou lisez un fichier avec : tagwright --dump FICHIER
 </translation>
     </message>
+    <message>
+        <source>usage: tagwright --print LABEL.twl [options]
+Prints a label file without the designer and without a display.
+
+Where the pages go (the default CUPS printer when neither is given):
+  --output FILE.pdf      write a PDF file
+  --printer NAME         print on the CUPS printer NAME
+How much (one of them; --pages 1 when none is given):
+  --labels N             N labels (1 to 999), each with its copies
+  --pages N              N sheets (1 to 999)
+  --until-data-ends      one label per record of the import file
+Options:
+  --skip N               leave the first N positions of the first sheet empty (0 to 99)
+  --copies N             copies of each label (1 to 99)
+  --page-copies N        copies of each sheet (1 to 99)
+  --guides               print the label edges as guide marks
+  --data FILE            the import file in place of the one the label names
+  --set NAME=VALUE       the value of the common input field NAME (repeatable)
+  --values FILE          a comma-separated file whose first row names the unique input
+                         fields, then one row of values per label
+  --save                 write the advanced serial numbers back into the label file
+  --help, --version
+
+Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.
+</source>
+        <translation>usage : tagwright --print ETIQUETTE.twl [options]
+Imprime un fichier d&apos;étiquette sans le concepteur et sans affichage.
+
+Où vont les pages (l&apos;imprimante CUPS par défaut si aucune n&apos;est donnée) :
+  --output FICHIER.pdf   écrire un fichier PDF
+  --printer NOM          imprimer sur l&apos;imprimante CUPS NOM
+Combien (une seule option ; --pages 1 si aucune n&apos;est donnée) :
+  --labels N             N étiquettes (1 à 999), chacune avec ses copies
+  --pages N              N planches (1 à 999)
+  --until-data-ends      une étiquette par enregistrement du fichier d&apos;import
+Options :
+  --skip N               laisser vides les N premières positions de la première planche (0 à 99)
+  --copies N             copies de chaque étiquette (1 à 99)
+  --page-copies N        copies de chaque planche (1 à 99)
+  --guides               imprimer les bords des étiquettes comme repères
+  --data FICHIER         le fichier d&apos;import à la place de celui que nomme l&apos;étiquette
+  --set NOM=VALEUR       la valeur du champ de saisie commun NOM (répétable)
+  --values FICHIER       un fichier séparé par des virgules dont la première ligne nomme
+                         les champs de saisie uniques, puis une ligne de valeurs par étiquette
+  --save                 réécrire les numéros de série avancés dans le fichier d&apos;étiquette
+  --help, --version
+
+Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquette ou valeur), 2 mauvais usage.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

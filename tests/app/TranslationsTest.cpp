@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -114,4 +115,25 @@ TEST_F(Translations, TheProgramSpeaksTheDesktopsLanguage) {
   EXPECT_EQ(QString::fromUtf8("Raster festlegen"), caption);
   EXPECT_FALSE(InstallTranslations(QLocale("sv_SE")));  // no Swedish: English
   EXPECT_EQ("Error", QCoreApplication::translate("Message", "Error"));
+}
+
+TEST_F(Translations, TheCommandLineFollowsTheLanguageOfItsEnvironment) {
+  for (const auto& [lang, usage, printUsage] :
+       {std::tuple<QString, QString, QString>{"de_DE.UTF-8", "Aufruf: tagwright", "Druckt eine Etikettendatei"},
+        {"fr_FR.UTF-8", "usage : tagwright", QString::fromUtf8("Imprime un fichier d'étiquette")},
+        {"C.UTF-8", "usage: tagwright", "Prints a label file"}}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    env.insert("LANG", lang);
+    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    for (const auto& [args, expected] :
+         {std::pair<QStringList, QString>{{"--help"}, usage}, {{"--print", "--help"}, printUsage}}) {
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(TW_BINARY_DIR "/tagwright", args);
+      ASSERT_TRUE(p.waitForFinished(60000));
+      const QString out = QString::fromUtf8(p.readAllStandardOutput());
+      EXPECT_TRUE(out.contains(expected)) << lang.toStdString() << ": " << out.toStdString();
+    }
+  }
 }

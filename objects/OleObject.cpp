@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* OleCaption = "OleObject";
+constexpr const char* OleCaption = QT_TRANSLATE_NOOP("Message", "OleObject");
 // The size of a new object whose picture is too small to see or has no size.
 constexpr int SmallestPictureSide = 2;
 constexpr int SmallPictureSize = 92;
@@ -47,7 +47,7 @@ bool OpenerAvailable() { return !QStandardPaths::findExecutable(OpenerCommand())
 void ShowOleFailure(QWidget* owner, TOleStatus status, const QString& why) {
   QString text =
       status == OLE_ERROR_LAUNCH
-          ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
+          ? QCoreApplication::translate("Message", "Failed to start OLE Server - have you moved or deleted it?")
           : QCoreApplication::translate("Message", "Warning: OLE operation failed, error code = %1.").arg(int(status));
   if (!why.isEmpty()) text += "\n\n" + why;
   MessageBox(owner, text, OleCaption, MB_OK | MB_ICONEXCLAMATION);

@@ -1504,6 +1504,22 @@ Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert)
         <source>Tagwright — design and print labels</source>
         <translation>Tagwright – Etiketten gestalten und drucken</translation>
     </message>
+    <message>
+        <source>1 label was printed with an error box in place of a barcode, because the barcode&apos;s data for it cannot be encoded.</source>
+        <translation>1 Etikett wurde mit einem Fehlerkasten statt eines Barcodes gedruckt, weil sich seine Barcode-Daten nicht codieren lassen.</translation>
+    </message>
+    <message>
+        <source>%1 labels were printed with an error box in place of a barcode, because the barcode&apos;s data for them cannot be encoded.</source>
+        <translation>%1 Etiketten wurden mit einem Fehlerkasten statt eines Barcodes gedruckt, weil sich ihre Barcode-Daten nicht codieren lassen.</translation>
+    </message>
+    <message>
+        <source>OleObject</source>
+        <translation>OLE-Objekt</translation>
+    </message>
+    <message>
+        <source>Failed to start OLE Server - have you moved or deleted it?</source>
+        <translation>Der OLE-Server ließ sich nicht starten – wurde er verschoben oder gelöscht?</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>

@@ -1504,6 +1504,22 @@ Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquet
         <source>Tagwright — design and print labels</source>
         <translation>Tagwright – concevoir et imprimer des étiquettes</translation>
     </message>
+    <message>
+        <source>1 label was printed with an error box in place of a barcode, because the barcode&apos;s data for it cannot be encoded.</source>
+        <translation>1 étiquette a été imprimée avec un cadre d&apos;erreur à la place d&apos;un code-barres, car ses données de code-barres ne peuvent pas être codées.</translation>
+    </message>
+    <message>
+        <source>%1 labels were printed with an error box in place of a barcode, because the barcode&apos;s data for them cannot be encoded.</source>
+        <translation>%1 étiquettes ont été imprimées avec un cadre d&apos;erreur à la place d&apos;un code-barres, car leurs données de code-barres ne peuvent pas être codées.</translation>
+    </message>
+    <message>
+        <source>OleObject</source>
+        <translation>Objet OLE</translation>
+    </message>
+    <message>
+        <source>Failed to start OLE Server - have you moved or deleted it?</source>
+        <translation>Impossible de démarrer le serveur OLE – l&apos;avez-vous déplacé ou supprimé ?</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>

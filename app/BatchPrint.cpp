@@ -8,10 +8,10 @@
 #include "document/LabelDocument.h"
 #include "document/PasteWindow.h"
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
-#include "print/ImportHooks.h"
+#include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
 #include "stock/LabelType.h"
@@ -104,36 +104,36 @@ private:
   }
 
   bool OpenImport() {
-    Hooks = ImportHooks();
-    HasImport = Hooks && Hooks->HasImport(Label());
+    HasImport = HasImportField(Label());
     Settings = Label().Import;
     if (!HasImport) {
       if (!Args.DataFile.isEmpty()) return Problem("--data: the label has no import fields");
-      if (Args.Options.UntilDataEnds) return Problem("--until-data-ends: the label has no import fields");
+      if (Args.Options.UntilDataEnds()) return Problem("--until-data-ends: the label has no import fields");
       return true;
     }
-    if (!Args.DataFile.isEmpty()) Settings.FileName = Args.DataFile;
+    // A file named on the command line is the user's own, relative to where they are.
+    if (!Args.DataFile.isEmpty()) Settings.FileName = QFileInfo(Args.DataFile).absoluteFilePath();
     if (Settings.FileName.isEmpty()) return Problem("the label names no import file: give one with --data FILE");
-    if (QFile file(Settings.FileName); !file.open(QIODevice::ReadOnly))
-      return Problem(QStringLiteral("Cannot locate import file %1: %2").arg(Settings.FileName, file.errorString()));
-    if (!Hooks->Open(Settings.FileName, Settings, nullptr))
-      return Problem(QStringLiteral("cannot open the import file %1 as %2")
-                         .arg(Settings.FileName, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
-    if (Settings.Ascii != 0 && Settings.IgnoreFirstRecord != 0) Hooks->NextRecord();
-    return true;
+    TDataFileError error;
+    Data = OpenDataFile(Settings, Args.LabelFile, &error);
+    if (Data) return true;
+    if (!error.Located && !Args.DataFile.isEmpty()) return Problem("Cannot locate import file " + Args.DataFile);
+    if (!error.Located) return Problem(error.Text);
+    return Problem(QStringLiteral("cannot open the import file %1 as %2")
+                       .arg(error.Path, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
   }
 
   int Print() {
-    const TPrintOptions& o = Args.Options;
-    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), OptionNumber(o.SkipCount), o.LabelsMode != 0,
-                                    o.PagesMode != 0, OptionNumber(o.GenerateCount), OptionNumber(o.CopiesPerLabel));
+    const TPrintRequest& o = Args.Options;
+    const int pages = ExpectedPages(TSheetLayout(*Type).Positions(), o.Skip, o.CountsLabels(), o.CountsPages(), o.Count,
+                                    o.CopiesPerLabel);
     TBatchProgress progress(pages, StandardErrorIsTerminal());
     TPrintServices services;
-    services.Import = HasImport ? Hooks : nullptr;
+    services.Data = Data.get();
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    const TPrintJob job{Label(), *Type, Settings, {}, nullptr};
+    const TPrintJob job{Label(), *Type, Settings, Args.LabelFile, {}, nullptr};
     TPrinterTarget target(Printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
@@ -150,7 +150,7 @@ private:
     if (renderer.LabelsWithErrors() > 0) Say(LabelErrorsMessage(renderer.LabelsWithErrors()));
     // A field ended the job early (a serial number at its last): what printed is kept, and
     // saved when asked, so that no number is printed twice.
-    const bool stoppedEarly = PrintCancelled;
+    const bool stoppedEarly = renderer.StoppedEarly();
     const int saved = Args.Save ? SaveLabel() : ExitPrinted;
     if (!stoppedEarly) return saved;
     Say("the job stopped before every label was printed");
@@ -182,7 +182,7 @@ private:
   TLabelType* Type = nullptr;
   TBatchInput Input;
   QPrinter Printer{QPrinter::HighResolution};
-  TImportHooks* Hooks = nullptr;
+  std::unique_ptr<TDataFile> Data;  // opened and closed by this job
   bool HasImport = false;
   TImportSettings Settings;
   QString Error;

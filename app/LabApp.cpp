@@ -6,7 +6,6 @@
 #include "document/StreamTypes.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
-#include "print/ImportReader.h"
 #include "print/InputRound.h"
 #include "stock/LabelTypes.h"
 
@@ -26,7 +25,6 @@ void ReadScreenPixels() {
 
 void InitProgram() {
   CurrentLabelType = nullptr;
-  InstallImportReader();
   RegisterStreamTypes();
   SetUpProgramFiles(QCoreApplication::applicationDirPath());
   RegisterPlatformStreamTypes();

@@ -62,7 +62,7 @@ private:
   static const std::map<QString, TFlag>& Flags() {
     static const std::map<QString, TFlag> flags{
         {"--until-data-ends", [](TParser& p) { p.Mode("--until-data-ends", 0); }},
-        {"--guides", [](TParser& p) { p.Result.Arguments.Options.GuideMarks = 1; }},
+        {"--guides", [](TParser& p) { p.Result.Arguments.Options.GuideMarks = true; }},
         {"--save", [](TParser& p) { p.Result.Arguments.Save = true; }},
         {"--help", [](TParser& p) { p.Result.Arguments.Help = true; }},
         {"--version", [](TParser& p) { p.Result.Arguments.Version = true; }},
@@ -80,17 +80,13 @@ private:
          [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.ValuesFile); }},
         {"--labels", [](TParser& p, const QString& n, const QString& v) { p.Mode(n, p.Number(n, v, GenerateRange)); }},
         {"--pages", [](TParser& p, const QString& n, const QString& v) { p.Mode(n, p.Number(n, v, GenerateRange)); }},
-        {"--skip",
-         [](TParser& p, const QString& n, const QString& v) {
-           SetOptionNumber(p.Result.Arguments.Options.SkipCount, p.Number(n, v, SkipRange));
-         }},
-        {"--copies",
-         [](TParser& p, const QString& n, const QString& v) {
-           SetOptionNumber(p.Result.Arguments.Options.CopiesPerLabel, p.Number(n, v, CopiesRange));
-         }},
+        {"--skip", [](TParser& p, const QString& n,
+                      const QString& v) { p.Result.Arguments.Options.Skip = p.Number(n, v, SkipRange); }},
+        {"--copies", [](TParser& p, const QString& n,
+                        const QString& v) { p.Result.Arguments.Options.CopiesPerLabel = p.Number(n, v, CopiesRange); }},
         {"--page-copies",
          [](TParser& p, const QString& n, const QString& v) {
-           SetOptionNumber(p.Result.Arguments.Options.CopiesPerPage, p.Number(n, v, CopiesRange));
+           p.Result.Arguments.Options.CopiesPerPage = p.Number(n, v, CopiesRange);
          }},
         {"--set", [](TParser& p, const QString& n, const QString& v) { p.Set(v); }},
     };
@@ -124,11 +120,12 @@ private:
     if (!ModeName.isEmpty() && ModeName != name)
       return Usage(QStringLiteral("%1 and %2 cannot go together: choose one").arg(ModeName, name));
     ModeName = name;
-    TPrintOptions& o = Result.Arguments.Options;
-    o.LabelsMode = name == "--labels";
-    o.PagesMode = name == "--pages";
-    o.UntilDataEnds = name == "--until-data-ends";
-    if (count > 0) SetOptionNumber(o.GenerateCount, count);
+    using TCounting = TPrintRequest::TCounting;
+    TPrintRequest& o = Result.Arguments.Options;
+    o.Counting = name == "--labels"  ? TCounting::Labels
+                 : name == "--pages" ? TCounting::Pages
+                                     : TCounting::UntilDataEnds;
+    if (count > 0) o.Count = count;
   }
 
   void Set(const QString& value) {

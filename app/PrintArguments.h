@@ -2,7 +2,7 @@
 // The options of `tagwright --print LABEL.twl [options]`: the print options dialog's choices
 // and where the pages go, read from the command line. Counts take the dialog's ranges.
 
-#include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,7 @@ struct TPrintArguments {
   QString LabelFile;
   QString Output;       // a PDF file; empty: a CUPS printer
   QString PrinterName;  // empty: the default printer
-  TPrintOptions Options;
+  TPrintRequest Options;
   QString DataFile;                                       // in place of the label's own import file
   std::vector<std::pair<QString, QString>> CommonValues;  // --set NAME=VALUE, in order given
   QString ValuesFile;                                     // unique input values, one row per label

@@ -7,7 +7,7 @@
 #include "import/ImportSettings.h"
 #include "objects/ImportObject.h"
 #include "objects/RectangleObject.h"
-#include "print/ImportReader.h"
+#include "print/DataFile.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
 
@@ -50,16 +50,16 @@ struct TMergeLabel : TBenchLabel {
     return name;
   }
   TPrintOutcome Merge(const QString& list) {
-    TImportReader reader;
-    const TImportSettings& settings = Window.Canvas->Import;
-    if (!reader.Open(list, settings, nullptr)) return TPrintOutcome::Failed;
-    reader.NextRecord();  // the heading
-    TPrintOptions options;
-    options.PagesMode = 0;
-    options.UntilDataEnds = 1;
+    TImportSettings settings = Window.Canvas->Import;
+    settings.FileName = list;
+    settings.IgnoreFirstRecord = 1;
+    const std::unique_ptr<TDataFile> data = OpenDataFile(settings, QString());
+    if (!data) return TPrintOutcome::Failed;
+    TPrintRequest options;
+    options.Counting = TPrintRequest::TCounting::UntilDataEnds;
     TPrintServices services;
-    services.Import = &reader;
-    const TPrintJob job{*Window.Canvas, *Window.LabelType, settings, {}, nullptr};
+    services.Data = data.get();
+    const TPrintJob job{*Window.Canvas, *Window.LabelType, settings, QString(), {}, nullptr};
     TPrinterTarget target(Printer.Printer());
     return TPrintRenderer(job, options, true, services).Run(target);
   }

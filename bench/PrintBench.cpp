@@ -19,10 +19,10 @@ struct TSheets : TBenchLabel {
     AddText("Made in Leeds", 10, 80);
   }
   TPrintOutcome Print(int pages, int pageCopies) {
-    TPrintOptions options;
-    SetOptionNumber(options.GenerateCount, pages);
-    SetOptionNumber(options.CopiesPerPage, pageCopies);
-    const TPrintJob job{*Window.Canvas, *Window.LabelType, TImportSettings{}, {}, nullptr};
+    TPrintRequest options;
+    options.Count = pages;
+    options.CopiesPerPage = pageCopies;
+    const TPrintJob job{*Window.Canvas, *Window.LabelType, TImportSettings{}, QString(), {}, nullptr};
     TPrinterTarget target(Printer.Printer());
     return TPrintRenderer(job, options, false, TPrintServices{}).Run(target);
   }

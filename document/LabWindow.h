@@ -57,7 +57,7 @@ public:
   bool ShowRulers = true;
   std::unique_ptr<TLabRulerWindow> HorzRuler;  // none until SetupWindow
   std::unique_ptr<TLabVertRuler> VertRuler;
-  QPushButton* UnitsButton = nullptr;  // control 765, owned by the client area; none until SetupWindow
+  QPushButton* UnitsButton = nullptr;  // owned by the client area; none until SetupWindow
   bool MetricRulers = false;           // from the locale's measurement system
 
   // The default text style, the label type, the units button and rulers, then a new empty

@@ -71,7 +71,7 @@ void TLabWindow::Print() {
     RequireLabelTypes(this);
     return;
   }
-  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [this] { SetModified(); }, this};
+  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
   // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
   const bool wasModified = Modified;
   const TPrintOutcome outcome = PrintLabel(job, *printer);
@@ -87,7 +87,7 @@ void TLabWindow::PrintPreview() {
     return;
   }
   bool printed = false;
-  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, [&printed] { printed = true; }, this};
+  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [&printed] { printed = true; }, this};
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
   Modified = wasModified || printed;

@@ -93,7 +93,7 @@ public:
 
   // ---- the canvas's operations
   virtual void SetLabelSize();
-  // Obj performs 7002 and 7102.
+  // Obj performs cmCentreHorizontally and cmCentreVertically.
   virtual void CentreObject(TLabObjWindow* obj);
   void SetModified() override;
   virtual void RemoveAllObjects();
@@ -166,7 +166,7 @@ private:
   void InvalidateRulers();
   // Selected objects whose window has gone leave the selection.
   void ForgetWindowless();
-  // The status line, the buttons of 305 and 306 and the rulers, for the selection as it is.
+  // The status line, the Modify Properties and Delete Object buttons and the rulers, for the selection as it is.
   void ShowSelectionState();
   void SyncView();
   void ShowSelection(bool enable);

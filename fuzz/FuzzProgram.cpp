@@ -120,7 +120,8 @@ void DrawLabel(TLabWindow& window) {
         for (const auto& child : canvas.Children())
           if (auto* obj = dynamic_cast<TLabObjWindow*>(child.get())) {
             obj->PreparePrint(100, 100);
-            obj->Print(page);
+            TPrintContext context;
+            obj->Print(page, context);
           }
       });
 }

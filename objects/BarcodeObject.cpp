@@ -1,10 +1,8 @@
 #include "objects/BarcodeObject.h"
 
-#include "import/Import.h"
 #include "objects/CommonInputObject.h"
 #include "objects/LabelErrors.h"
 #include "objects/ObjectHost.h"
-#include "objects/PrintFlags.h"
 #include "objects/SerialNumber.h"
 #include "objects/TextStyle.h"
 #include "objects/UniqueInputObject.h"
@@ -202,8 +200,8 @@ TBarcodeLook TBarcodeObject::ScreenLook(const TBarcodeSettings& settings) const 
   return look;
 }
 
-TBarcodeLook TBarcodeObject::PrintLook() const {
-  TBarcodeLook look{Code.Request(PrintedData()), Font, ForeColor, BackColor, QString(), QString()};
+TBarcodeLook TBarcodeObject::PrintLook(const TPrintContext& context) const {
+  TBarcodeLook look{Code.Request(PrintedData(context)), Font, ForeColor, BackColor, QString(), QString()};
   if (SeriesEnded && Code.Source == TBarcodeSource::Serial)
     look.Refusal = QString("the serial number cannot count past %1").arg(SerialTop);
   return look;
@@ -240,13 +238,9 @@ void TBarcodeObject::PaintOn(TDC& dc, const TRect& area, double scale) {
   dc.RestoreDC(saved);
 }
 
-QString TBarcodeObject::PrintedData() const {
+QString TBarcodeObject::PrintedData(const TPrintContext& context) const {
   switch (Code.Source) {
-    case TBarcodeSource::Import: {
-      QString field;
-      GetField(Code.FieldNumber, field);
-      return field;
-    }
+    case TBarcodeSource::Import: return context.Field(Code.FieldNumber);
     case TBarcodeSource::CommonInput:
     case TBarcodeSource::UniqueInput: {
       const TCommonInputObject* shared = SharedField();
@@ -256,8 +250,8 @@ QString TBarcodeObject::PrintedData() const {
   }
 }
 
-void TBarcodeObject::Print(TDC& dc) {
-  if (Code.Source == TBarcodeSource::Serial && AdvanceFields) AdvanceSerial();
+void TBarcodeObject::Print(TDC& dc, TPrintContext& context) {
+  if (Code.Source == TBarcodeSource::Serial && context.AdvanceFields) AdvanceSerial();
   // Drawn in the device's pixels, so that every module edge falls on one.
   TRect device = dc.LPtoDP(TRect{PrintRect.Left, -PrintRect.Top, PrintRect.Right, -PrintRect.Bottom});
   if (device.Left > device.Right) std::swap(device.Left, device.Right);
@@ -267,7 +261,7 @@ void TBarcodeObject::Print(TDC& dc) {
   dc.SetWindowOrg(0, 0);
   dc.SetViewportOrg(0, 0);
   const double fontScale = double(dc.DeviceInfo().DpiY) / ScreenPixelsY;
-  if (!DrawBarcode(dc, PrintLook(), device, fontScale)) NoteLabelError();
+  if (!DrawBarcode(dc, PrintLook(context), device, fontScale)) NoteLabelError();
   dc.RestoreDC(saved);
 }
 

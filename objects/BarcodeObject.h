@@ -77,8 +77,8 @@ public:
   void SetupWindow() override;
   // The code, and a red corner while its modules are too small to scan.
   void Paint(TDC& dc) override;
-  // The serial number counts on first while AdvanceFields is set; the label is then modified.
-  void Print(TDC& dc) override;
+  // The serial number counts on first while the print context says fields advance; the label is then modified.
+  void Print(TDC& dc, TPrintContext& context) override;
   bool Command(int id) override;
   void EditAction() override;
   bool ReadsImportData() const override { return Code.Source == TBarcodeSource::Import; }
@@ -95,11 +95,11 @@ public:
 
   // What the code holds when printed now: the typed data, the current import record's field, the
   // serial number or the input value.
-  QString PrintedData() const;
+  QString PrintedData(const TPrintContext& context) const;
   // How settings look in this object's font and colours; on screen, a code whose data comes only
   // when printing shows a sample code of its symbology with its source named below it.
   TBarcodeLook ScreenLook(const TBarcodeSettings& settings) const;
-  TBarcodeLook PrintLook() const;
+  TBarcodeLook PrintLook(const TPrintContext& context) const;
   // The module width the code gets in the object's area on paper, in millimetres.
   double ModuleSize() const;
 

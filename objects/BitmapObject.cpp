@@ -97,7 +97,7 @@ void TBitmapObject::PlaceNew() {
 
 void TBitmapObject::Paint(TDC& dc) { Picture.Paint(dc, ClientRect()); }
 
-void TBitmapObject::Print(TDC& dc) { Picture.Print(dc, PrintRect); }
+void TBitmapObject::Print(TDC& dc, TPrintContext& context) { Picture.Print(dc, PrintRect); }
 
 // ---- commands
 

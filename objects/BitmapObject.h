@@ -33,7 +33,7 @@ public:
   // its picture's size at the canvas's top-left corner. Without a picture it removes itself.
   void SetupWindow() override;
   void Paint(TDC& dc) override;
-  void Print(TDC& dc) override;
+  void Print(TDC& dc, TPrintContext& context) override;
   // 2001 Original Size, 3001 Original Aspect Ratio.
   bool Command(int id) override;
 

@@ -33,7 +33,7 @@ public:
 
   // While the clipboard holds no text, the screen says so; the paper gets only the background.
   QString ShownText() const override;
-  QString PrintedText() const override { return Text; }
+  QString PrintedText(const TPrintContext& context) const override { return Text; }
 
 private:
   std::unique_ptr<TClipboardViewer> Viewer;

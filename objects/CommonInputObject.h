@@ -22,7 +22,7 @@ public:
   void TakeCommonValue(QStringList& values) override;
 
   // The value in place of the identifier; no value prints only the background.
-  QString PrintedText() const override { return Value; }
+  QString PrintedText(const TPrintContext& context) const override { return Value; }
 
 protected:
   void AddName(QStringList& names) const;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "dialogs/BeepRangeValidator.h"
-#include "import/Import.h"
+#include "import/FileReader.h"
 #include "import/ImportSettings.h"
 #include "objects/FieldSelectDialog.h"
 #include "platform/windows/Edit.h"
@@ -138,7 +138,7 @@ void TImportDialog::Browse() {
 void TImportDialog::PointAndShoot() {
   TransferData(TTransferDirection::Get);
   const QString name = GetDlgItemText(FileNameId);
-  if (name.isEmpty() || !ImportFileExists(name)) {
+  if (TFileReader file; name.isEmpty() || !file.Open(name)) {
     MessageBox(this, QCoreApplication::translate("Message", "Cannot locate import file %1").arg(name),
                QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
     return;

@@ -1,6 +1,5 @@
 #include "objects/ImportObject.h"
 
-#include "import/Import.h"
 #include "import/ImportSettings.h"
 #include "objects/ImportDialog.h"
 #include "objects/ObjectHost.h"
@@ -31,11 +30,7 @@ bool TImportObject::Command(int id) {
   return true;
 }
 
-QString TImportObject::PrintedText() const {
-  QString value;
-  GetField(FieldNumber, value);
-  return value;
-}
+QString TImportObject::PrintedText(const TPrintContext& context) const { return context.Field(FieldNumber); }
 
 void TImportObject::DefineImport() {
   if (!Host) return;

@@ -22,7 +22,7 @@ public:
   // "Define Import File and Field Number" is the kind's "Change Text".
   bool Command(int id) override;
   // The field of the current import record; empty when the record has no such field.
-  QString PrintedText() const override;
+  QString PrintedText(const TPrintContext& context) const override;
 
 private:
   // "DEFIMPORT". A new field (number 0) whose dialog is cancelled removes itself; an existing

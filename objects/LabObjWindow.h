@@ -11,6 +11,7 @@
 // rest on to its parent's Command.
 
 #include "objects/Commands.h"
+#include "objects/PrintContext.h"
 #include "platform/draw/ColorRef.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/draw/LogFont.h"
@@ -122,7 +123,7 @@ public:
   // PrintRect for a label cell whose top-left corner lies at (left, top) on the page, 0.1 mm.
   virtual void PreparePrint(int top, int left);
   // Paper drawing; the DC is in MM_LOMETRIC (y up), so the kind negates PrintRect's y values.
-  virtual void Print(TDC& dc) {}
+  virtual void Print(TDC& dc, TPrintContext& context) {}
   // The object prints a field of the current import record: the print job opens the label's
   // import file for it.
   virtual bool ReadsImportData() const { return false; }

@@ -145,7 +145,7 @@ void TOleObject::Paint(TDC& dc) {
   dc.SelectBrush(brush);
 }
 
-void TOleObject::Print(TDC& dc) {
+void TOleObject::Print(TDC& dc, TPrintContext& context) {
   const TPicture& picture = Picture();
   if (!picture.IsNull()) picture.Print(dc, PrintRect);
 }

@@ -62,7 +62,7 @@ public:
   // Asks while the document is open in its application.
   bool CanClose() override;
   void Paint(TDC& dc) override;
-  void Print(TDC& dc) override;
+  void Print(TDC& dc, TPrintContext& context) override;
   bool Command(int id) override;
   // Double click: activate.
   void EditAction() override;

@@ -37,7 +37,7 @@ QSize TRectangleObject::MinTrackSize() const { return QSize(2 * SM_CXFRAME + 2, 
 
 void TRectangleObject::Paint(TDC& dc) { Draw(dc, ClientRect()); }
 
-void TRectangleObject::Print(TDC& dc) {
+void TRectangleObject::Print(TDC& dc, TPrintContext& context) {
   dc.SetMapMode(MM_LOMETRIC);
   Draw(dc, TRect{PrintRect.Left, -PrintRect.Top, PrintRect.Right, -PrintRect.Bottom});
 }

@@ -19,7 +19,7 @@ public:
 
   QSize MinTrackSize() const override;
   void Paint(TDC& dc) override;
-  void Print(TDC& dc) override;
+  void Print(TDC& dc, TPrintContext& context) override;
   bool Command(int id) override;
   // The figure over rect, with the pen and brush already selected.
   virtual void DrawShape(TDC& dc, const TRect& rect);

@@ -1,10 +1,10 @@
 #include "objects/SerialObject.h"
 
 #include "objects/ObjectHost.h"
-#include "objects/PrintFlags.h"
 #include "objects/SerialNumber.h"
 #include "platform/windows/MessageBox.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 TSerialObject::TSerialObject(TObjectHost* host)
@@ -49,13 +49,13 @@ bool TSerialObject::UpdateValue(int step) {
   return counted;
 }
 
-void TSerialObject::Print(TDC& dc) {
-  if (AdvanceFields) UpdateValue(1);
+void TSerialObject::Print(TDC& dc, TPrintContext& context) {
+  if (context.AdvanceFields) UpdateValue(1);
   if (Ended) {
-    StopRun();
+    StopRun(context);
     return;
   }
-  TStyledField::Print(dc);
+  TStyledField::Print(dc, context);
   if (Host) Host->SetModified();
 }
 
@@ -80,11 +80,12 @@ bool TSerialObject::EndPrintRun(bool printed) {
 int TSerialObject::ExecStyleDialog() { return TSerialDialog(OwnerWidget(), "SERIAL", &SerialFormat).ExecDialog(); }
 
 // A number printed twice would be worse than a run cut short.
-void TSerialObject::StopRun() {
-  PrintCancelled = true;
+void TSerialObject::StopRun(TPrintContext& context) {
+  context.Cancelled = true;
   MessageBox(OwnerWidget(),
-             QString("The serial number has reached %1, the largest it can hold, and cannot count on. "
-                     "Printing stops here.")
+             QCoreApplication::translate("Message",
+                                         "The serial number has reached %1, the largest it can hold, and cannot "
+                                         "count on. Printing stops here.")
                  .arg(SerialTop),
-             "Error", MB_OK | MB_ICONHAND);
+             QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
 }

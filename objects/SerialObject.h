@@ -23,9 +23,9 @@ public:
   // The text kinds' setup (a new one fitted to its text), then the number written afresh, and a
   // new one fitted to that.
   void SetupWindow() override;
-  // Counted on first while AdvanceFields is set; the label is then marked modified, since the
+  // Counted on first while the print context says fields advance; the label is then marked modified, since the
   // number may have changed. A series with no further number stops the run and prints nothing.
-  void Print(TDC& dc) override;
+  void Print(TDC& dc, TPrintContext& context) override;
 
   // A run keeps the number it started from; a run that printed labels leaves the next number
   // (the one the next label gets), a failed or abandoned run the number it started from.
@@ -42,7 +42,7 @@ protected:
   int ExecStyleDialog() override;
 
 private:
-  void StopRun();
+  void StopRun(TPrintContext& context);
 
   bool Ended = false;
   TSerialFormat RunStart;

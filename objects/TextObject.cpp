@@ -62,8 +62,8 @@ TTextLook TTextObject::Look(const QString& text) const {
 
 void TTextObject::Paint(TDC& dc) { PaintText(dc, Look(ShownText()), AreaSize()); }
 
-void TTextObject::Print(TDC& dc) {
-  PrintText(dc, Look(PrintedText()), PrintRect, AreaSize().height(),
+void TTextObject::Print(TDC& dc, TPrintContext& context) {
+  PrintText(dc, Look(PrintedText(context)), PrintRect, AreaSize().height(),
             [this](const QString& text, int n) { return GetLine(text, n); });
 }
 

@@ -36,7 +36,7 @@ public:
   void SetupWindow() override;
 
   void Paint(TDC& dc) override;
-  void Print(TDC& dc) override;
+  void Print(TDC& dc, TPrintContext& context) override;
   bool Command(int id) override;
   // Double click: "Change Text", as the kind has it.
   void EditAction() override;
@@ -46,7 +46,7 @@ public:
 
   // What the object shows on screen and prints; both are Text here.
   virtual QString ShownText() const { return Text; }
-  virtual QString PrintedText() const { return ShownText(); }
+  virtual QString PrintedText(const TPrintContext& context) const { return ShownText(); }
   // The text and its style as drawn.
   TTextLook Look(const QString& text) const;
 

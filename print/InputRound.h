@@ -1,8 +1,8 @@
 #pragma once
 // The rounds in which a print run asks for input field values: the fields of the kind give their
 // names in child-list order, a dialog turns the names into the values typed, and the fields take
-// the values back in the same order. The list holds what the old names buffer of 32,760 bytes
-// held: a name that would not fit ends it.
+// the values back in the same order. The list holds at most InputBufferBytes of names, each
+// with its terminating zero: a name that would not fit ends it.
 
 #include <QStringList>
 #include <functional>

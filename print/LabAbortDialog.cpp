@@ -1,6 +1,5 @@
 #include "print/LabAbortDialog.h"
 
-#include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 
 #include <QCoreApplication>
@@ -8,17 +7,22 @@
 
 namespace {
 
+constexpr int TitleText = 101;
+constexpr int DeviceText = 102;
+constexpr int PortText = 103;
+constexpr int PageText = 201;
+constexpr int StageText = 204;
+
 TDialogTemplate AbortTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
       QT_TRANSLATE_NOOP("Dialog", "Print"),
       {{CText(QT_TRANSLATE_NOOP("Dialog", "Printing")).Spanning(4)},
-       {CText(QT_TRANSLATE_NOOP("Dialog", "%s"), 101).Spanning(4).Chars(40)},
-       {CText(QT_TRANSLATE_NOOP("Dialog", "on the %s Printer"), 102).Spanning(4)},
-       {CText(QT_TRANSLATE_NOOP("Dialog", "connected to %s"), 103).Spanning(4)},
-       {RText(QT_TRANSLATE_NOOP("Dialog", "Page:")), LText(QT_TRANSLATE_NOOP("Dialog", ""), 201).Chars(6),
-        LText(QT_TRANSLATE_NOOP("Dialog", ""), 202), LText(QT_TRANSLATE_NOOP("Dialog", ""), 203)},
-       {CText(QT_TRANSLATE_NOOP("Dialog", ""), 204).Spanning(4)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "%s"), TitleText).Spanning(4).Chars(40)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "on the %s Printer"), DeviceText).Spanning(4)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "connected to %s"), PortText).Spanning(4)},
+       {RText(QT_TRANSLATE_NOOP("Dialog", "Page:")), LText("", PageText).Chars(6), LText("", 202), LText("", 203)},
+       {CText("", StageText).Spanning(4)},
        {DefPushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
@@ -33,7 +37,7 @@ TLabAbortDialog::TLabAbortDialog(const QString& title, const QString& deviceName
 }
 
 void TLabAbortDialog::SetupWindow() {
-  for (auto [id, value] : {std::pair{101, Title}, {102, DeviceName}, {103, PortName}})
+  for (auto [id, value] : {std::pair{TitleText, Title}, {DeviceText, DeviceName}, {PortText, PortName}})
     SetDlgItemText(id, GetDlgItemText(id).replace(QStringLiteral("%s"), value));
   TCentredDialog::SetupWindow();
 }
@@ -41,7 +45,6 @@ void TLabAbortDialog::SetupWindow() {
 void TLabAbortDialog::OnCommand(int id, int notifyCode) {
   if (id != IDCANCEL || notifyCode != BN_CLICKED) return TCentredDialog::OnCommand(id, notifyCode);
   UserAborted = true;
-  PrintCancelled = true;
   EnableDlgItem(IDCANCEL, false);
 }
 
@@ -57,9 +60,9 @@ void TLabAbortDialog::Show() {
 
 void TLabAbortDialog::Hide() { hide(); }
 
-void TLabAbortDialog::SetPageNumber(unsigned page) { SetDlgItemText(201, QString::asprintf("%u", page)); }
+void TLabAbortDialog::SetPageNumber(unsigned page) { SetDlgItemText(PageText, QString::asprintf("%u", page)); }
 
-void TLabAbortDialog::SetStage(const QString& text) { SetDlgItemText(204, text); }
+void TLabAbortDialog::SetStage(const QString& text) { SetDlgItemText(StageText, text); }
 
 void TLabAbortDialog::LetEventsThrough() { QCoreApplication::processEvents(); }
 

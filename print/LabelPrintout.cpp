@@ -2,9 +2,8 @@
 
 #include "objects/LabObjWindow.h"
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/draw/DC.h"
-#include "print/ImportHooks.h"
+#include "print/DataFile.h"
 #include "print/PrintProgress.h"
 
 #include <cstdlib>
@@ -16,36 +15,31 @@ constexpr int TitleLength = 32;
 
 }  // namespace
 
-TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintOptions& options,
+TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintRequest& request,
                                bool hasImport, const TLabelType& labelType, const TPrintServices& services)
-    : Options(options), JobTitle(title.left(TitleLength)), Canvas(canvas), CanvasLife(canvas.LifeToken()),
+    : Request(request), JobTitle(title.left(TitleLength)), Canvas(canvas), CanvasLife(canvas.LifeToken()),
       Layout(labelType), Services(services) {
-  PrintCancelled = false;
-  ImportActive = hasImport && Services.Import;
-  FirstPosition = OptionNumber(Options.SkipCount);
-  Remaining = OptionNumber(Options.GenerateCount);
-  CopiesPerLabel = OptionNumber(Options.CopiesPerLabel);
-  CopiesPerPage = OptionNumber(Options.CopiesPerPage);
-  CountLabels = Options.LabelsMode != 0;
-  CountPages = Options.PagesMode != 0;
-  UntilDataEnds = Options.UntilDataEnds != 0;
+  ImportActive = hasImport && Services.Data;
+  if (ImportActive) Context.Record = Services.Data;
+  FirstPosition = Request.Skip;
+  Remaining = Request.Count;
+  CopiesPerLabel = Request.CopiesPerLabel;
+  CopiesPerPage = Request.CopiesPerPage;
+  CountLabels = Request.CountsLabels();
+  CountPages = Request.CountsPages();
+  UntilDataEnds = Request.UntilDataEnds();
   LastPosition = Layout.Positions() - 1;
-  if (!CommonInputRound(Canvas, Services.Input, Services.DialogOwner)) PrintCancelled = true;
-}
-
-TLabelPrintout::~TLabelPrintout() {
-  AdvanceFields = false;
-  if (ImportActive) Services.Import->Close();
+  if (!CommonInputRound(Canvas, Services.Input, Services.DialogOwner)) Context.Cancelled = true;
 }
 
 bool TLabelPrintout::HasNextPage(int page) const {
-  if (PrintCancelled || CanvasGone()) return false;
+  if (Context.Cancelled || CanvasGone()) return false;
   if (CountLabels || CountPages) return Remaining > 0;
   return !DataExhausted;
 }
 
 void TLabelPrintout::PrintPage(int page, TDC& dc) {
-  if (PrintCancelled || CanvasGone()) return;
+  if (Context.Cancelled || CanvasGone()) return;
   dc.SetMapMode(MM_LOMETRIC);
   ReadPrintingOffset(dc);
   PageNumber = unsigned(page);
@@ -58,9 +52,9 @@ void TLabelPrintout::PrintPage(int page, TDC& dc) {
     DrawPosition(i, dc);
     if (CopyNumber >= CopiesPerLabel) CopyNumber = 0;
     if (Services.Progress) Services.Progress->LetEventsThrough();
-    if (CanvasGone()) PrintCancelled = true;
+    if (CanvasGone() || (Services.Progress && Services.Progress->Aborted())) Context.Cancelled = true;
   }
-  AdvanceFields = false;
+  Context.AdvanceFields = false;
   if (CountPages) --Remaining;
   FirstPosition = 0;
   if (Services.Progress) Services.Progress->SetStage(QStringLiteral("Rendering to Device Driver"));
@@ -76,16 +70,16 @@ void TLabelPrintout::ReadPrintingOffset(TDC& dc) {
 }
 
 bool TLabelPrintout::StartPosition() {
-  AdvanceFields = false;
+  Context.AdvanceFields = false;
   if (CountLabels && Remaining < 1) return false;
-  if (PrintCancelled) return false;
+  if (Context.Cancelled) return false;
   if (CopyNumber == 0) {
-    if (ImportActive && !Services.Import->NextRecord()) {
+    if (ImportActive && !Services.Data->NextRecord()) {
       DataExhausted = true;
       if (UntilDataEnds) return false;
     }
-    if (!FirstLabel) AdvanceFields = true;
-    ++LabelNumber;
+    if (!FirstLabel) Context.AdvanceFields = true;
+    ++Context.LabelNumber;
   }
   FirstLabel = false;
   ++CopyNumber;
@@ -95,14 +89,15 @@ bool TLabelPrintout::StartPosition() {
 
 void TLabelPrintout::DrawPosition(int position, TDC& dc) {
   NextLabelPosition();
-  if (!UniqueInputRound(Canvas, Services.Input, DialogParent(), LabelNumber, int(PageNumber))) PrintCancelled = true;
+  if (!UniqueInputRound(Canvas, Services.Input, DialogParent(), Context.LabelNumber, int(PageNumber)))
+    Context.Cancelled = true;
   dc.SetMapMode(MM_LOMETRIC);
   const TLabelOrigin origin = Layout.Origin(position, OffsetX, OffsetY);
   Row = origin.Row;
   Column = origin.Column;
   LabelTop = origin.Top;
   LabelLeft = origin.Left;
-  if (Options.GuideMarks) DrawGuideMark(dc);
+  if (Request.GuideMarks) DrawGuideMark(dc);
   DrawObjects(dc);
   ++Drawn;
 }
@@ -116,14 +111,14 @@ void TLabelPrintout::DrawGuideMark(TDC& dc) const {
 }
 
 // Bottom of the stacking order first, so that the object on top is drawn last.
-void TLabelPrintout::DrawObjects(TDC& dc) const {
+void TLabelPrintout::DrawObjects(TDC& dc) {
   const std::vector<TWindowsObject*> order = Canvas.StackingOrder();
   for (TWindowsObject* window : order) {
     auto* obj = dynamic_cast<TLabObjWindow*>(window);
     if (!obj) continue;
     const int saved = dc.SaveDC();
     obj->PreparePrint(LabelTop, LabelLeft);
-    obj->Print(dc);
+    obj->Print(dc, Context);
     dc.RestoreDC(saved);
   }
 }

@@ -5,8 +5,9 @@
 // reached, the data runs out or the user cancels. It draws on whatever context it is given; the
 // renderer (print/PrintRenderer.h) asks it for pages.
 
+#include "objects/PrintContext.h"
 #include "print/InputRound.h"
-#include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 #include "print/SheetLayout.h"
 
 #include <QString>
@@ -15,13 +16,13 @@
 
 class QWidget;
 class TDC;
-class TImportHooks;
+class TDataFile;
 class TLabelType;
 class TPrintProgress;
 class TWindowsObject;
 
 struct TPrintServices {
-  TImportHooks* Import = nullptr;      // the open data file, when the label has import fields
+  TDataFile* Data = nullptr;           // the open data file, when the label has import fields
   TInputDialogs Input;                 // the input dialogs
   TPrintProgress* Progress = nullptr;  // the abort dialog; none in batch work
   QWidget* DialogOwner = nullptr;      // owns the dialogs asked before the job starts
@@ -29,11 +30,9 @@ struct TPrintServices {
 
 class TLabelPrintout {
 public:
-  // Takes the counts from the options and asks the common input fields once.
-  TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintOptions& options, bool hasImport,
+  // Takes the counts from the request and asks the common input fields once.
+  TLabelPrintout(const QString& title, TWindowsObject& canvas, const TPrintRequest& request, bool hasImport,
                  const TLabelType& labelType, const TPrintServices& services);
-  // Closes the import file.
-  ~TLabelPrintout();
   TLabelPrintout(const TLabelPrintout&) = delete;
   TLabelPrintout& operator=(const TLabelPrintout&) = delete;
 
@@ -45,6 +44,8 @@ public:
   // The canvas was destroyed while events went through: nothing of it may be touched again.
   bool CanvasGone() const { return CanvasLife.expired(); }
   int LabelsDrawn() const { return Drawn; }
+  // The job was cancelled, or a field could not go on: no further label is drawn.
+  bool Cancelled() const { return Context.Cancelled; }
 
   int FirstPosition = 0;  // the skip count for page 1, then 0
   int LastPosition = 0;
@@ -59,14 +60,13 @@ public:
   int32_t LabelTop = 0;
   int32_t LabelLeft = 0;
   unsigned PageNumber = 0;
-  TPrintOptions Options;
+  TPrintRequest Request;
   bool CountLabels = false;
   bool CountPages = false;
   bool UntilDataEnds = false;
   bool DataExhausted = false;
   bool ImportActive = false;
   bool FirstLabel = true;
-  int LabelNumber = 0;  // labels started, copies not counted: the number the unique input dialog shows
 
 private:
   void ReadPrintingOffset(TDC& dc);
@@ -74,7 +74,7 @@ private:
   bool StartPosition();
   void DrawPosition(int position, TDC& dc);
   void DrawGuideMark(TDC& dc) const;
-  void DrawObjects(TDC& dc) const;
+  void DrawObjects(TDC& dc);
   QWidget* DialogParent() const;
 
   QString JobTitle;
@@ -82,5 +82,6 @@ private:
   std::weak_ptr<void> CanvasLife;
   TSheetLayout Layout;
   TPrintServices Services;
+  TPrintContext Context;  // the record, the label number and the flags the objects print with
   int Drawn = 0;
 };

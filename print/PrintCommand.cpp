@@ -1,10 +1,12 @@
 #include "print/PrintCommand.h"
 
 #include "objects/LabelErrors.h"
+#include "platform/windows/Beep.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
 #include "platform/windows/MessageBox.h"
-#include "print/ImportHooks.h"
+#include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 #include "print/PreviewTarget.h"
@@ -12,9 +14,6 @@
 #include "print/PrintPreviewDialog.h"
 #include "print/PrinterTarget.h"
 #include "stock/LabelType.h"
-
-#include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
@@ -28,41 +27,45 @@ QString LocateImportFile(const TPrintJob& job) {
   return name;
 }
 
-// Opens the data file for the job, its heading skipped when asked; false ends the command.
-bool OpenImport(const TPrintJob& job, TImportHooks& hooks) {
-  const QString name = LocateImportFile(job);
-  if (name.isEmpty()) return false;
-  if (QFile file(name); !file.open(QIODevice::ReadOnly)) {
-    MessageBox(job.Owner, QCoreApplication::translate("Message", "Cannot locate import file %1").arg(name),
-               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
-    return false;
+// The data file for the job, told to the user when it cannot be opened; null ends the command.
+std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
+  TImportSettings settings = job.Import;
+  settings.FileName = LocateImportFile(job);
+  if (settings.FileName.isEmpty()) return nullptr;
+  TDataFileError error;
+  std::unique_ptr<TDataFile> data = OpenDataFile(settings, job.LabelFile, &error);
+  if (data || error.Text.isEmpty()) return data;
+  if (!error.Located) {
+    MessageBox(job.Owner, error.Text, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
+  } else {
+    MessageBeep(0);
+    MessageBox(nullptr, error.Text, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
   }
-  if (!hooks.Open(name, job.Import, job.Owner)) return false;
-  if (job.Import.Ascii != 0 && job.Import.IgnoreFirstRecord != 0) hooks.NextRecord();
+  return nullptr;
+}
+
+bool HasImport(const TPrintJob& job) { return HasImportField(job.Canvas); }
+
+// The options dialog's record lives as long as the dialog; the job gets its numbers.
+bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request) {
+  TPrintOptions options;
+  TPrintOptionsDialog dialog(job.Owner, &options, hasImport, &printer, &job.LabelType);
+  if (dialog.ExecDialog() != IDOK) return false;
+  request = dialog.Request();
   return true;
 }
 
-bool HasImport(const TPrintJob& job) {
-  TImportHooks* hooks = ImportHooks();
-  return hooks && hooks->HasImport(job.Canvas);
-}
-
-bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintOptions& options) {
-  TPrintOptionsDialog dialog(job.Owner, &options, hasImport, &printer, &job.LabelType);
-  return dialog.ExecDialog() == IDOK;
-}
-
-TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintOptions& options, bool hasImport) {
-  TImportHooks* hooks = ImportHooks();
-  if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
+TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
+  const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
+  if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
   TLabAbortDialog abortDialog(job.LabelType.Name, target.DeviceName(), target.PortName());
   TPrintServices services;
-  services.Import = hasImport ? hooks : nullptr;
+  services.Data = data.get();
   services.Input = InputDialogs();
   services.Progress = &abortDialog;
   services.DialogOwner = MainWindow() ? MainWindow() : job.Owner;
-  TPrintRenderer renderer(job, options, hasImport, services);
+  TPrintRenderer renderer(job, request, hasImport, services);
   const TPrintOutcome outcome = renderer.Run(target);
   if (outcome == TPrintOutcome::Failed)
     MessageBox(job.Owner, renderer.ErrorText(), QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
@@ -84,29 +87,29 @@ TInputDialogs ShowIdentifiers() {
 
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
-  TPrintOptions options;
-  if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
-  return RunJob(job, printer, options, hasImport);
+  TPrintRequest request;
+  if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
+  return RunJob(job, printer, request, hasImport);
 }
 
-TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, bool hasImport,
                             TPreviewTarget& target) {
-  TImportHooks* hooks = ImportHooks();
-  if (hasImport && !OpenImport(job, *hooks)) return TPrintOutcome::Cancelled;
+  const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
+  if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrintJob preview = job;
   preview.Preview = true;
   preview.MarkModified = nullptr;
   TPrintServices services;
-  services.Import = hasImport ? hooks : nullptr;
+  services.Data = data.get();
   services.Input = ShowIdentifiers();
   services.DialogOwner = job.Owner;
-  return TPrintRenderer(preview, options, hasImport, services).Run(target);
+  return TPrintRenderer(preview, request, hasImport, services).Run(target);
 }
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
-  TPrintOptions options;
-  if (!AskOptions(job, printer, hasImport, options)) return TPrintOutcome::Cancelled;
+  TPrintRequest request;
+  if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.
   TPrintJob located = job;
   if (hasImport) {
@@ -114,8 +117,8 @@ TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
     if (located.Import.FileName.isEmpty()) return TPrintOutcome::Cancelled;
   }
   TPreviewTarget pages(printer.Printer());
-  const TPrintOutcome shown = RenderPreview(located, options, hasImport, pages);
+  const TPrintOutcome shown = RenderPreview(located, request, hasImport, pages);
   if (shown == TPrintOutcome::Cancelled || shown == TPrintOutcome::Failed) return shown;
   if (TPrintPreviewDialog(job.Owner, pages).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;
-  return RunJob(located, printer, options, hasImport);
+  return RunJob(located, printer, request, hasImport);
 }

@@ -15,4 +15,4 @@ TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer);
 // The preview's pages on target: the import file read from its start (and closed again), input
 // fields showing their identifiers, no dialog asked, and the objects left as they were.
 // hasImport: the label's import file is job.Import.FileName and can be opened.
-TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintOptions& options, bool hasImport, TPreviewTarget& target);
+TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, bool hasImport, TPreviewTarget& target);

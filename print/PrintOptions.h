@@ -6,14 +6,14 @@
 
 #pragma pack(push, 1)
 struct TPrintOptions {
-  char GenerateCount[8] = "1";   // edit 103: labels or pages to print
-  uint16_t LabelsMode = 0;       // radio button 104 "Labels"
-  uint16_t PagesMode = 1;        // radio button 105 "Pages"
-  uint16_t UntilDataEnds = 0;    // radio button 107 "Until Data File Expires"
-  char SkipCount[8] = "0";       // edit 109: positions left empty on the first sheet
-  char CopiesPerLabel[4] = "1";  // edit 110
-  char CopiesPerPage[4] = "1";   // edit 111
-  uint16_t GuideMarks = 0;       // check box 114 "Print Label Edge Guide Marks"
+  char GenerateCount[8] = "1";   // the count edit: labels or pages to print
+  uint16_t LabelsMode = 0;       // radio button "Labels"
+  uint16_t PagesMode = 1;        // radio button "Pages"
+  uint16_t UntilDataEnds = 0;    // radio button "Until Data File Expires"
+  char SkipCount[8] = "0";       // positions left empty on the first sheet
+  char CopiesPerLabel[4] = "1";  // of each label
+  char CopiesPerPage[4] = "1";   // of each page
+  uint16_t GuideMarks = 0;       // check box "Print Label Edge Guide Marks"
 };
 #pragma pack(pop)
 static_assert(sizeof(TPrintOptions) == 32);

@@ -10,26 +10,32 @@
 
 namespace {
 
+constexpr int GenerateGroup = 102;
+constexpr int CopiesGroup = 106;
+constexpr int SkipGroup = 108;
+constexpr int GuidesGroup = 113;
 constexpr int SetupButton = 112;
 constexpr int FitNote = 115;
+using D = TPrintOptionsDialog;
 
 TDialogTemplate OptionsTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
       QT_TRANSLATE_NOOP("Dialog", "Print Options"),
-      {{GroupBox(102, QT_TRANSLATE_NOOP("Dialog", "Generate"),
-                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Count:")), Edit(103)},
-                  {RadioButton(104, QT_TRANSLATE_NOOP("Dialog", "Labels")).Spanning(2)},
-                  {RadioButton(105, QT_TRANSLATE_NOOP("Dialog", "Pages")).Spanning(2)},
-                  {RadioButton(107, QT_TRANSLATE_NOOP("Dialog", "Until Data File Expires")).Spanning(2)}}),
-        GroupBox(106, QT_TRANSLATE_NOOP("Dialog", "Copies"),
-                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Of each &label:")), Edit(110)},
-                  {LText(QT_TRANSLATE_NOOP("Dialog", "Of each p&age:")), Edit(111)}})},
-       {GroupBox(108, QT_TRANSLATE_NOOP("Dialog", "Skip on first page"),
-                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Positions:")), Edit(109)}}),
-        GroupBox(113, QT_TRANSLATE_NOOP("Dialog", "Guides"),
-                 {{CheckBox(114, QT_TRANSLATE_NOOP("Dialog", "Print Label Edge Guide Marks"))}})},
-       {LText(QT_TRANSLATE_NOOP("Dialog", ""), FitNote, Hidden).Spanning(2)},
+      {{GroupBox(
+            GenerateGroup, QT_TRANSLATE_NOOP("Dialog", "Generate"),
+            {{LText(QT_TRANSLATE_NOOP("Dialog", "&Count:")), Edit(D::CountEdit)},
+             {RadioButton(D::LabelsButton, QT_TRANSLATE_NOOP("Dialog", "Labels")).Spanning(2)},
+             {RadioButton(D::PagesButton, QT_TRANSLATE_NOOP("Dialog", "Pages")).Spanning(2)},
+             {RadioButton(D::UntilDataButton, QT_TRANSLATE_NOOP("Dialog", "Until Data File Expires")).Spanning(2)}}),
+        GroupBox(CopiesGroup, QT_TRANSLATE_NOOP("Dialog", "Copies"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Of each &label:")), Edit(D::CopiesEdit)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Of each p&age:")), Edit(D::PageCopiesEdit)}})},
+       {GroupBox(SkipGroup, QT_TRANSLATE_NOOP("Dialog", "Skip on first page"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Positions:")), Edit(D::SkipEdit)}}),
+        GroupBox(GuidesGroup, QT_TRANSLATE_NOOP("Dialog", "Guides"),
+                 {{CheckBox(D::GuidesBox, QT_TRANSLATE_NOOP("Dialog", "Print Label Edge Guide Marks"))}})},
+       {LText("", FitNote, Hidden).Spanning(2)},
        {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Print")),
         PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel")),
         PushButton(SetupButton, QT_TRANSLATE_NOOP("Dialog", "Printer Setup"))}}};
@@ -41,16 +47,16 @@ const TDialogTemplateRegistration OptionsRegistration("PRINTWHAT", OptionsTempla
 
 TPrintOptionsDialog::TPrintOptionsDialog(QWidget* parent, TPrintOptions* options, bool hasImport, TLabPrinter* printer,
                                          const TLabelType* labelType)
-    : TCentredDialog(parent, QStringLiteral("PRINTWHAT")), HasImport(hasImport), Printer(printer),
+    : TCentredDialog(parent, QStringLiteral("PRINTWHAT")), Options(options), HasImport(hasImport), Printer(printer),
       LabelType(labelType) {
-  new TDefaultEdit(this, 103, int(sizeof options->GenerateCount), "1", 1, 999);
-  new TRadioButton(this, 104);
-  new TRadioButton(this, 105);
-  new TRadioButton(this, 107);
-  new TDefaultEdit(this, 109, int(sizeof options->SkipCount), "0", 0, 99);
-  new TDefaultEdit(this, 110, int(sizeof options->CopiesPerLabel), "1", 1, 99);
-  new TDefaultEdit(this, 111, int(sizeof options->CopiesPerPage), "1", 1, 99);
-  new TCheckBox(this, 114);
+  new TDefaultEdit(this, CountEdit, int(sizeof options->GenerateCount), "1", 1, 999);
+  new TRadioButton(this, LabelsButton);
+  new TRadioButton(this, PagesButton);
+  new TRadioButton(this, UntilDataButton);
+  new TDefaultEdit(this, SkipEdit, int(sizeof options->SkipCount), "0", 0, 99);
+  new TDefaultEdit(this, CopiesEdit, int(sizeof options->CopiesPerLabel), "1", 1, 99);
+  new TDefaultEdit(this, PageCopiesEdit, int(sizeof options->CopiesPerPage), "1", 1, 99);
+  new TCheckBox(this, GuidesBox);
   SetTransferBuffer(options);
 }
 
@@ -60,7 +66,7 @@ void TPrintOptionsDialog::SetupWindow() {
     note->setFixedWidth(note->fontMetrics().averageCharWidth() * 64);
   }
   TCentredDialog::SetupWindow();
-  if (!HasImport) EnableDlgItem(107, false);
+  if (!HasImport) EnableDlgItem(UntilDataButton, false);
   ShowFit();
 }
 

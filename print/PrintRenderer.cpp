@@ -1,7 +1,6 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
-#include "objects/PrintFlags.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-// The page range the old print component allowed.
+// The last page number a job may reach: printer drivers count pages in 16 signed bits.
 constexpr int LastPage = 32767;
 
 // The main window and the label window take no input while the job runs, and take it again
@@ -41,18 +40,19 @@ private:
 
 }  // namespace
 
-TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport,
+TPrintRenderer::TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport,
                                const TPrintServices& services)
-    : Job(job), Options(options), HasImport(hasImport), Services(services) {}
+    : Job(job), Request(request), HasImport(hasImport), Services(services) {}
 
 TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   Error.clear();
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Options, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
-  const TPrintOutcome outcome = PrintCancelled ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
+  Stopped = printout.Cancelled();
   Finish(printout, outcome);
   return outcome;
 }

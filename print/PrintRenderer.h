@@ -1,17 +1,18 @@
 #pragma once
-// The print job as one piece that knows nothing of windows: the canvas's objects, the label
-// type, the options and the import settings go in, pages come out on a target (a printer, a
-// PDF file, a recording). The Print command, a preview and the command line all run it.
+// The print job as one piece: the canvas's objects, the label type, the request and the open data
+// file go in, pages come out on a target (a printer, a PDF file, a recording). The Print command,
+// a preview and the command line all run it; of windows it knows only the owner it keeps
+// disabled while the job runs.
 //
-// It asks the printout for pages as the old print component did (page 1, then while another is
-// wanted), hands the copies of each page to the device or repeats the page itself, stops when
+// It asks the printout for pages one at a time (page 1, then while the printout wants another,
+// up to page 32767), hands the copies of each page to the device or repeats the page itself, stops when
 // the user cancels, and reports a failed device. At the end of a run that put labels on paper
 // every object hears so once more (a serial number steps on to the number the next label gets);
 // after a failed or cancelled run the objects go back to what they were before it.
 
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
-#include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 
 #include <QString>
 #include <functional>
@@ -25,6 +26,7 @@ struct TPrintJob {
   TWindowsObject& Canvas;  // its children are the label's objects
   const TLabelType& LabelType;
   TImportSettings Import;
+  QString LabelFile;                   // where the label's stored names are looked for; may be empty
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
   bool Preview = false;                // a preview: the objects end the run as they began it
@@ -40,7 +42,7 @@ enum class TPrintOutcome {
 
 class TPrintRenderer {
 public:
-  TPrintRenderer(const TPrintJob& job, const TPrintOptions& options, bool hasImport, const TPrintServices& services);
+  TPrintRenderer(const TPrintJob& job, const TPrintRequest& request, bool hasImport, const TPrintServices& services);
 
   TPrintOutcome Run(TPrintTarget& target);
 
@@ -49,17 +51,21 @@ public:
   int LabelsDrawn() const { return LabelCount; }
   // Printed labels that carry an error box in place of a code their data could not make.
   int LabelsWithErrors() const { return ErrorLabelCount; }
+  // The run ended before its count: cancelled, or a field could not go on (a serial number at
+  // its last).
+  bool StoppedEarly() const { return Stopped; }
 
 private:
   TPrintOutcome PutPages(TPrintTarget& target, TLabelPrintout& printout);
   void Finish(const TLabelPrintout& printout, TPrintOutcome outcome);
 
   const TPrintJob& Job;
-  TPrintOptions Options;
+  TPrintRequest Request;
   bool HasImport;
   TPrintServices Services;
   QString Error;
   int PageCount = 0;
   int LabelCount = 0;
   int ErrorLabelCount = 0;
+  bool Stopped = false;
 };

@@ -1520,6 +1520,10 @@ Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert)
         <source>Failed to start OLE Server - have you moved or deleted it?</source>
         <translation>Der OLE-Server ließ sich nicht starten – wurde er verschoben oder gelöscht?</translation>
     </message>
+    <message>
+        <source>The serial number has reached %1, the largest it can hold, and cannot count on. Printing stops here.</source>
+        <translation>Die Seriennummer hat %1 erreicht, den größten Wert, den sie fassen kann, und kann nicht weiterzählen. Der Druck endet hier.</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>

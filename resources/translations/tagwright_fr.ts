@@ -1520,6 +1520,10 @@ Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquet
         <source>Failed to start OLE Server - have you moved or deleted it?</source>
         <translation>Impossible de démarrer le serveur OLE – l&apos;avez-vous déplacé ou supprimé ?</translation>
     </message>
+    <message>
+        <source>The serial number has reached %1, the largest it can hold, and cannot count on. Printing stops here.</source>
+        <translation>Le numéro de série a atteint %1, la plus grande valeur possible, et ne peut plus avancer. L&apos;impression s&apos;arrête ici.</translation>
+    </message>
 </context>
 <context>
     <name>TCanvasAccessible</name>

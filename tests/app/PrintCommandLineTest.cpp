@@ -5,23 +5,30 @@
 #include "document/LabFile.h"
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
+#include "objects/BitmapObject.h"
 #include "objects/CommonInputObject.h"
 #include "objects/ImportObject.h"
+#include "objects/MetaFileObject.h"
+#include "objects/OleObject.h"
 #include "objects/SerialNumber.h"
 #include "objects/SerialObject.h"
 #include "objects/TextObject.h"
 #include "objects/UniqueInputObject.h"
+#include "platform/desktop/PresentationPicture.h"
 #include "stock/LabelType.h"
 #include "stream/BufStream.h"
 #include "stream/Collection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "objects/PictureFiles.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
 
@@ -89,15 +96,16 @@ protected:
     });
   }
 
-  // The program with no display, no platform chosen and the test's data folder.
-  TRun Print(const QStringList& args) const {
+  // The program with no display, no platform chosen and the test's data folder, run in folder
+  // (by default the data folder).
+  TRun Print(const QStringList& args, const QString& folder = QString()) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     env.insert("TAGWRITE_HOME", Dir.Path(""));
     env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.setWorkingDirectory(Dir.Path(""));
+    p.setWorkingDirectory(folder.isEmpty() ? Dir.Path("") : folder);
     p.start(TW_BINARY_DIR "/tagwright", QStringList{"--print"} + args);
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -348,3 +356,99 @@ TEST(BatchPrint, ProgressBarOnATerminal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label in a folder of its own that names its files as an old label does: a bitmap by a DOS
+// path, a metafile and the data file by their names alone, a linked chart by a DOS path.
+class LabelBesideItsFiles : public PrintCommandLine {
+protected:
+  void SetUp() override {
+    PrintCommandLine::SetUp();
+    ASSERT_TRUE(QDir(Dir.Path("")).mkpath("labels"));
+    Dir.WriteAll("labels/LOGO.BMP", HalvesBmp(20, 10));
+    Dir.WriteAll("labels/mark.wmf", HalvesMetaFile(false, 40, 20));
+    QImage chart(8, 4, QImage::Format_RGB32);
+    chart.fill(Qt::green);
+    ASSERT_TRUE(chart.save(Dir.Path("labels/chart.png"), "PNG"));
+    Dir.WriteAll("labels/people.csv", "Smith\nJones\n");
+    WriteLabel("labels/logo.twl", "Sheet 24", 1, [&](TPasteWindow& canvas) {
+      auto* bitmap = new TBitmapObject(&canvas);
+      bitmap->PictureFile = "C:\\ART\\LOGO.BMP";
+      Place(bitmap, 74, 40);
+      auto* mark = new TMetaFileObject(&canvas);
+      mark->PictureFile = "mark.wmf";
+      Place(mark, 74, 40);
+      mark->Attr.X = 60;
+      const TOleData linked = TOleData::MakeLinked("image/png", "C:\\DOCS\\CHART.PNG",
+                                                   TOlePresentation::MakeDib(DibOf(chart), QSize(212, 106)));
+      auto* chartObject = new TOleObject(&canvas, linked);
+      Place(chartObject, 74, 40);
+      chartObject->Attr.X = 110;
+      auto* field = new TImportObject(&canvas);
+      field->IsNew = false;
+      field->FieldNumber = 1;
+      field->Text = "Import Field 1";
+      Place(field, 100, 200);
+      canvas.Import.FileName = "people.csv";
+    });
+  }
+  TRun PrintFromRoot() const {
+    return Print({Dir.Path("labels/logo.twl"), "--output", Dir.Path("out.pdf"), "--until-data-ends"}, QDir::rootPath());
+  }
+};
+
+}  // namespace
+
+// The print runs on a document alone under QGuiApplication, where Qt aborts on any widget: that
+// it prints at all shows that it made none.
+TEST_F(LabelBesideItsFiles, PrintsFromAnotherFolderWithEveryFileFoundBesideTheLabel) {
+  const TRun run = PrintFromRoot();
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_FALSE(run.Err.contains("Failed")) << run.Err.toStdString();
+  EXPECT_EQ(Texts("out.pdf", "Smith|Jones"), QStringList({"Smith", "Jones"}));
+  // The pictures are red and blue, the chart green: all of them reached the first label.
+  ToolOutput("pdftoppm",
+             {"-r", "50", "-f", "1", "-l", "1", "-png", "-singlefile", Dir.Path("out.pdf"), Dir.Path("page")});
+  const QImage page(Dir.Path("page.png"));
+  ASSERT_FALSE(page.isNull());
+  int red = 0, blue = 0, green = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+      green += c.green() > 200 && c.red() < 80 && c.blue() < 80;
+    }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(blue, 0);
+  EXPECT_GT(green, 0);
+}
+
+// Each missing file is bad input: the label would print without it.
+TEST_F(LabelBesideItsFiles, AMissingFileEndsTheJobNamingTheLabelTheObjectAndTheFile) {
+  const struct {
+    const char* File;
+    const char* Object;
+    const char* Stored;
+  } cases[] = {
+      {"labels/LOGO.BMP", "Bitmap Object", "C:\\ART\\LOGO.BMP"},
+      {"labels/mark.wmf", "MetaFile Object", "mark.wmf"},
+      {"labels/chart.png", "Ole Object", "C:\\DOCS\\CHART.PNG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    QFile file(Dir.Path(c.File));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(QFile::remove(Dir.Path(c.File)));
+    const TRun run = PrintFromRoot();
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.contains(Dir.Path("labels/logo.twl"))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(c.Object)) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(c.Stored)) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Dir.Path("out.pdf")));
+    Dir.WriteAll(c.File, bytes);
+  }
+}

@@ -7,7 +7,8 @@
 #include "objects/LabelErrors.h"
 #include "objects/UniqueInputObject.h"
 #include "platform/windows/ModalDriver.h"
-#include "print/ImportReader.h"
+#include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/LabPrinter.h"
 #include "print/PrinterTarget.h"
 
@@ -36,10 +37,8 @@ protected:
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    SetImportHooks(&Reader);
   }
   void TearDown() override {
-    SetImportHooks(nullptr);
     SetLabelPrinter(nullptr);
     TPrintFixture::TearDown();
   }
@@ -60,13 +59,14 @@ protected:
     Dir.WriteAll("data.csv", records);
     Canvas().Import.FileName = Dir.Path("data.csv");
   }
-  TPrintOutcome Print(const TPrintOptions& options, const TPrintServices& extra = {}) {
+  TPrintOutcome Print(const TPrintRequest& options, const TPrintServices& extra = {}) {
     TPrintServices services = extra;
-    services.Import = &Reader;
-    const bool hasImport = Reader.HasImport(Canvas());
+    const bool hasImport = HasImportField(Canvas());
     if (hasImport) {
-      EXPECT_TRUE(Reader.Open(Canvas().Import.FileName, Canvas().Import, nullptr));
+      Data = OpenDataFile(Canvas().Import, QString());
+      EXPECT_TRUE(Data);
     }
+    services.Data = Data.get();
     TPrinterTarget target(Printer.Printer());
     return TPrintFixture::Run(options, target, services, hasImport);
   }
@@ -89,7 +89,7 @@ protected:
 
   TTempFolder Dir;
   TLabPrinter Printer;
-  TImportReader Reader;  // the program's own
+  std::unique_ptr<TDataFile> Data;  // the program's own
   QString Pdf;
 };
 

@@ -141,7 +141,8 @@ TEST_F(HostileLabel, AnAbsurdlyWideFontOpensPaintsPrintsAndSavesBackUnchanged) {
   text->PreparePrint(100, 100);
   TRecordingDC recording(300);
   recording.SetMapMode(MM_LOMETRIC);
-  text->Print(recording);
+  TPrintContext context;
+  text->Print(recording, context);
   ASSERT_EQ(1u, recording.CallsOf("DrawText").size());
   EXPECT_EQ(MulDiv(MaxFontHeight, 254, 96), recording.CallsOf("DrawText")[0].Font.lfWidth)
       << "on paper the widest a font may be, not a value wrapped round";
@@ -153,7 +154,8 @@ TEST_F(HostileLabel, AnAbsurdlyWideFontOpensPaintsPrintsAndSavesBackUnchanged) {
     TDC dc(&printer);
     ASSERT_TRUE(dc.IsValid());
     dc.SetMapMode(MM_LOMETRIC);
-    text->Print(dc);
+    TPrintContext context;
+    text->Print(dc, context);
   }
   EXPECT_EQ(PdfPageCount(Folder.Path("wide.pdf")), 1);
 

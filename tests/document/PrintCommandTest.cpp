@@ -3,11 +3,9 @@
 // and its Cancel, a device that fails, the data file of a label with import fields, and a
 // window without a label type.
 #include "objects/Commands.h"
-#include "objects/PrintFlags.h"
 #include "objects/RectangleObject.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/ModalDriver.h"
-#include "print/ImportReader.h"
 #include "print/LabAbortDialog.h"
 #include "print/LabPrinter.h"
 #include "print/PrintOptionsDialog.h"
@@ -38,7 +36,6 @@ class PrintCommand : public TPdfPrintFixture {
 protected:
   void SetUp() override {
     TPdfPrintFixture::SetUp();
-    SetImportHooks(&Reader);
     Serial = Counter();
     Window->Modified = false;
   }
@@ -56,7 +53,6 @@ protected:
     return names;
   }
 
-  TImportReader Reader;
   TCountingField* Serial = nullptr;
 };
 
@@ -162,7 +158,6 @@ TEST_F(PrintCommand, CancelInTheAbortDialogStopsTheJobAndTheWindowIsUsableAgain)
 
 TEST(AbortDialog, EscCancelsTheJobAndOnlyTheJobClosesTheDialog) {
   TLabAbortDialog dialog("Sheet 24", "Office", "CUPS");
-  PrintCancelled = false;
   dialog.Show();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -172,10 +167,8 @@ TEST(AbortDialog, EscCancelsTheJobAndOnlyTheJobClosesTheDialog) {
   EXPECT_EQ(dialog.GetDlgItemText(204), "Constructing");
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.Aborted());
-  EXPECT_TRUE(PrintCancelled);
   EXPECT_TRUE(dialog.isVisible());
   dialog.Hide();
-  PrintCancelled = false;
 }
 
 TEST_F(PrintCommand, ADeviceThatFailsIsReportedAndTheLabelStaysAsItWas) {

@@ -1,56 +1,13 @@
 #pragma once
-// A label window on the 3 x 8 A4 stock "Sheet 24" (63.5 x 33.9 mm labels, margins 12.9 and
-// 7.2, gaps 2.5 and 0), with the means to run print jobs on it and read back what each sheet
-// received: which positions a counting field printed, with which number, and where guide marks
-// were drawn.
+// The print fixtures of tests/print on a label window's canvas: for the tests of the window's
+// Print and Print Preview commands and what they print.
 
 #include "document/LabelFixture.h"
-#include "objects/CommonInputObject.h"
-#include "objects/ImportObject.h"
-#include "objects/UniqueInputObject.h"
-#include "platform/draw/MulDiv.h"
-#include "print/ImportHooks.h"
-#include "print/LabPrinter.h"
-#include "print/PrintRenderer.h"
-#include "print/SheetLayout.h"
 
-#include "document/CountingField.h"
-#include "document/RecordingTarget.h"
-#include "support/TempFolder.h"
+#include "print/PrintFixture.h"
 
-#include <QPageSize>
-#include <QPrinter>
-#include <QRegularExpression>
-
-inline std::unique_ptr<TLabelType> Sheet24() {
-  return std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true);
-}
-
-// The record of the options dialog for a mode ("labels", "pages", "data"), a count and the rest.
-inline TPrintOptions Job(const char* mode, int count, int skip = 0, int copies = 1, int pageCopies = 1,
-                         bool guides = false) {
-  TPrintOptions options;
-  const QByteArray m(mode);
-  options.LabelsMode = m == "labels";
-  options.PagesMode = m == "pages";
-  options.UntilDataEnds = m == "data";
-  SetOptionNumber(options.GenerateCount, count);
-  SetOptionNumber(options.SkipCount, skip);
-  SetOptionNumber(options.CopiesPerLabel, copies);
-  SetOptionNumber(options.CopiesPerPage, pageCopies);
-  options.GuideMarks = guides;
-  return options;
-}
-
-// "5:1 6:2": positions and the numbers printed there, from first to last position, the numbers
-// counting from number on, each repeated copies times.
-inline QString Sequence(int first, int last, int number, int copies = 1) {
-  QStringList parts;
-  for (int i = first; i <= last; ++i) parts << QStringLiteral("%1:%2").arg(i).arg(number + (i - first) / copies);
-  return parts.join(' ');
-}
-
-class TPrintFixture : public TLabelFixture {
+// The label window on "Sheet 24", 800 x 600 pixels.
+class TWindowLabel : public TLabelFixture {
 protected:
   void SetUp() override {
     TLabelFixture::SetUp();
@@ -60,117 +17,10 @@ protected:
     Canvas().Reposition();
   }
 
+  using TLabelFixture::Canvas;
   const TLabelType& Type() const { return *Window->LabelType; }
-
-  // An object placed on the label with its area at (x, y) pixels of the canvas (the label is 240
-  // x 128 pixels), of the size given or its own.
-  template <class T>
-  T* Place(T* obj, int x = 10, int y = 10, QSize size = QSize()) {
-    Canvas().AddObject(obj);
-    Canvas().DeselectAll();
-    if (size.isEmpty()) size = QSize(obj->Attr.W, obj->Attr.H);
-    obj->MoveWindow(int16_t(x), int16_t(y), int16_t(size.width()), int16_t(size.height()));
-    return obj;
-  }
-  TCountingField* Counter(int number = 1) { return Place(new TCountingField(&Canvas(), number)); }
-  // An input field of kind T as a label file holds it: named, asking nothing when placed.
-  template <class T>
-  T* InputField(const QString& name, int x = 10, int y = 10) {
-    auto* field = new T(&Canvas());
-    field->IsNew = false;
-    field->Text = name;
-    return Place(field, x, y);
-  }
-  // An import field of that number, as its dialog left it.
-  TImportObject* ImportField(int16_t number, int x = 10, int y = 90) {
-    auto* field = new TImportObject(&Canvas());
-    field->IsNew = false;
-    field->FieldNumber = number;
-    field->Text = QStringLiteral("Import Field %1").arg(number);
-    return Place(field, x, y, QSize(120, 30));
-  }
-
-  TPrintJob MakeJob() {
-    return TPrintJob{Canvas(), Type(), TImportSettings{}, [this] { ++MarkedModified; }, Window.get()};
-  }
-  TPrintOutcome Run(const TPrintOptions& options, TPrintTarget& target, const TPrintServices& services = {},
-                    bool hasImport = false) {
-    const TPrintJob job = MakeJob();
-    TPrintRenderer renderer(job, options, hasImport, services);
-    const TPrintOutcome outcome = renderer.Run(target);
-    LastError = renderer.ErrorText();
-    return outcome;
-  }
-
-  // The position whose label corner a drawing at (left, top) on the sheet belongs to, given the
-  // object's place in the label; -1 for none.
-  int PositionAt(const TLabObjWindow& obj, int left, int top, QPoint offset = QPoint()) const {
-    const QRect area = obj.Area();
-    const int dx = MulDiv(area.x() + 1, 254, ScreenPixelsX);
-    const int dy = MulDiv(area.y() + 1, 254, ScreenPixelsY);
-    const TSheetLayout layout(Type());
-    for (int i = 0; i < layout.Positions(); ++i) {
-      const TLabelOrigin origin = layout.Origin(i, offset.x(), offset.y());
-      if (origin.Left + dx == left && origin.Top + dy == top) return i;
-    }
-    return -1;
-  }
-  // What a sheet shows of the counting field: "position:number ..." (the eight digits as a number).
-  QString Counted(const std::vector<TDCCall>& sheet, const TLabObjWindow& field) const {
-    static const QRegularExpression number("^(\\d{8})$");
-    return Shown(sheet, field, number);
-  }
-  // "position:number ..." for the texts a field drew that match pattern, the number being the
-  // pattern's first capture.
-  QString Shown(const std::vector<TDCCall>& sheet, const TLabObjWindow& field,
-                const QRegularExpression& pattern) const {
-    QStringList parts;
-    for (const TDCCall& call : sheet) {
-      const QRegularExpressionMatch match = pattern.match(call.Text);
-      if (call.Op == "DrawText" && match.hasMatch())
-        parts << QStringLiteral("%1:%2")
-                     .arg(PositionAt(field, call.Args[0], -call.Args[1]))
-                     .arg(match.captured(1).toInt());
-    }
-    return parts.join(' ');
-  }
-  // The positions whose guide marks a sheet shows: label outlines in the black pen and white brush.
-  QString Marks(const std::vector<TDCCall>& sheet) const {
-    const TSheetLayout layout(Type());
-    QStringList marks;
-    for (const TDCCall& call : sheet) {
-      if (call.Op != "Rectangle" || call.Pen != StockPen(BLACK_PEN) || call.Brush != StockBrush(WHITE_BRUSH)) continue;
-      for (int i = 0; i < layout.Positions(); ++i) {
-        const TLabelOrigin o = layout.Origin(i);
-        if (call.Args == std::vector<int>{o.Left, -o.Top, o.Left + layout.LabelWidth, -o.Top - layout.LabelHeight})
-          marks << QString::number(i);
-      }
-    }
-    return marks.join(' ');
-  }
-
-  int MarkedModified = 0;
-  QString LastError;
+  QWidget* JobOwner() { return Window.get(); }
 };
 
-// The same, with the program's printer object installed and printing to a PDF file on A4.
-class TPdfPrintFixture : public TPrintFixture {
-protected:
-  void SetUp() override {
-    TPrintFixture::SetUp();
-    Pdf = Dir.Path("labels.pdf");
-    Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    Printer.Printer().setOutputFileName(Pdf);
-    Printer.Printer().setPageSize(QPageSize(QPageSize::A4));
-    SetLabelPrinter(&Printer);
-  }
-  void TearDown() override {
-    SetImportHooks(nullptr);
-    SetLabelPrinter(nullptr);
-    TPrintFixture::TearDown();
-  }
-
-  TTempFolder Dir;
-  TLabPrinter Printer;
-  QString Pdf;
-};
+class TPrintFixture : public TPrintFixtureOn<TWindowLabel> {};
+class TPdfPrintFixture : public TPdfPrintFixtureOn<TWindowLabel> {};

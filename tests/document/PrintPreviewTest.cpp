@@ -5,8 +5,6 @@
 #include "objects/UniqueInputObject.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/ModalDriver.h"
-#include "print/ImportHooks.h"
-#include "print/ImportReader.h"
 #include "print/LabPrinter.h"
 #include "print/PreviewTarget.h"
 #include "print/PrintCommand.h"
@@ -38,7 +36,6 @@ protected:
     Record = ImportField(1, 10, 40);
     Dir.WriteAll("data.csv", Records(60));
     Canvas().Import.FileName = Dir.Path("data.csv");
-    SetImportHooks(&Reader);
     Window->Modified = false;
   }
   // The preview of a merge that runs until the data ends; the script looks at it, then Print or Close.
@@ -62,7 +59,6 @@ protected:
     return records;
   }
 
-  TImportReader Reader;
   TCountingField* Serial = nullptr;
   TImportObject* Record = nullptr;
 };

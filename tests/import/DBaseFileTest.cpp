@@ -1,6 +1,6 @@
 #include "ImportFixture.h"
 #include "import/DBaseFile.h"
-#include "import/Import.h"
+#include "import/ImportFile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -126,8 +126,9 @@ TEST_F(DBaseFileTest, HeadersItCannotReadAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_FALSE(Open(c.Bytes));
-    EXPECT_FALSE(OpenImport(Write(c.Bytes), "", "", false));
-    EXPECT_EQ("", ImportOpenMessage());  // dBASE failures are explained by the callers
+    QString message = "x";
+    EXPECT_FALSE(TImportFile::Open({Write(c.Bytes), "", "", false}, &message));
+    EXPECT_EQ("", message);  // dBASE failures are explained by the callers
   }
 }
 

@@ -6,7 +6,6 @@
 #include "objects/FakeHost.h"
 #include "objects/LabelErrors.h"
 #include "objects/ObjectMenus.h"
-#include "objects/PrintFlags.h"
 #include "platform/draw/RecordingDC.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/ModalDriver.h"
@@ -163,7 +162,8 @@ TEST_F(BarcodeObject, ATooSmallCodeIsWarnedAboutInTheDialogAndMarkedOnScreenOnly
     TRecordingDC dc(96);
     if (print) {
       obj->PreparePrint(0, 0);
-      obj->Print(dc);
+      TPrintContext context;
+      obj->Print(dc, context);
     } else {
       obj->Paint(dc);
     }
@@ -321,10 +321,10 @@ TEST_F(BarcodeObject, ASerialNumberThatCannotCountOnPrintsTheErrorBox) {
   BeginLabelErrors();
   for (bool advance : {false, true}) {
     NextLabelPosition();
-    AdvanceFields = advance;
-    obj->Print(dc);
+    TPrintContext context;
+    context.AdvanceFields = advance;
+    obj->Print(dc, context);
   }
-  AdvanceFields = false;
   EXPECT_EQ(1, LabelErrorCount());
   const std::vector<TDCCall> texts = dc.CallsOf("DrawText");
   ASSERT_EQ(1u, texts.size());
@@ -341,10 +341,10 @@ TEST_F(BarcodeObject, ARunThatDidNotPrintPutsTheSerialNumberBack) {
     TRecordingDC dc(600);
     obj->BeginPrintRun();
     for (bool advance : {false, true, true}) {
-      AdvanceFields = advance;
-      obj->Print(dc);
+      TPrintContext context;
+      context.AdvanceFields = advance;
+      obj->Print(dc, context);
     }
-    AdvanceFields = false;
     return obj->EndPrintRun(printed);
   };
   run(false);

@@ -4,7 +4,6 @@
 #include "objects/FakeHost.h"
 #include "objects/ObjectMenus.h"
 #include "objects/ObjectRecord.h"
-#include "objects/PrintFlags.h"
 #include "objects/SerialObject.h"
 #include "objects/TextLayout.h"
 #include "objects/TimeObject.h"
@@ -46,26 +45,23 @@ QStringList PrintedTexts(const TRecordingDC& dc) {
 
 class FieldObject : public TObjectFixture {
 protected:
-  void SetUp() override {
-    TObjectFixture::SetUp();
-    PrintCancelled = false;
-    AdvanceFields = false;
-  }
-  void TearDown() override {
-    EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
-    AdvanceFields = false;
-    PrintCancelled = false;
-  }
+  void SetUp() override { TObjectFixture::SetUp(); }
+  void TearDown() override { EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString(); }
 
-  // One label of a print run: placed at the page's corner and printed.
+  // One label of a print run: placed at the page's corner and printed. Cancelled tells whether
+  // the run was stopped by the object.
   QStringList PrintLabel(TLabObjWindow& obj, bool advance) {
-    AdvanceFields = advance;
+    TPrintContext context;
+    context.AdvanceFields = advance;
     TRecordingDC paper(300);
     paper.SetMapMode(MM_LOMETRIC);
     obj.PreparePrint(0, 0);
-    obj.Print(paper);
+    obj.Print(paper, context);
+    Cancelled = context.Cancelled;
     return PrintedTexts(paper);
   }
+
+  bool Cancelled = false;
 
   TSerialObject* Serial(const char* digits, const char* number, uint16_t leadingZeros) {
     auto* serial = Add<TSerialObject>();
@@ -190,7 +186,7 @@ TEST_F(FieldObject, ASerialCountsOnFromTheSecondLabelOfARun) {
   EXPECT_TRUE(markedEach);
   EXPECT_STREQ(serial->SerialFormat.Number, "00000003");
   EXPECT_EQ(serial->Text, "00000003");
-  EXPECT_FALSE(PrintCancelled);
+  EXPECT_FALSE(Cancelled);
 }
 
 // Three labels from 00000001 leave 00000004 for the next run; a run that failed leaves the start.
@@ -231,7 +227,7 @@ TEST_F(FieldObject, ASeriesAtItsLastNumberStopsTheRunInsteadOfRepeatingIt) {
   EXPECT_EQ(PrintLabel(*serial, true), QStringList{"9999999999"});
   EXPECT_FALSE(serial->SeriesEnded());
   EXPECT_TRUE(PrintLabel(*serial, true).isEmpty());
-  EXPECT_TRUE(PrintCancelled);
+  EXPECT_TRUE(Cancelled);
   EXPECT_TRUE(serial->SeriesEnded());
   EXPECT_STREQ(serial->SerialFormat.Number, "9999999999");
   const std::vector<TModalRecord> boxes = Driver.Asked(TModalKind::MessageBox);
@@ -241,13 +237,11 @@ TEST_F(FieldObject, ASeriesAtItsLastNumberStopsTheRunInsteadOfRepeatingIt) {
   EXPECT_TRUE(boxes[0].Text.contains("9999999999")) << boxes[0].Text.toStdString();
 
   // The next run cannot start with the used number either, until the user sets another.
-  PrintCancelled = false;
   Driver.MessageBox(IDOK);
   EXPECT_TRUE(PrintLabel(*serial, false).isEmpty());
-  EXPECT_TRUE(PrintCancelled);
+  EXPECT_TRUE(Cancelled);
   Driver.Dialog("SERIAL").Retype(102, "5").Ok();
   serial->Command(cmSerialStyle);
-  PrintCancelled = false;
   EXPECT_EQ(PrintLabel(*serial, false), QStringList{"0000000005"});
 }
 

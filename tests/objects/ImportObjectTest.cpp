@@ -1,6 +1,6 @@
 // The import field on a host: its definition dialog and the field chooser behind it, the label's
 // import settings shared by its fields, printing the current record's field, and its record.
-#include "import/Import.h"
+#include "import/ImportFile.h"
 #include "objects/FakeHost.h"
 #include "objects/ImportObject.h"
 #include "objects/ObjectMenus.h"
@@ -40,7 +40,6 @@ QStringList Entries(TDialog& d) {
 class ImportObject : public TObjectFixture {
 protected:
   void TearDown() override {
-    CloseImport();
     EXPECT_TRUE(Driver.Problems().isEmpty()) << Driver.Problems().join("\n").toStdString();
     EXPECT_EQ(Driver.AnswersLeft(), 0u);
   }
@@ -220,19 +219,32 @@ TEST_F(ImportObject, ALongPathIsNotCutByLookingAtTheDialog) {
 TEST_F(ImportObject, PrintsTheFieldOfTheCurrentRecordEmptyWhenItHasNone) {
   Dir.WriteAll("people.csv", QString("Zoë,Müller,Leeds\nBob\n").toUtf8());
   TImportObject* surname = Defined(2);
-  const auto printed = [surname] {
+  const std::unique_ptr<TImportFile> file = TImportFile::Open({Dir.Path("people.csv"), ",", "\"", true});
+  ASSERT_TRUE(file);
+  // The current record as the print run hands it over.
+  struct TFileRecord : TImportRecord {
+    explicit TFileRecord(TImportFile& file) : File(file) {}
+    QString Field(int fieldNo) const override {
+      QString text;
+      File.GetField(fieldNo, text);
+      return text;
+    }
+    TImportFile& File;
+  } record(*file);
+  const auto printed = [surname, &record] {
     TRecordingDC paper(300);
     paper.SetMapMode(MM_LOMETRIC);
     surname->PreparePrint(0, 0);
-    surname->Print(paper);
+    TPrintContext context;
+    context.Record = &record;
+    surname->Print(paper, context);
     QStringList texts;
     for (const TDCCall& call : paper.CallsOf("DrawText")) texts << call.Text;
     return texts;
   };
-  ASSERT_TRUE(OpenImport(Dir.Path("people.csv"), ",", "\"", true));
-  ASSERT_TRUE(NextRecord());
+  ASSERT_TRUE(file->NextRecord());
   EXPECT_EQ(printed(), QStringList{"Müller"});
-  ASSERT_TRUE(NextRecord());
+  ASSERT_TRUE(file->NextRecord());
   EXPECT_EQ(printed(), QStringList{""});
   EXPECT_EQ(surname->Text, "Import Field 2");  // the placeholder stays
 }

@@ -42,7 +42,8 @@ TPrinted Printed(TLabObjWindow& obj) {
   TRecordingDC paper(300);
   paper.SetMapMode(MM_LOMETRIC);
   obj.PreparePrint(0, 0);
-  obj.Print(paper);
+  TPrintContext context;
+  obj.Print(paper, context);
   TPrinted printed;
   for (const TDCCall& call : paper.CallsOf("DrawText"))
     if (!call.Text.isEmpty()) printed.Texts << call.Text;

@@ -198,7 +198,8 @@ TEST_F(LabObjWindow, ASelectedObjectPrintsWhereAnUnselectedOneDoes) {
   EXPECT_EQ((TRect{200 + 66, 100 + 93, 200 + 204, 100 + 177}), obj->PrintRect);
 
   TRecordingDC dc(300);
-  obj->Print(dc);
+  TPrintContext context;
+  obj->Print(dc, context);
   ASSERT_EQ(1u, dc.CallsOf("Rectangle").size());
   EXPECT_EQ((std::vector<int>{266, -193, 404, -277}), dc.CallsOf("Rectangle")[0].Args);
   EXPECT_EQ(MM_LOMETRIC, dc.CallsOf("Rectangle")[0].MapMode);
@@ -213,7 +214,8 @@ TEST_F(LabObjWindow, PrintOrderFollowsStacking) {
     auto* obj = static_cast<TLabObjWindow*>(w);
     const int saved = dc.SaveDC();
     obj->PreparePrint(0, 0);
-    obj->Print(dc);
+    TPrintContext context;
+    obj->Print(dc, context);
     dc.RestoreDC(saved);
   }
   std::vector<TColorRef> order;

@@ -158,7 +158,8 @@ TEST_F(OleObject, APictureOnPaperFillsItsPrintRect) {
   {
     TDC dc(&page);
     dc.SetMapMode(MM_LOMETRIC);
-    obj->Print(dc);
+    TPrintContext context;
+    obj->Print(dc, context);
   }
   EXPECT_EQ(QRect(118, 236, 300, 150), InkBounds(page));
   EXPECT_EQ(qRgb(0, 255, 0), ColourAt(page, 268, 311));
@@ -177,7 +178,8 @@ TEST_F(OleObject, WithoutDataItShowsAnOutlineAndStaysPutWhenActivated) {
   EXPECT_FALSE(obj->Activate());
   EXPECT_TRUE(Driver.Log().empty());
   TRecordingDC printer;
-  obj->Print(printer);
+  TPrintContext context;
+  obj->Print(printer, context);
   EXPECT_TRUE(printer.Calls().empty());  // the outline is only a handle on the screen
 }
 

@@ -275,7 +275,8 @@ TEST_F(PictureObject, PrintingKeepsTheProportionsWhenTheResolutionsDiffer) {
     {
       TDC dc(&paper);
       dc.SetMapMode(MM_LOMETRIC);
-      obj->Print(dc);
+      TPrintContext context;
+      obj->Print(dc, context);
       EXPECT_EQ(dc.GetMapMode(), MM_LOMETRIC);
     }
     // 53 and 74 tenths of a millimetre are 63 and 175 pixels; 1 x 0.5 inches are 300 x 300.

@@ -122,7 +122,8 @@ TEST_F(Shapes, PrintingInTenthsOfAMillimetre) {
   ellipse->BorderWidth = 10;
   ellipse->PrintRect = TRect{100, 200, 300, 260};
   TRecordingDC dc(300);
-  ellipse->Print(dc);
+  TPrintContext context;
+  ellipse->Print(dc, context);
   const TDCCall* drawn = Find(dc.Calls(), "Ellipse");
   ASSERT_TRUE(drawn);
   EXPECT_EQ(MM_LOMETRIC, drawn->MapMode);
@@ -133,7 +134,7 @@ TEST_F(Shapes, PrintingInTenthsOfAMillimetre) {
   auto* round = Sized<TRoundRectObject>(60, 40);
   round->PrintRect = TRect{0, 0, 400, 100};
   dc.Clear();
-  round->Print(dc);
+  round->Print(dc, context);
   drawn = Find(dc.Calls(), "RoundRect");
   ASSERT_TRUE(drawn);
   EXPECT_EQ((std::vector<int>{0, 0, 400, -100, 50, 50}), drawn->Args);

@@ -228,7 +228,8 @@ TEST_F(TextObject, TwoLinesCentredOnScreenAndOnPaperLeftAlignedOnlyOnScreen) {
     {
       TDC dc(&paper);
       dc.SetMapMode(MM_LOMETRIC);
-      obj->Print(dc);
+      TPrintContext context;
+      obj->Print(dc, context);
     }
     const int printedCell = MulDiv(cell, 254, 96);
     for (int line = 0; line < 2; ++line) {
@@ -255,7 +256,8 @@ TEST_F(TextObject, RotatedTextShowsAndPrintsOnlyItsFirstLineButSizesForBoth) {
   TRecordingDC paper(300);
   paper.SetMapMode(MM_LOMETRIC);
   obj->PreparePrint(100, 200);
-  obj->Print(paper);
+  TPrintContext context;
+  obj->Print(paper, context);
   ASSERT_EQ(paper.CallsOf("TextOut").size(), 1u);
   EXPECT_EQ(paper.CallsOf("TextOut")[0].Text, "first");
   const TRect& page = obj->PrintRect;
@@ -270,7 +272,8 @@ TEST_F(TextObject, PrintsTheBackgroundAndTheFieldsText) {
   obj->PreparePrint(0, 0);
   TRecordingDC paper(300);
   paper.SetMapMode(MM_LOMETRIC);
-  obj->Print(paper);
+  TPrintContext context;
+  obj->Print(paper, context);
   const TRect& r = obj->PrintRect;
   ASSERT_EQ(paper.CallsOf("FillRect").size(), 1u);
   EXPECT_EQ(paper.CallsOf("FillRect")[0].Args, (std::vector<int>{r.Left, -r.Top, r.Right, -r.Bottom}));

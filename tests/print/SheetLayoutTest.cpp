@@ -1,6 +1,7 @@
 // The sheet layout of a stock: the corners of its positions, in 32 bits for tall sheets, and
 // what a user is told when the positions run past the page; the options record as bytes.
 #include "print/PrintOptions.h"
+#include "print/PrintRequest.h"
 #include "print/SheetLayout.h"
 #include "stock/LabelType.h"
 
@@ -82,6 +83,35 @@ TEST(PrintOptions, CountsAsNumbers) {
   }
   SetOptionNumber(options.CopiesPerPage, 12345);  // cut to three digits and the zero
   EXPECT_EQ(QByteArray(options.CopiesPerPage, 4), QByteArray("123\0", 4));
+}
+
+// The dialog's record becomes the job's numbers once, at OK; the mode is the first button set.
+TEST(PrintOptions, TheRecordAsARequest) {
+  using TCounting = TPrintRequest::TCounting;
+  TPrintOptions options;
+  TPrintRequest request = TPrintRequest::FromOptions(options);
+  EXPECT_EQ(request.Counting, TCounting::Pages);
+  EXPECT_EQ(request.Count, 1);
+  EXPECT_EQ(request.Skip, 0);
+  EXPECT_EQ(request.CopiesPerLabel, 1);
+  EXPECT_FALSE(request.GuideMarks);
+  SetOptionNumber(options.GenerateCount, 240);
+  SetOptionNumber(options.SkipCount, 5);
+  SetOptionNumber(options.CopiesPerLabel, 3);
+  SetOptionNumber(options.CopiesPerPage, 2);
+  options.LabelsMode = 1;
+  options.PagesMode = 0;
+  options.GuideMarks = 1;
+  request = TPrintRequest::FromOptions(options);
+  EXPECT_EQ(request.Counting, TCounting::Labels);
+  EXPECT_EQ(request.Count, 240);
+  EXPECT_EQ(request.Skip, 5);
+  EXPECT_EQ(request.CopiesPerLabel, 3);
+  EXPECT_EQ(request.CopiesPerPage, 2);
+  EXPECT_TRUE(request.GuideMarks);
+  options.LabelsMode = 0;
+  options.UntilDataEnds = 1;
+  EXPECT_TRUE(TPrintRequest::FromOptions(options).UntilDataEnds());
 }
 
 }  // namespace

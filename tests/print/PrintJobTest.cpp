@@ -1,16 +1,15 @@
 // Print jobs on a recording printer: which positions each sheet gets, with which serial numbers
 // and guide marks, what the dialogs are asked, and how a job ends when the user cancels or the
 // device fails.
-#include "objects/PrintFlags.h"
 #include "platform/windows/MessageBox.h"
-#include "print/ImportReader.h"
+#include "print/DataFile.h"
 #include "print/PrintProgress.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "document/PrintFixture.h"
 #include "import/ImportFixture.h"
+#include "print/CanvasPrintFixture.h"
 #include "support/QtPrint.h"
 #include "support/TempFolder.h"
 
@@ -37,7 +36,7 @@ public:
 
 struct TJobCase {
   const char* Name;
-  TPrintOptions Options;
+  TPrintRequest Options;
   bool DeviceCopies;
   QStringList Sheets;  // per sheet: position:number of every label drawn
   QStringList Marks;   // per sheet: the positions with guide marks
@@ -156,7 +155,6 @@ TEST_P(JobTable, SheetsSerialsMarksAndDialogs) {
   // The label shows, and the next job prints, the number after the last one printed.
   EXPECT_EQ(serial->Number, c.After);
   EXPECT_EQ(MarkedModified, 1);
-  EXPECT_FALSE(AdvanceFields);
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, JobTable, ::testing::ValuesIn(JobCases),
@@ -208,10 +206,7 @@ TEST_F(PrintJob, CancelInTheAbortDialogAbandonsTheDocumentAndPutsTheSerialBack) 
   TRecordingTarget target;
   TRecordingProgress progress;
   progress.BetweenLabels = [&progress](int labels) {
-    if (labels == 3) {
-      progress.UserAborted = true;
-      PrintCancelled = true;
-    }
+    if (labels == 3) progress.UserAborted = true;
   };
   TPrintServices services;
   services.Progress = &progress;
@@ -258,22 +253,22 @@ TEST_F(PrintJob, ALabelWithNothingThatCountsIsNotChangedByPrinting) {
   EXPECT_EQ(MarkedModified, 0);
 }
 
-TEST_F(PrintJob, WindowsAreDisabledWhileTheJobRunsAndEnabledAfterwards) {
+TEST_F(PrintJob, TheOwnerIsDisabledWhileTheJobRunsAndEnabledAfterwards) {
   Counter();
   TRecordingTarget target;
   TRecordingProgress progress;
   bool enabledDuringJob = true;
-  progress.BetweenLabels = [&](int) { enabledDuringJob = enabledDuringJob && Window->isEnabled(); };
+  progress.BetweenLabels = [&](int) { enabledDuringJob = enabledDuringJob && JobOwner()->isEnabled(); };
   TPrintServices services;
   services.Progress = &progress;
   ASSERT_EQ(Run(Job("labels", 2), target, services), TPrintOutcome::Printed);
   EXPECT_FALSE(enabledDuringJob);
-  EXPECT_TRUE(Window->isEnabled());
+  EXPECT_TRUE(JobOwner()->isEnabled());
 
   TRecordingTarget failing;
   failing.FailAtSheet = 1;
   EXPECT_EQ(Run(Job("labels", 2), failing, services), TPrintOutcome::Failed);
-  EXPECT_TRUE(Window->isEnabled());
+  EXPECT_TRUE(JobOwner()->isEnabled());
 }
 
 TEST_F(PrintJob, ALabelClosedWhileEventsGoThroughEndsTheJobSafely) {
@@ -281,7 +276,7 @@ TEST_F(PrintJob, ALabelClosedWhileEventsGoThroughEndsTheJobSafely) {
   TRecordingTarget target;
   TRecordingProgress progress;
   progress.BetweenLabels = [this](int labels) {
-    if (labels == 2) Window->CloseCanvas();
+    if (labels == 2) CloseLabel();
   };
   TPrintServices services;
   services.Progress = &progress;
@@ -380,7 +375,7 @@ TEST_F(PrintJob, TheUniqueDialogCountsLabelsNotCopies) {
 struct TDataCase {
   const char* Name;
   bool Dbase;
-  TPrintOptions Options;
+  TPrintRequest Options;
   int RecordCount;
   QStringList Sheets;   // the serial's positions and numbers
   QStringList Records;  // the record each position printed: "5:6" is record 6 at position 5
@@ -438,10 +433,11 @@ TEST_P(DataTable, OneRecordPerLabel) {
   Dir.WriteAll("data", DataFile(c.RecordCount, c.Dbase));
   Canvas().Import.Ascii = !c.Dbase;
   Canvas().Import.Dbase = c.Dbase;
-  TImportReader reader;
-  ASSERT_TRUE(reader.Open(Dir.Path("data"), Canvas().Import, nullptr));
+  Canvas().Import.FileName = Dir.Path("data");
+  const std::unique_ptr<TDataFile> data = OpenDataFile(Canvas().Import, QString());
+  ASSERT_TRUE(data);
   TPrintServices services;
-  services.Import = &reader;
+  services.Data = data.get();
   TRecordingTarget target;
   ASSERT_EQ(Run(c.Options, target, services, true), TPrintOutcome::Printed);
   static const QRegularExpression record("^R(\\d+)$");

@@ -4,7 +4,6 @@
 // the tests can set and read directly. Header-only.
 
 #include "objects/ObjectHost.h"
-#include "objects/PrintFlags.h"
 #include "objects/TextObject.h"
 
 class TCountingField : public TTextObject {
@@ -13,10 +12,10 @@ public:
     IsNew = false;
     Show();
   }
-  void Print(TDC& dc) override {
-    if (AdvanceFields) ++Number;
+  void Print(TDC& dc, TPrintContext& context) override {
+    if (context.AdvanceFields) ++Number;
     Show();
-    TTextObject::Print(dc);
+    TTextObject::Print(dc, context);
     Host->SetModified();
   }
   void BeginPrintRun() override { Saved = Number; }

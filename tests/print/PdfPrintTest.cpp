@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-#include "document/PrintFixture.h"
+#include "print/CanvasPrintFixture.h"
 #include "support/DiskFull.h"
 #include "support/PdfText.h"
 #include "support/QtPrint.h"
@@ -81,7 +81,7 @@ protected:
     Place(new TRectangleObject(&Canvas()), 150, 20, QSize(60, 40));
     return Place(new TCountingField(&Canvas()), 10, 10, QSize(120, 30));
   }
-  TPrintOutcome Print(const TPrintOptions& options) {
+  TPrintOutcome Print(const TPrintRequest& options) {
     TPrinterTarget target(Printer.Printer());
     return Run(options, target);
   }

@@ -1,4 +1,0 @@
-#include "objects/PrintFlags.h"
-
-bool PrintCancelled = false;
-bool AdvanceFields = false;

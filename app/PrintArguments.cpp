@@ -30,7 +30,7 @@ private:
   void Take(const QString& arg) {
     if (!arg.startsWith("--") || arg == "--") {
       if (!Result.Arguments.LabelFile.isEmpty())
-        return Usage(QStringLiteral("one label file only (also got %1)").arg(arg));
+        return Usage(QCoreApplication::translate("CommandLine", "one label file only (also got %1)").arg(arg));
       Result.Arguments.LabelFile = arg;
       return;
     }
@@ -44,13 +44,15 @@ private:
     }
     const auto flag = Flags().find(name);
     if (flag != Flags().end()) {
-      if (hasInline) return Usage(QStringLiteral("%1 takes no value").arg(name));
+      if (hasInline) return Usage(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
       return flag->second(*this);
     }
     const auto option = Valued().find(name);
-    if (option == Valued().end()) return Usage(QStringLiteral("unknown option %1").arg(arg));
+    if (option == Valued().end())
+      return Usage(QCoreApplication::translate("CommandLine", "unknown option %1").arg(arg));
     if (!hasInline) {
-      if (Index + 1 >= Args.size()) return Usage(QStringLiteral("%1 needs a value").arg(name));
+      if (Index + 1 >= Args.size())
+        return Usage(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
       inlineValue = Args[++Index];
     }
     option->second(*this, name, inlineValue);
@@ -94,8 +96,8 @@ private:
   }
 
   void Text(const QString& name, const QString& value, QString& into) {
-    if (value.isEmpty()) return Usage(QStringLiteral("%1 needs a value").arg(name));
-    if (!into.isEmpty()) return Usage(QStringLiteral("%1 given twice").arg(name));
+    if (value.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
+    if (!into.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "%1 given twice").arg(name));
     into = value;
   }
 
@@ -104,11 +106,11 @@ private:
     bool ok = false;
     const int number = value.toInt(&ok);
     if (!ok) {
-      Usage(QStringLiteral("%1 needs a whole number, not \"%2\"").arg(name, value));
+      Usage(QCoreApplication::translate("CommandLine", "%1 needs a whole number, not \"%2\"").arg(name, value));
       return range.Least;
     }
     if (number < range.Least || number > range.Most)
-      BadValue(QStringLiteral("%1 %2 is out of range: it takes %3 to %4")
+      BadValue(QCoreApplication::translate("CommandLine", "%1 %2 is out of range: it takes %3 to %4")
                    .arg(name)
                    .arg(number)
                    .arg(range.Least)
@@ -118,7 +120,8 @@ private:
 
   void Mode(const QString& name, int count) {
     if (!ModeName.isEmpty() && ModeName != name)
-      return Usage(QStringLiteral("%1 and %2 cannot go together: choose one").arg(ModeName, name));
+      return Usage(
+          QCoreApplication::translate("CommandLine", "%1 and %2 cannot go together: choose one").arg(ModeName, name));
     ModeName = name;
     using TCounting = TPrintRequest::TCounting;
     TPrintRequest& o = Result.Arguments.Options;
@@ -130,15 +133,17 @@ private:
 
   void Set(const QString& value) {
     const qsizetype eq = value.indexOf('=');
-    if (eq <= 0) return Usage(QStringLiteral("--set needs NAME=VALUE, not \"%1\"").arg(value));
+    if (eq <= 0)
+      return Usage(QCoreApplication::translate("CommandLine", "--set needs NAME=VALUE, not \"%1\"").arg(value));
     Result.Arguments.CommonValues.emplace_back(value.left(eq), value.mid(eq + 1));
   }
 
   void CheckWhole() {
     const TPrintArguments& a = Result.Arguments;
     if (a.Help || a.Version) return;
-    if (a.LabelFile.isEmpty()) return Usage("no label file given");
-    if (!a.Output.isEmpty() && !a.PrinterName.isEmpty()) return Usage("--output and --printer cannot go together");
+    if (a.LabelFile.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "no label file given"));
+    if (!a.Output.isEmpty() && !a.PrinterName.isEmpty())
+      return Usage(QCoreApplication::translate("CommandLine", "--output and --printer cannot go together"));
   }
 
   void Usage(const QString& text) { Fail(TArgumentsProblem::Usage, text); }

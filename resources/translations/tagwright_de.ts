@@ -81,6 +81,148 @@ Optionen:
 Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert), 2 falscher Aufruf.
 </translation>
     </message>
+    <message>
+        <source>cannot read the label file %1: %2</source>
+        <translation>die Etikettendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the label type &quot;%1&quot; of %2 is not in the definition file %3</source>
+        <translation>der Etikettentyp &quot;%1&quot; von %2 steht nicht in der Definitionsdatei %3</translation>
+    </message>
+    <message>
+        <source>the label %1: the %2 cannot read its file %3</source>
+        <translation>das Etikett %1: %2 kann seine Datei %3 nicht lesen</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>there is no printer named %1 (lpstat -p lists the printers)</source>
+        <translation>es gibt keinen Drucker namens %1 (lpstat -p listet die Drucker)</translation>
+    </message>
+    <message>
+        <source>no default printer is set up: give --output FILE.pdf or --printer NAME</source>
+        <translation>kein Standarddrucker eingerichtet: geben Sie --output DATEI.pdf oder --printer NAME an</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>--data: the label has no import fields</source>
+        <translation>--data: das Etikett hat keine Importfelder</translation>
+    </message>
+    <message>
+        <source>--until-data-ends: the label has no import fields</source>
+        <translation>--until-data-ends: das Etikett hat keine Importfelder</translation>
+    </message>
+    <message>
+        <source>the label names no import file: give one with --data FILE</source>
+        <translation>das Etikett nennt keine Importdatei: geben Sie eine mit --data DATEI an</translation>
+    </message>
+    <message>
+        <source>Cannot locate import file </source>
+        <translation>Importdatei nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>cannot open the import file %1 as %2</source>
+        <translation>die Importdatei %1 kann nicht als %2 geöffnet werden</translation>
+    </message>
+    <message>
+        <source>a delimited text file</source>
+        <translation>Textdatei mit Trennzeichen</translation>
+    </message>
+    <message>
+        <source>a dBASE table</source>
+        <translation>dBASE-Tabelle</translation>
+    </message>
+    <message>
+        <source>no label was printed</source>
+        <translation>kein Etikett wurde gedruckt</translation>
+    </message>
+    <message>
+        <source>the job was stopped</source>
+        <translation>der Auftrag wurde angehalten</translation>
+    </message>
+    <message>
+        <source>printed %1 on %2 to %3</source>
+        <translation>%1 auf %2 nach %3 gedruckt</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <translation>%1 Etikett</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>the job stopped before every label was printed</source>
+        <translation>der Auftrag endete, bevor alle Etiketten gedruckt waren</translation>
+    </message>
+    <message>
+        <source>the labels printed, but the label file %1 could not be saved (stream status %2): its serial numbers were not advanced</source>
+        <translation>die Etiketten wurden gedruckt, aber die Etikettendatei %1 konnte nicht gespeichert werden (Stream-Status %2): ihre Seriennummern wurden nicht weitergezählt</translation>
+    </message>
+    <message>
+        <source>try: tagwright --print --help
+</source>
+        <translation>siehe: tagwright --print --help
+</translation>
+    </message>
+    <message>
+        <source>one label file only (also got %1)</source>
+        <translation>nur eine Etikettendatei (dazu kam %1)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 braucht eine ganze Zahl, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: it takes %3 to %4</source>
+        <translation>%1 %2 liegt außerhalb des Bereichs: erlaubt sind %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together: choose one</source>
+        <translation>%1 und %2 gehen nicht zusammen: wählen Sie eines</translation>
+    </message>
+    <message>
+        <source>--set needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--set braucht NAME=WERT, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no label file given</source>
+        <translation>keine Etikettendatei angegeben</translation>
+    </message>
+    <message>
+        <source>--output and --printer cannot go together</source>
+        <translation>--output und --printer gehen nicht zusammen</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

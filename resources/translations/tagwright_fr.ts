@@ -81,6 +81,148 @@ Options :
 Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquette ou valeur), 2 mauvais usage.
 </translation>
     </message>
+    <message>
+        <source>cannot read the label file %1: %2</source>
+        <translation>impossible de lire le fichier d&apos;étiquette %1 : %2</translation>
+    </message>
+    <message>
+        <source>the label type &quot;%1&quot; of %2 is not in the definition file %3</source>
+        <translation>le type d&apos;étiquette « %1 » de %2 n&apos;est pas dans le fichier de définitions %3</translation>
+    </message>
+    <message>
+        <source>the label %1: the %2 cannot read its file %3</source>
+        <translation>l&apos;étiquette %1 : %2 ne peut pas lire son fichier %3</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>objet</translation>
+    </message>
+    <message>
+        <source>there is no printer named %1 (lpstat -p lists the printers)</source>
+        <translation>aucune imprimante ne s&apos;appelle %1 (lpstat -p liste les imprimantes)</translation>
+    </message>
+    <message>
+        <source>no default printer is set up: give --output FILE.pdf or --printer NAME</source>
+        <translation>aucune imprimante par défaut : indiquez --output FICHIER.pdf ou --printer NOM</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>attention : %1</translation>
+    </message>
+    <message>
+        <source>--data: the label has no import fields</source>
+        <translation>--data : l&apos;étiquette n&apos;a pas de champ d&apos;import</translation>
+    </message>
+    <message>
+        <source>--until-data-ends: the label has no import fields</source>
+        <translation>--until-data-ends : l&apos;étiquette n&apos;a pas de champ d&apos;import</translation>
+    </message>
+    <message>
+        <source>the label names no import file: give one with --data FILE</source>
+        <translation>l&apos;étiquette ne nomme aucun fichier d&apos;import : indiquez-en un avec --data FICHIER</translation>
+    </message>
+    <message>
+        <source>Cannot locate import file </source>
+        <translation>Fichier d&apos;import introuvable : </translation>
+    </message>
+    <message>
+        <source>cannot open the import file %1 as %2</source>
+        <translation>impossible d&apos;ouvrir le fichier d&apos;import %1 comme %2</translation>
+    </message>
+    <message>
+        <source>a delimited text file</source>
+        <translation>fichier texte délimité</translation>
+    </message>
+    <message>
+        <source>a dBASE table</source>
+        <translation>table dBASE</translation>
+    </message>
+    <message>
+        <source>no label was printed</source>
+        <translation>aucune étiquette n&apos;a été imprimée</translation>
+    </message>
+    <message>
+        <source>the job was stopped</source>
+        <translation>la tâche a été arrêtée</translation>
+    </message>
+    <message>
+        <source>printed %1 on %2 to %3</source>
+        <translation>%1 imprimée(s) sur %2 vers %3</translation>
+    </message>
+    <message>
+        <source>%1 label</source>
+        <translation>%1 étiquette</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 étiquettes</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>the job stopped before every label was printed</source>
+        <translation>la tâche s&apos;est arrêtée avant que toutes les étiquettes soient imprimées</translation>
+    </message>
+    <message>
+        <source>the labels printed, but the label file %1 could not be saved (stream status %2): its serial numbers were not advanced</source>
+        <translation>les étiquettes ont été imprimées, mais le fichier d&apos;étiquette %1 n&apos;a pas pu être enregistré (état du flux %2) : ses numéros de série n&apos;ont pas avancé</translation>
+    </message>
+    <message>
+        <source>try: tagwright --print --help
+</source>
+        <translation>essayez : tagwright --print --help
+</translation>
+    </message>
+    <message>
+        <source>one label file only (also got %1)</source>
+        <translation>un seul fichier d&apos;étiquette (reçu aussi %1)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 a besoin d&apos;un nombre entier, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 %2 is out of range: it takes %3 to %4</source>
+        <translation>%1 %2 est hors limites : de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together: choose one</source>
+        <translation>%1 et %2 ne vont pas ensemble : choisissez-en un</translation>
+    </message>
+    <message>
+        <source>--set needs NAME=VALUE, not &quot;%1&quot;</source>
+        <translation>--set a besoin de NOM=VALEUR, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>no label file given</source>
+        <translation>aucun fichier d&apos;étiquette donné</translation>
+    </message>
+    <message>
+        <source>--output and --printer cannot go together</source>
+        <translation>--output et --printer ne vont pas ensemble</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

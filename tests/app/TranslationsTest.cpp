@@ -136,4 +136,15 @@ TEST_F(Translations, TheCommandLineFollowsTheLanguageOfItsEnvironment) {
       EXPECT_TRUE(out.contains(expected)) << lang.toStdString() << ": " << out.toStdString();
     }
   }
+  // A mistake on the command line is told in the language too.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
+  env.insert("LANG", "de_DE.UTF-8");
+  env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(TW_BINARY_DIR "/tagwright", {"--print"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(2, p.exitCode());
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("keine Etikettendatei angegeben"));
 }

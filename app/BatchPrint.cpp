@@ -14,8 +14,10 @@
 #include "print/DataFile.h"
 #include "print/PrintRenderer.h"
 #include "print/PrinterTarget.h"
+#include "print/StockPage.h"
 #include "stock/LabelType.h"
 #include "stock/LabelTypes.h"
+#include "stock/StockSettings.h"
 #include "stream/Stream.h"
 
 #include <QCoreApplication>
@@ -103,10 +105,34 @@ private:
       return Problem(QCoreApplication::translate(
           "CommandLine", "no default printer is set up: give --output FILE.pdf or --printer NAME"));
     }
+    if (const QString skip = TSheetLayout(*Type).SkipProblem(Args.Options.Skip); !skip.isEmpty())
+      return Problem(QStringLiteral("--skip %1: %2").arg(Args.Options.Skip).arg(skip));
+    ApplyStockPaper(Printer, Args.Paper ? *Args.Paper : PaperOf(*Type));
+    if (!ChooseCalibration()) return false;
     const QString overrun = TSheetLayout(*Type).OverrunText(
         Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
     if (!overrun.isEmpty()) Say(QCoreApplication::translate("CommandLine", "warning: %1").arg(overrun));
     return true;
+  }
+
+  // The printer's own calibration, none for a PDF, or what the command line says.
+  bool ChooseCalibration() {
+    if (Args.NoCalibration) return true;
+    if (Args.Calibration.isEmpty()) {
+      Calibration = CalibrationFor(Printer);
+      return true;
+    }
+    if (QFileInfo(Args.Calibration).isFile()) {
+      TPrinterCalibration read;
+      QString problem;
+      if (!ReadCalibrationFile(Args.Calibration, read, problem)) return Problem(problem);
+      Calibration = read;
+      return true;
+    }
+    Calibration = StoredCalibration(Args.Calibration);
+    return Calibration || Problem(QStringLiteral("--calibration: %1 is neither a file nor a printer with a calibration "
+                                                 "(Labels, Calibrate Printer keeps one)")
+                                      .arg(Args.Calibration));
   }
 
   bool OpenImport() {
@@ -146,7 +172,8 @@ private:
     services.Input = Input.Dialogs(progress);
     services.Progress = &progress;
     // Whether a field changed is not asked: with --save the label is written as the run left it.
-    const TPrintJob job{Label(), *Type, Settings, Args.LabelFile, {}, nullptr};
+    TPrintJob job{Label(), *Type, Settings, Args.LabelFile, {}, nullptr};
+    job.Calibration = Calibration;
     TPrinterTarget target(Printer);
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
@@ -205,6 +232,7 @@ private:
   std::unique_ptr<TDataFile> Data;  // opened and closed by this job
   bool HasImport = false;
   TImportSettings Settings;
+  std::optional<TPrinterCalibration> Calibration;
   QString Error;
 };
 

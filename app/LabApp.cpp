@@ -10,18 +10,6 @@
 #include "stock/LabelTypes.h"
 
 #include <QApplication>
-#include <QScreen>
-
-namespace {
-
-void ReadScreenPixels() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    ScreenPixelsX = int16_t(qRound(screen->logicalDotsPerInchX()));
-    ScreenPixelsY = int16_t(qRound(screen->logicalDotsPerInchY()));
-  }
-}
-
-}  // namespace
 
 void InitProgram() {
   CurrentLabelType = nullptr;
@@ -29,7 +17,6 @@ void InitProgram() {
   SetUpProgramFiles(QCoreApplication::applicationDirPath());
   RegisterPlatformStreamTypes();
   InstallInputDialogs();
-  ReadScreenPixels();
 }
 
 std::unique_ptr<TLabFrame> TLabApp::InitInstance(const QString& commandLine) {

@@ -13,6 +13,7 @@
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
 #include "platform/windows/Translate.h"
+#include "print/CalibrationDialog.h"
 #include "print/LabPrinter.h"
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
@@ -280,6 +281,7 @@ bool TLabFrame::Command(int id) {
     case cmAddLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
     case cmModifyLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
     case cmDeleteLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
+    case cmCalibratePrinter: CalibratePrinter(); return true;
     case cmCascade: Client->cascadeSubWindows(); return true;
     case cmTile: TileChildren(true); return true;
     case cmArrangeIcons: ArrangeIcons(); return true;
@@ -320,6 +322,12 @@ void TLabFrame::ShowHelp(const QString& page) {
 }
 
 void TLabFrame::About() { TAboutDialog(this).ExecDialog(); }
+
+void TLabFrame::CalibratePrinter() {
+  const TLabWindow* window = ActiveLabWindow();
+  const TLabelType* stock = window && window->LabelType ? window->LabelType : CurrentLabelType;
+  TCalibrationDialog(this, *LabelPrinter, stock).ExecDialog();
+}
 
 // ---- menu states
 

@@ -105,6 +105,8 @@ private:
   void ToggleWorkspaceGraphics();
   void ShowHelp(const QString& page);
   void About();
+  // The calibration of the chosen printer, on the active window's stock (else the current one).
+  void CalibratePrinter();
 
   QString CommandLine;
   int UntitledCount = 0;

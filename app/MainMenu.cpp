@@ -84,7 +84,8 @@ TMenuItem LabelsMenu() {
                {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Select Label Type"), 401),
                 MenuItem(QT_TRANSLATE_NOOP("Menu", "&Add Label Definition"), 402),
                 MenuItem(QT_TRANSLATE_NOOP("Menu", "&Modify Label Definition"), 403),
-                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Delete Label Definition"), 404)});
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Delete Label Definition"), 404), MenuSeparator(),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Calibrate Printer..."), 405)});
 }
 
 TMenuItem WindowMenu() {

@@ -66,6 +66,7 @@ private:
         {"--until-data-ends", [](TParser& p) { p.Mode("--until-data-ends", 0); }},
         {"--guides", [](TParser& p) { p.Result.Arguments.Options.GuideMarks = true; }},
         {"--save", [](TParser& p) { p.Result.Arguments.Save = true; }},
+        {"--no-calibration", [](TParser& p) { p.Result.Arguments.NoCalibration = true; }},
         {"--help", [](TParser& p) { p.Result.Arguments.Help = true; }},
         {"--version", [](TParser& p) { p.Result.Arguments.Version = true; }},
     };
@@ -91,6 +92,9 @@ private:
            p.Result.Arguments.Options.CopiesPerPage = p.Number(n, v, CopiesRange);
          }},
         {"--set", [](TParser& p, const QString& n, const QString& v) { p.Set(v); }},
+        {"--paper", [](TParser& p, const QString& n, const QString& v) { p.Paper(v); }},
+        {"--calibration",
+         [](TParser& p, const QString& n, const QString& v) { p.Text(n, v, p.Result.Arguments.Calibration); }},
     };
     return valued;
   }
@@ -131,6 +135,16 @@ private:
     if (count > 0) o.Count = count;
   }
 
+  void Paper(const QString& value) {
+    if (Result.Arguments.Paper) return Usage(QCoreApplication::translate("CommandLine", "--paper given twice"));
+    TStockPaper paper;
+    if (!TStockPaper::Parse(value, paper) || paper.Kind == TPaperKind::Printer)
+      return Usage(
+          QCoreApplication::translate("CommandLine", "--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"%1\"")
+              .arg(value));
+    Result.Arguments.Paper = paper;
+  }
+
   void Set(const QString& value) {
     const qsizetype eq = value.indexOf('=');
     if (eq <= 0)
@@ -144,6 +158,8 @@ private:
     if (a.LabelFile.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "no label file given"));
     if (!a.Output.isEmpty() && !a.PrinterName.isEmpty())
       return Usage(QCoreApplication::translate("CommandLine", "--output and --printer cannot go together"));
+    if (a.NoCalibration && !a.Calibration.isEmpty())
+      return Usage(QCoreApplication::translate("CommandLine", "--calibration and --no-calibration cannot go together"));
   }
 
   void Usage(const QString& text) { Fail(TArgumentsProblem::Usage, text); }
@@ -173,6 +189,12 @@ QString PrintUsage() {
       "Where the pages go (the default CUPS printer when neither is given):\n"
       "  --output FILE.pdf      write a PDF file\n"
       "  --printer NAME         print on the CUPS printer NAME\n"
+      "  --paper SIZE           the paper in place of the stock's own: A4, Letter, Legal, A5,\n"
+      "                         WxHmm or WxHin (100x150mm, 4x6in)\n"
+      "  --no-calibration       print without the printer's calibration (Labels, Calibrate Printer)\n"
+      "  --calibration FILE|PRINTER\n"
+      "                         calibrate as the file or that printer's calibration says (a PDF\n"
+      "                         is never calibrated otherwise)\n"
       "How much (one of them; --pages 1 when none is given):\n"
       "  --labels N             N labels (1 to 999), each with its copies\n"
       "  --pages N              N sheets (1 to 999)\n"

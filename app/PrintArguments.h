@@ -3,16 +3,21 @@
 // and where the pages go, read from the command line. Counts take the dialog's ranges.
 
 #include "print/PrintRequest.h"
+#include "stock/StockPaper.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
 struct TPrintArguments {
   QString LabelFile;
-  QString Output;       // a PDF file; empty: a CUPS printer
-  QString PrinterName;  // empty: the default printer
+  QString Output;                    // a PDF file; empty: a CUPS printer
+  QString PrinterName;               // empty: the default printer
+  std::optional<TStockPaper> Paper;  // --paper: in place of the stock's own
+  bool NoCalibration = false;        // --no-calibration: not even the printer's own
+  QString Calibration;               // --calibration FILE|PRINTER: a file, or that printer's
   TPrintRequest Options;
   QString DataFile;                                       // in place of the label's own import file
   std::vector<std::pair<QString, QString>> CommonValues;  // --set NAME=VALUE, in order given

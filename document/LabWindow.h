@@ -117,10 +117,14 @@ public:
 
   // ---- zoom (LabWindowZoom.cpp). The label is shown at 25 to 800 %; its objects, the grid and
   // snapping keep their label pixels, which the files hold, so zooming never changes a label.
+  // Label pixels are 96 to the inch whatever the screen reports; 100 % shows the label at its
+  // real size, so the scale is the zoom times the screen's logical inch over 96.
   static constexpr int MinZoom = 25;
   static constexpr int MaxZoom = 800;
   int Zoom() const { return ZoomPercent; }
-  double Scale() const { return ZoomPercent / 100.0; }
+  double Scale() const { return ZoomPercent / 100.0 * ScreenScale(); }
+  // Screen pixels per label pixel at 100 %.
+  double ScreenScale() const;
   // The label point under anchor (in this window's coordinates; by default the middle of the
   // client area) stays where it is, as far as scrolling allows.
   void SetZoom(int percent, std::optional<QPoint> anchor = std::nullopt);

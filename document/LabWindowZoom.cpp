@@ -4,6 +4,7 @@
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
 #include "objects/Commands.h"
+#include "platform/desktop/ProgramFiles.h"
 
 #include <QScrollBar>
 #include <algorithm>
@@ -57,6 +58,11 @@ void TLabWindow::SetZoom(int percent, std::optional<QPoint> anchor) {
   Client()->update();
   InvalidateRulers();
   FrameServices()->ZoomChanged(ZoomPercent);
+}
+
+double TLabWindow::ScreenScale() const {
+  const int dpi = logicalDpiX();
+  return dpi > 0 ? dpi / double(LabelPixelsPerInch) : 1.0;
 }
 
 QSize TLabWindow::ScreenCanvasSize() const {

@@ -196,6 +196,16 @@ void TPasteView::PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect&
     TDC dc(&painter);
     obj.Paint(dc);
   }
+  if (obj.PrintDidNotFit) PaintDidNotFit(painter, area.size());
+  painter.restore();
+}
+
+// A frame whose last printed text ran past it (or was shrunk as far as it goes) says so.
+void TPasteView::PaintDidNotFit(QPainter& painter, QSize area) const {
+  painter.save();
+  painter.setPen(QPen(QColor(220, 0, 0), 0, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(0.5, 0.5, area.width() - 1, area.height() - 1));
   painter.restore();
 }
 

@@ -65,6 +65,7 @@ private:
   struct TBand;
   void PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect& client) const;
   void PaintFrame(TDC& dc, const TLabObjWindow& obj) const;
+  void PaintDidNotFit(QPainter& painter, QSize area) const;
   void PaintBand(QPainter& painter, const QRect& band) const;
   // Start and Track take widget points: a drag moves by the pointer's way at the zoom.
   void StartTracking(TLabObjWindow& obj, int hit, QPoint widgetPoint);

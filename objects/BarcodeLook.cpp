@@ -55,14 +55,22 @@ TPlacement Place(const TBarcodeLook& look, const QSizeF& size, const TRect& devi
   return p;
 }
 
-void DrawBars(TDC& dc, const TBarcodeSymbol& symbol, const TPlacement& p, TColorRef color) {
-  const TBrush brush = CreateSolidBrush(color);
+// The bars in device pixels. zint gives a matrix code's modules as the largest rectangles they
+// make, so a code is a few dozen rectangles rather than hundreds of squares.
+std::vector<TRect> BarRects(const TBarcodeSymbol& symbol, const TPlacement& p) {
+  std::vector<TRect> rects;
   for (const QRectF& bar : symbol.Bars) {
     // Each edge rounded on its own: neighbouring modules share their edges exactly.
     const TRect r{GdiRound(p.X + bar.left() * p.Sx), GdiRound(p.Y + bar.top() * p.Sy),
                   GdiRound(p.X + bar.right() * p.Sx), GdiRound(p.Y + bar.bottom() * p.Sy)};
-    if (r.Right > r.Left && r.Bottom > r.Top) dc.FillRect(r, brush);
+    if (r.Right > r.Left && r.Bottom > r.Top) rects.push_back(r);
   }
+  return rects;
+}
+
+// All bars in one colour, set once.
+void DrawBars(TDC& dc, const TBarcodeSymbol& symbol, const TPlacement& p, TColorRef color) {
+  dc.FillRects(BarRects(symbol, p), CreateSolidBrush(color));
 }
 
 // A text below the code: its anchor on the device, and the share of its width left of it (0 for

@@ -337,6 +337,7 @@ void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   QMenu menu(OwnerWidget());
   BuildMenu(menu, resource->Items.front().Items);
   CheckMenuCommand(menu, cmLockPosition, Locked);
+  CheckMenuCommand(menu, cmShrinkToFit, ShrinksToFit());
   if (!PictureFile.isEmpty()) AddPictureFileItem(menu, PictureFile);
   PopupMenu = &menu;
   const std::weak_ptr<void> alive = LifeToken();

@@ -76,6 +76,7 @@ public:
   uint16_t MenuId = 0;         // the kind's pop-up menu (objects/ObjectMenus.h)
   int32_t FrameStyle = LabObjFrameStyle;
   bool Locked = false;          // the area cannot be dragged
+  bool PrintDidNotFit = false;  // what the last print drew ran past the area: the designer marks it
   QString PictureFile;          // pictures only; null otherwise
   int16_t Orientation = 0;      // text rotation in tenths of a degree; text kinds only
   TObjectHost* Host = nullptr;  // the canvas: set by the constructor and by SetupWindow
@@ -124,6 +125,8 @@ public:
   virtual void PreparePrint(int top, int left);
   // Paper drawing; the DC is in MM_LOMETRIC (y up), so the kind negates PrintRect's y values.
   virtual void Print(TDC& dc, TPrintContext& context) {}
+  // The kind draws its text smaller where it would not fit ("Shrink to Fit", checked in its menu).
+  virtual bool ShrinksToFit() const { return false; }
   // The object prints a field of the current import record: the print job opens the label's
   // import file for it.
   virtual bool ReadsImportData() const { return false; }

@@ -59,7 +59,8 @@ TItems TextStyle(bool sizeFrame) {
                        {MenuSeparator()},
                        Orientation(),
                        {MenuSeparator()},
-                       {MenuItem(QT_TRANSLATE_NOOP("Menu", "Change Font"), 1005)}});
+                       {MenuItem(QT_TRANSLATE_NOOP("Menu", "Change Font"), 1005),
+                        MenuItem(QT_TRANSLATE_NOOP("Menu", "Shrink to Fit"), 1008)}});
   if (sizeFrame) items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Size Frame to Hold Text"), 8200));
   items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Text Color"), 1006));
   items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Background Color"), 1007));

@@ -41,6 +41,15 @@ int PrintedLineStep(TDC& dc, const TTextExtent& line) {
   return line.H - 1;
 }
 
+// Where a printed line starts across its area, by the text's alignment, as the screen's layout
+// places it (a line's extent is its advance plus one).
+int PrintedLineLeft(uint16_t format, const TRect& page, const TTextExtent& line) {
+  const int advance = std::max(0, line.W - 1);
+  if (format & DT_CENTER) return page.Left + (page.Width() - advance) / 2;
+  if (format & DT_RIGHT) return page.Right - advance;
+  return page.Left;
+}
+
 void PrintLines(TDC& dc, const TTextLook& look, const TRect& page, int count, const TLineSource& lines) {
   dc.SaveDC();
   dc.IntersectClipRect(page.Left, -page.Top, page.Right, -page.Bottom);
@@ -48,13 +57,56 @@ void PrintLines(TDC& dc, const TTextLook& look, const TRect& page, int count, co
   for (int i = 1; i <= count; ++i) {
     const QString line = lines(look.Text, i);
     const TTextExtent extent = MeasureText(dc, line);
-    DrawLineAt(dc, QPoint(page.Left + (page.Width() - extent.W) / 2, top), line);
+    DrawLineAt(dc, QPoint(PrintedLineLeft(look.Format, page, extent), top), line);
     top -= PrintedLineStep(dc, extent);
   }
   dc.RestoreDC(-1);
 }
 
+// The room along a text's lines and across them: a turned text runs along the area's height.
+QSize Room(int16_t orientation, QSize area) {
+  return orientation == 900 || orientation == 2700 ? area.transposed() : area;
+}
+
+bool Within(const TTextExtent& extent, QSize room) {
+  return extent.N == 0 || (extent.W - 1 <= room.width() && extent.H - 1 <= room.height());
+}
+
+// What is measured for fitting: every line at 0 degrees, the first one when turned.
+QString MeasuredText(const TTextLook& look) { return look.Orientation == 0 ? look.Text : FirstLine(look.Text); }
+
+TLogFont ScaledFont(const TLogFont& font, int height) {
+  TLogFont scaled = font;
+  const int old = std::abs(font.lfHeight);
+  scaled.lfHeight = int16_t(font.lfHeight < 0 ? -height : height);
+  if (old > 0) scaled.lfWidth = int16_t(MulDiv(font.lfWidth, height, old));
+  return scaled;
+}
+
 }  // namespace
+
+TLogFont FittedFont(TDC& dc, const TTextLook& look, const TLogFont& font, QSize room, int least, bool& fits) {
+  const QString text = MeasuredText(look);
+  TTextExtent extent = MeasureText(dc, text);
+  fits = Within(extent, room);
+  if (fits || !(look.Format & TextShrinkToFit)) return font;
+  TLogFont base = font;
+  // A height of 0 is the font's own: its cell height.
+  if (base.lfHeight == 0) base.lfHeight = int16_t(dc.GetTextMetrics().tmHeight);
+  TLogFont fitted = base;
+  int height = std::abs(int(base.lfHeight));
+  // Shaping is not linear in the height: scale, measure again, and step down until it fits.
+  for (int tries = 0; tries < 12 && !fits && height > least; ++tries) {
+    const double factor =
+        std::min(double(room.width()) / std::max(1, extent.W - 1), double(room.height()) / std::max(1, extent.H - 1));
+    height = std::max(least, std::min(height - 1, int(height * std::min(factor, 0.98))));
+    fitted = ScaledFont(base, height);
+    dc.SelectFont(fitted);
+    extent = MeasureText(dc, text);
+    fits = Within(extent, room);
+  }
+  return fitted;
+}
 
 QStringList TextLines(const QString& text) { return text.isEmpty() ? QStringList() : SplitTextLines(text); }
 
@@ -148,6 +200,12 @@ void PaintText(TDC& dc, const TTextLook& look, QSize area) {
   TLogFont font = look.Font;
   font.lfEscapement = look.Orientation;
   SelectLook(dc, look, font);
+  const bool shrinks = look.Format & TextShrinkToFit;
+  if (shrinks) {
+    bool fits = true;
+    FittedFont(dc, look, font, Room(look.Orientation, area), MinShrunkPixels, fits);
+    dc.IntersectClipRect(0, 0, area.width(), area.height());
+  }
   const unsigned flags = LayoutFlags(look.Format, look.Orientation);
   if (look.Orientation == 0) {
     TRect rect{0, 0, area.width(), area.height()};
@@ -159,15 +217,18 @@ void PaintText(TDC& dc, const TTextLook& look, QSize area) {
   dc.RestoreDC(-1);
 }
 
-void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaPixelHeight, const TLineSource& lines) {
+bool PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaPixelHeight, const TLineSource& lines) {
   dc.SaveDC();
   const TRect& page = printRect;
   TLogFont font = PrintingFont(look.Font);
   font.lfEscapement = int16_t(-look.Orientation);  // y points up: the same turn on paper as on screen
   SelectLook(dc, look, font);
+  // Measured whether it shrinks or not: the designer marks a frame whose text ran past it.
+  bool fits = true;
+  FittedFont(dc, look, font, Room(look.Orientation, QSize(page.Width(), page.Height())), MinShrunkTenths, fits);
+  const bool shrinks = look.Format & TextShrinkToFit;
+  if (shrinks) dc.IntersectClipRect(page.Left, -page.Top, page.Right, -page.Bottom);
   const unsigned flags = LayoutFlags(look.Format, look.Orientation);
-  // Only the number of lines decides how the text is laid out: measuring it would cost another
-  // shaping of every label's text.
   const int lineCount = int(TextLines(look.Text).size());
   dc.FillRect(TRect{page.Left, -page.Top, page.Right, -page.Bottom}, CreateSolidBrush(look.BackColor));
   if (look.Orientation == 0 && lineCount < 2) {
@@ -182,4 +243,5 @@ void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaP
     DrawLineAt(dc, QPoint(at.x(), -at.y()), line);
   }
   dc.RestoreDC(-1);
+  return fits;
 }

@@ -16,6 +16,13 @@
 constexpr uint16_t TextLeftAligned = 2048;
 constexpr uint16_t TextCentred = 2049;
 constexpr uint16_t TextRightAligned = 2050;
+// Format bit of a text kind: text wider or taller than its frame is drawn smaller until it fits.
+// It is DT_VCENTER, which DrawText ignores without DT_SINGLELINE, so a label file that has it
+// opens and draws as before wherever the choice is unknown; a file without it is unchanged.
+constexpr uint16_t TextShrinkToFit = 0x0004;
+// The least character height text is shrunk to: 5 points, in screen pixels and on paper.
+constexpr int MinShrunkPixels = 7;
+constexpr int MinShrunkTenths = 18;
 // The longest first line a rotated text shows.
 constexpr int MaxRotatedLine = 2048;
 
@@ -68,10 +75,17 @@ QPoint PageReference(int16_t orientation, uint16_t format, const TRect& printRec
 // millimetre as the screen font has in screen pixels.
 TLogFont PrintingFont(const TLogFont& screenFont);
 
+// The font text is drawn in: font (selected in dc), or, when look shrinks to fit and the text
+// is wider or taller than room (along its lines, across them), smaller until it fits but never
+// below least. fits says whether the text fits in the font returned. dc keeps the font returned.
+TLogFont FittedFont(TDC& dc, const TTextLook& look, const TLogFont& font, QSize room, int least, bool& fits);
+
 // Screen drawing in an area whose top-left corner is dc's origin: the background filled with
-// BackColor, the text drawn transparently over it, not clipped to the area. dc is left as found.
+// BackColor, the text drawn transparently over it, not clipped to the area unless it shrinks to
+// fit. dc is left as found.
 void PaintText(TDC& dc, const TTextLook& look, QSize area);
 // Printing in MM_LOMETRIC at printRect (tenths of a millimetre, y downwards); areaPixelHeight is
-// the area's height on screen. Several lines at 0 degrees are centred line by line, each taken
-// from lines. dc is left as found.
-void PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaPixelHeight, const TLineSource& lines);
+// the area's height on screen. Several lines at 0 degrees are aligned line by line as the text's
+// format says, each taken from lines. dc is left as found. False when the text did not fit its
+// area (shrunk as far as it goes, when it shrinks to fit: then it is cut off at the area's edges).
+bool PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaPixelHeight, const TLineSource& lines);

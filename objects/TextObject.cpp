@@ -63,8 +63,10 @@ TTextLook TTextObject::Look(const QString& text) const {
 void TTextObject::Paint(TDC& dc) { PaintText(dc, Look(ShownText()), AreaSize()); }
 
 void TTextObject::Print(TDC& dc, TPrintContext& context) {
-  PrintText(dc, Look(PrintedText(context)), PrintRect, AreaSize().height(),
-            [this](const QString& text, int n) { return GetLine(text, n); });
+  const bool marked = PrintDidNotFit;
+  PrintDidNotFit = !PrintText(dc, Look(PrintedText(context)), PrintRect, AreaSize().height(),
+                              [this](const QString& text, int n) { return GetLine(text, n); });
+  if (PrintDidNotFit != marked) Invalidate();
 }
 
 QString TTextObject::GetLine(const QString& text, int n) const { return TextLine(text, n); }
@@ -80,6 +82,7 @@ bool TTextObject::Command(int id) {
     case cm180Degrees: SetOrientation(1800); return true;
     case cm270Degrees: SetOrientation(2700); return true;
     case cmChangeFont: ChangeFont(); return true;
+    case cmShrinkToFit: ToggleShrinkToFit(); return true;
     case cmSizeFrameToText: SizeFrameToText(); return true;
     default: return TLabObjWindow::Command(id);
   }
@@ -97,8 +100,14 @@ void TTextObject::ChangeText() {
   Refresh();
 }
 
+// The alignment commands keep the choice to shrink to fit.
 void TTextObject::SetFormat(uint16_t format) {
-  Format = format;
+  Format = uint16_t(format | (Format & TextShrinkToFit));
+  Refresh();
+}
+
+void TTextObject::ToggleShrinkToFit() {
+  Format ^= TextShrinkToFit;
   Refresh();
 }
 

@@ -24,7 +24,7 @@ public:
   explicit TTextObject(TStream& s);
   void Store(TStream& s) override;
 
-  uint16_t Format = 2056;    // DT_ flags at 0 degrees: TextLeftAligned, TextCentred, TextRightAligned
+  uint16_t Format = 2056;    // DT_ flags at 0 degrees: TextLeftAligned, TextCentred, TextRightAligned; TextShrinkToFit
   QString Text;              // lines separated by CR LF; null or empty: no text
   TLogFont Font;             // in screen pixels; the escapement follows Orientation when used
   QString DialogName;        // the template that edits Text
@@ -41,6 +41,8 @@ public:
   // Double click: "Change Text", as the kind has it.
   void EditAction() override;
 
+  bool ShrinksToFit() const override { return Format & TextShrinkToFit; }
+
   // Line n (from 1) of text; past the last line, the last one.
   virtual QString GetLine(const QString& text, int n) const;
 
@@ -54,6 +56,7 @@ protected:
   // The commands, each as its menu item says.
   void ChangeText();
   void SetFormat(uint16_t format);
+  void ToggleShrinkToFit();
   void SetOrientation(int16_t orientation);
   void ChangeFont();
   void SizeFrameToText();

@@ -7,6 +7,7 @@
 #include "print/PrintProgress.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,7 +22,8 @@ TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, con
       Layout(labelType), Services(services) {
   ImportActive = hasImport && Services.Data;
   if (ImportActive) Context.Record = Services.Data;
-  FirstPosition = Request.Skip;
+  // A skip of a whole sheet or more is refused where it is asked; here it feeds no empty sheet.
+  FirstPosition = Request.Skip < Layout.Positions() ? Request.Skip : 0;
   Remaining = Request.Count;
   CopiesPerLabel = Request.CopiesPerLabel;
   CopiesPerPage = Request.CopiesPerPage;
@@ -32,10 +34,20 @@ TLabelPrintout::TLabelPrintout(const QString& title, TWindowsObject& canvas, con
   if (!CommonInputRound(Canvas, Services.Input, Services.DialogOwner)) Context.Cancelled = true;
 }
 
-bool TLabelPrintout::HasNextPage(int page) const {
+bool TLabelPrintout::HasNextPage(int page) {
   if (Context.Cancelled || CanvasGone()) return false;
   if (CountLabels || CountPages) return Remaining > 0;
-  return !DataExhausted;
+  if (DataExhausted) return false;
+  // The copies of a label go on onto the next sheet with the record they have.
+  if (!ImportActive || CopyNumber != 0 || RecordAhead) return true;
+  RecordAhead = Services.Data->NextRecord();
+  DataExhausted = !RecordAhead;
+  return RecordAhead;
+}
+
+bool TLabelPrintout::NextRecord() {
+  if (std::exchange(RecordAhead, false)) return true;
+  return Services.Data->NextRecord();
 }
 
 void TLabelPrintout::PrintPage(int page, TDC& dc) {
@@ -74,7 +86,7 @@ bool TLabelPrintout::StartPosition() {
   if (CountLabels && Remaining < 1) return false;
   if (Context.Cancelled) return false;
   if (CopyNumber == 0) {
-    if (ImportActive && !Services.Data->NextRecord()) {
+    if (ImportActive && !NextRecord()) {
       DataExhausted = true;
       if (UntilDataEnds) return false;
     }
@@ -97,6 +109,8 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
   Column = origin.Column;
   LabelTop = origin.Top;
   LabelLeft = origin.Left;
+  LabelBottom = origin.Bottom;
+  LabelRight = origin.Right;
   if (Request.GuideMarks) DrawGuideMark(dc);
   DrawObjects(dc);
   ++Drawn;
@@ -105,7 +119,7 @@ void TLabelPrintout::DrawPosition(int position, TDC& dc) {
 void TLabelPrintout::DrawGuideMark(TDC& dc) const {
   const TPen pen = dc.SelectPen(StockPen(BLACK_PEN));
   const TBrush brush = dc.SelectBrush(StockBrush(WHITE_BRUSH));
-  dc.Rectangle(LabelLeft, -LabelTop, LabelLeft + Layout.LabelWidth, -LabelTop - Layout.LabelHeight);
+  dc.Rectangle(LabelLeft, -LabelTop, LabelRight, -LabelBottom);
   dc.SelectPen(pen);
   dc.SelectBrush(brush);
 }
@@ -117,6 +131,8 @@ void TLabelPrintout::DrawObjects(TDC& dc) {
     auto* obj = dynamic_cast<TLabObjWindow*>(window);
     if (!obj) continue;
     const int saved = dc.SaveDC();
+    // Nothing an object draws reaches past its label into the next one or off the sheet.
+    dc.IntersectClipRect(LabelLeft, -LabelTop, LabelRight, -LabelBottom);
     obj->PreparePrint(LabelTop, LabelLeft);
     obj->Print(dc, Context);
     dc.RestoreDC(saved);

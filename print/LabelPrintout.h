@@ -38,7 +38,9 @@ public:
 
   const QString& Title() const { return JobTitle; }
   // Page 1 is always asked for; a later page only while this says so.
-  bool HasNextPage(int page) const;
+  // No sheet is put out that would get no label: until the data ends, the record of the next
+  // page's first label is read ahead to know.
+  bool HasNextPage(int page);
   void PrintPage(int page, TDC& dc);
 
   // The canvas was destroyed while events went through: nothing of it may be touched again.
@@ -59,17 +61,22 @@ public:
   double OffsetY = 0;
   int32_t LabelTop = 0;
   int32_t LabelLeft = 0;
+  int32_t LabelBottom = 0;  // the far edges, for the guide mark
+  int32_t LabelRight = 0;
   unsigned PageNumber = 0;
   TPrintRequest Request;
   bool CountLabels = false;
   bool CountPages = false;
   bool UntilDataEnds = false;
   bool DataExhausted = false;
+  bool RecordAhead = false;  // the next label's record was read by HasNextPage
   bool ImportActive = false;
   bool FirstLabel = true;
 
 private:
   void ReadPrintingOffset(TDC& dc);
+  // The record of a new label: the one read ahead, else the next one; false when there is none.
+  bool NextRecord();
   // Steps 1 to 6 of a position: false when the page ends before it.
   bool StartPosition();
   void DrawPosition(int position, TDC& dc);

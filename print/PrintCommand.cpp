@@ -13,7 +13,9 @@
 #include "print/PrintOptionsDialog.h"
 #include "print/PrintPreviewDialog.h"
 #include "print/PrinterTarget.h"
+#include "print/StockPage.h"
 #include "stock/LabelType.h"
+#include "stock/StockSettings.h"
 
 namespace {
 
@@ -55,7 +57,9 @@ bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPri
   return true;
 }
 
-TPrintOutcome RunJob(const TPrintJob& job, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
+TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintRequest& request, bool hasImport) {
+  TPrintJob job = given;
+  job.Calibration = CalibrationFor(printer.Printer());
   const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
   if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
@@ -87,6 +91,8 @@ TInputDialogs ShowIdentifiers() {
 
 TPrintOutcome PrintLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
+  // The stock's paper, preselected for the printer setup the options dialog offers.
+  ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintRequest request;
   if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   return RunJob(job, printer, request, hasImport);
@@ -108,6 +114,7 @@ TPrintOutcome RenderPreview(const TPrintJob& job, const TPrintRequest& request, 
 
 TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
   const bool hasImport = HasImport(job);
+  ApplyStockPaper(printer.Printer(), PaperOf(job.LabelType));
   TPrintRequest request;
   if (!AskOptions(job, printer, hasImport, request)) return TPrintOutcome::Cancelled;
   // The data file is asked for once, for the preview and the job it may lead to.
@@ -117,6 +124,8 @@ TPrintOutcome PreviewLabel(const TPrintJob& job, TLabPrinter& printer) {
     if (located.Import.FileName.isEmpty()) return TPrintOutcome::Cancelled;
   }
   TPreviewTarget pages(printer.Printer());
+  // The preview shows the sheet as the printer will put it out, calibrated.
+  located.Calibration = CalibrationFor(printer.Printer());
   const TPrintOutcome shown = RenderPreview(located, request, hasImport, pages);
   if (shown == TPrintOutcome::Cancelled || shown == TPrintOutcome::Failed) return shown;
   if (TPrintPreviewDialog(job.Owner, pages).ExecDialog() != IDOK) return TPrintOutcome::Cancelled;

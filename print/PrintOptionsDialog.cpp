@@ -1,7 +1,9 @@
 #include "print/PrintOptionsDialog.h"
 
 #include "dialogs/DefaultEdit.h"
+#include "platform/windows/MessageBox.h"
 #include "print/LabPrinter.h"
+#include "print/PrinterCalibration.h"
 #include "print/SheetLayout.h"
 
 #include <QLabel>
@@ -16,6 +18,7 @@ constexpr int SkipGroup = 108;
 constexpr int GuidesGroup = 113;
 constexpr int SetupButton = 112;
 constexpr int FitNote = 115;
+constexpr int CalibrationNote = 116;
 using D = TPrintOptionsDialog;
 
 TDialogTemplate OptionsTemplate() {
@@ -36,6 +39,7 @@ TDialogTemplate OptionsTemplate() {
         GroupBox(GuidesGroup, QT_TRANSLATE_NOOP("Dialog", "Guides"),
                  {{CheckBox(D::GuidesBox, QT_TRANSLATE_NOOP("Dialog", "Print Label Edge Guide Marks"))}})},
        {LText("", FitNote, Hidden).Spanning(2)},
+       {LText("", CalibrationNote).Spanning(2)},
        {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Print")),
         PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel")),
         PushButton(SetupButton, QT_TRANSLATE_NOOP("Dialog", "Printer Setup"))}}};
@@ -75,13 +79,32 @@ void TPrintOptionsDialog::OnCommand(int id, int notifyCode) {
   if (Printer && Printer->Setup(this)) ShowFit();
 }
 
+bool TPrintOptionsDialog::CanClose() {
+  if (!TCentredDialog::CanClose()) return false;
+  if (!LabelType) return true;
+  const QString problem = TSheetLayout(*LabelType).SkipProblem(GetDlgItemText(SkipEdit).trimmed().toInt());
+  if (problem.isEmpty()) return true;
+  if (QWidget* skip = GetDlgItem(SkipEdit)) skip->setFocus();
+  MessageBox(nullptr, problem, QT_TRANSLATE_NOOP("Message", "Print Options"), MB_ICONEXCLAMATION | MB_OK);
+  return false;
+}
+
 QString TPrintOptionsDialog::FitText() const {
   if (!Printer || !LabelType) return QString();
   const QPageLayout page = Printer->Printer().pageLayout();
   return TSheetLayout(*LabelType).OverrunText(page.fullRect(QPageLayout::Millimeter).size(), page.pageSize().name());
 }
 
+QString TPrintOptionsDialog::CalibrationText() const {
+  if (!Printer) return QString();
+  const std::optional<TPrinterCalibration> calibration = CalibrationFor(Printer->Printer());
+  if (Printer->Printer().outputFormat() == QPrinter::PdfFormat)
+    return QStringLiteral("Printer calibration: none (PDF)");
+  return QStringLiteral("Printer calibration: %1").arg(calibration ? calibration->Text() : QStringLiteral("none"));
+}
+
 void TPrintOptionsDialog::ShowFit() {
+  SetDlgItemText(CalibrationNote, CalibrationText());
   const QString text = FitText();
   SetDlgItemText(FitNote, text);
   // A wrapped text does not tell the fixed-size layout its height.

@@ -30,9 +30,13 @@ public:
 
   void SetupWindow() override;
   void OnCommand(int id, int notifyCode) override;
+  // The edits' ranges, and a skip of less than a sheet.
+  bool CanClose() override;
 
   // The text shown about the stock and the printer's page; empty when the stock fits.
   QString FitText() const;
+  // "Printer calibration: ...", the calibration a job on the chosen printer gets.
+  QString CalibrationText() const;
   // After OK: the record as the numbers the print job takes.
   TPrintRequest Request() const { return TPrintRequest::FromOptions(*Options); }
 

@@ -1,6 +1,7 @@
 #include "print/PrintRenderer.h"
 
 #include "objects/LabelErrors.h"
+#include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
 #include "print/PrintProgress.h"
@@ -60,6 +61,8 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
 TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& printout) {
   TWindowsDisabled disabled(Job.Owner);
   const int repeat = target.SetCopyCount(printout.CopiesPerPage) ? 1 : printout.CopiesPerPage;
+  // A merge of no records puts out no sheet at all.
+  if (!printout.HasNextPage(1)) return TPrintOutcome::NothingPrinted;
   if (!target.BeginDocument(printout.Title())) {
     Error = target.ErrorText();
     return TPrintOutcome::Failed;
@@ -67,8 +70,10 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
   TPrintProgress* progress = Services.Progress;
   if (progress) progress->Show();
   TPrintOutcome outcome = TPrintOutcome::Printed;
-  for (int page = 1; page <= LastPage && (page == 1 || printout.HasNextPage(page)); ++page) {
-    printout.PrintPage(page, target.BeginPage(repeat));
+  for (int page = 1; page <= LastPage && printout.HasNextPage(page); ++page) {
+    TDC& dc = target.BeginPage(repeat);
+    ApplyCalibration(dc, Job.Calibration);
+    printout.PrintPage(page, dc);
     if (progress && progress->Aborted()) {
       outcome = TPrintOutcome::Aborted;
       break;

@@ -13,9 +13,11 @@
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
 #include "print/PrintRequest.h"
+#include "print/PrinterCalibration.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TLabelType;
@@ -30,6 +32,7 @@ struct TPrintJob {
   std::function<void()> MarkModified;  // the label changed (serial numbers moved on)
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
   bool Preview = false;                // a preview: the objects end the run as they began it
+  std::optional<TPrinterCalibration> Calibration = std::nullopt;  // of the printer the pages go to; none for a PDF
 };
 
 enum class TPrintOutcome {

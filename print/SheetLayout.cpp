@@ -8,8 +8,11 @@
 
 namespace {
 
-// Nearest, an exact half to the even neighbour (the default rounding mode).
-int32_t Nearest(double v) { return int32_t(std::nearbyint(v)); }
+// Nearest, an exact half to the even neighbour (the default rounding mode). Values a hair off a
+// half from the arithmetic of inches (25.4 has no exact binary form) count as the half.
+int32_t Nearest(double v) { return int32_t(std::nearbyint(std::round(v * 1e6) / 1e6)); }
+
+double Tenths(const TLabelType& type, TMeasurement m) { return type.Millimetres(m) * 10; }
 
 // A run of columns or rows for a sentence: "column 3", "rows 7 to 8".
 QString Span(const QString& one, const QString& many, int first, int count) {
@@ -31,16 +34,39 @@ TSheetLayout::TSheetLayout(const TLabelType& type)
       LabelWidth(type.Scaled(TMeasurement::LabelWidth, 10)), LabelHeight(type.Scaled(TMeasurement::LabelHeight, 10)),
       TopMargin(type.Scaled(TMeasurement::TopMargin, 10)), LeftMargin(type.Scaled(TMeasurement::LeftMargin, 10)),
       HorizontalGap(type.Scaled(TMeasurement::HorizontalGap, 10)),
-      VerticalGap(type.Scaled(TMeasurement::VerticalGap, 10)) {}
+      VerticalGap(type.Scaled(TMeasurement::VerticalGap, 10)), ExactWidth(Tenths(type, TMeasurement::LabelWidth)),
+      ExactHeight(Tenths(type, TMeasurement::LabelHeight)), ExactTopMargin(Tenths(type, TMeasurement::TopMargin)),
+      ExactLeftMargin(Tenths(type, TMeasurement::LeftMargin)),
+      ExactHorizontalGap(Tenths(type, TMeasurement::HorizontalGap)),
+      ExactVerticalGap(Tenths(type, TMeasurement::VerticalGap)) {}
 
 TLabelOrigin TSheetLayout::Origin(int position, double offsetX, double offsetY) const {
   TLabelOrigin origin;
   if (Across <= 0) return origin;
   origin.Row = position / Across;
   origin.Column = position % Across;
-  origin.Top = LabelHeight * origin.Row + TopMargin + VerticalGap * origin.Row - Nearest(offsetY);
-  origin.Left = LabelWidth * origin.Column + LeftMargin + HorizontalGap * origin.Column - Nearest(offsetX);
+  origin.Top = Nearest(RowTop(origin.Row) - offsetY);
+  origin.Left = Nearest(ColumnLeft(origin.Column) - offsetX);
+  origin.Bottom = Nearest(RowBottom(origin.Row) - offsetY);
+  origin.Right = Nearest(ColumnRight(origin.Column) - offsetX);
   return origin;
+}
+
+QPointF TSheetLayout::ExactCorner(int position) const {
+  if (Across <= 0) return {};
+  return QPointF(ColumnLeft(position % Across), RowTop(position / Across)) / 10;
+}
+
+QString TSheetLayout::SkipProblem(int skip) const {
+  if (skip < Positions() || Positions() <= 0) return QString();
+  return QStringLiteral("A sheet of this stock has %1 positions: skip 0 to %2 of them.")
+      .arg(Positions())
+      .arg(Positions() - 1);
+}
+
+QSizeF TSheetLayout::Extent() const {
+  if (Across <= 0 || Down <= 0) return {};
+  return QSizeF(ColumnRight(Across - 1), RowBottom(Down - 1)) / 10;
 }
 
 double TSheetLayout::RightOverrun(QSizeF pageMm) const {

@@ -5,12 +5,15 @@
 #include "dialogs/RequiredValidator.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/Beep.h"
+#include "platform/windows/ListControls.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/Validator.h"
 #include "stock/LabTemplate.h"
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
+#include "stock/PaperChoice.h"
 #include "stock/StockDialog.h"
+#include "stock/StockSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -55,6 +58,7 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
   NotesEdit = new TEdit(this, LabId::Notes, NotesLength);
   MillimetresButton = new TRadioButton(this, LabId::Millimetres);
   InchesButton = new TRadioButton(this, LabId::Inches);
+  PaperCombo = new TComboBox(this, LabId::Paper, 40);
   // A click on it must not check the name edit it takes the focus from: no name is needed.
   if (QWidget* catalogue = GetDlgItem(LabId::Catalogue)) catalogue->setFocusPolicy(Qt::NoFocus);
 }
@@ -62,6 +66,8 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
 void TLabDefDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
   MillimetresButton->Check();
+  FillPaperChoices(*PaperCombo);
+  PaperCombo->SetText(SmallestPaperChoice);
 }
 
 void TLabDefDialog::OnCommand(int id, int notifyCode) {
@@ -80,6 +86,13 @@ bool TLabDefDialog::CanClose() {
     return Refuse(edit, [edit] {
       if (TValidator* validator = edit->GetValidator()) validator->Error();
     });
+  }
+  if (std::optional<TStockPaper> paper; !PaperChosen(paper)) {
+    PaperCombo->SetFocus();
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(nullptr, "Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in.", "Error",
+               MB_ICONEXCLAMATION | MB_OK);
+    return false;
   }
   // A label of no width or height has no room for anything and cannot be laid out on a sheet.
   const char* const sizeNames[2] = {"Label Width", "Label Height"};
@@ -105,7 +118,7 @@ bool TLabDefDialog::Refuse(TDecimalEdit* edit, const std::function<void()>& tell
 void TLabDefDialog::Ok() {
   if (!CanClose()) return;
   LabelTypes().Insert(TypeFromFields(NameEdit->GetText()));
-  SaveLabelTypes(ProgramFiles().DefFileName);
+  if (SaveLabelTypes(ProgramFiles().DefFileName)) SavePaper(NameEdit->GetText());
   CloseDialog(IDOK);
 }
 
@@ -136,6 +149,15 @@ std::unique_ptr<TLabelType> TLabDefDialog::TypeFromFields(const QString& name) c
 
 bool TLabDefDialog::MillimetresOn() const { return MillimetresButton->GetCheck() == BF_CHECKED; }
 
+bool TLabDefDialog::PaperChosen(std::optional<TStockPaper>& paper) const {
+  return PaperFromChoice(PaperCombo->GetText(), paper);
+}
+
+void TLabDefDialog::SavePaper(const QString& name) const {
+  std::optional<TStockPaper> paper;
+  if (PaperChosen(paper)) SaveStockPaper(name, paper);
+}
+
 QString TLabDefDialog::NotesText() const { return NotesEdit->GetText().left(NotesLength - 1); }
 
 void TLabDefDialog::ShowType(const TLabelType& type) {
@@ -145,6 +167,7 @@ void TLabDefDialog::ShowType(const TLabelType& type) {
   LabelsDownEdit->SetText(QString::number(type.LabelsDown));
   for (int i = 0; i < 6; ++i) MeasurementEdits[i]->SetText(MeasurementText(type.Value(Measurements[i])));
   NotesEdit->SetText(type.Notes);
+  PaperCombo->SetText(PaperChoiceText(StockSettings().Find(type.Name).Paper));
   (type.Metric ? MillimetresButton : InchesButton)->Check();
 }
 

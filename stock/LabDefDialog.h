@@ -5,11 +5,14 @@
 //   TLabDefDialog(frame).ExecDialog();  // command 402; see stock/LabDialogs.h
 
 #include "dialogs/CentredDialog.h"
+#include "stock/StockPaper.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class TComboBox;
 class TDefaultEdit;
 class TDecimalEdit;
 class TEdit;
@@ -43,6 +46,10 @@ protected:
   std::unique_ptr<TLabelType> TypeFromFields(const QString& name) const;
   bool MillimetresOn() const;
   QString NotesText() const;
+  // The paper chosen; false when its text names none.
+  bool PaperChosen(std::optional<TStockPaper>& paper) const;
+  // Keeps the paper chosen for the stock of that name.
+  void SavePaper(const QString& name) const;
 
   // Owned by the dialog, as every control.
   TEdit* NameEdit;
@@ -52,6 +59,7 @@ protected:
   TEdit* NotesEdit;
   TRadioButton* MillimetresButton;
   TRadioButton* InchesButton;
+  TComboBox* PaperCombo;
   bool Metric = true;  // the measurements shown are millimetres
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/windows/ListControls.h"
 #include "stock/LabTemplate.h"
 #include "stock/LabelTypes.h"
+#include "stock/StockSettings.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ void TLabDelDialog::SetupWindow() {
 void TLabDelDialog::Ok() {
   if (!CanClose()) return;
   if (TLabelType* doomed = SelectedType()) {
+    const QString name = doomed->Name;
     DeleteLabelType(LabelTypes().IndexOf(doomed));
     TypeCombo->DeleteString(TypeCombo->GetSelIndex());
-    SaveLabelTypes(ProgramFiles().DefFileName);
+    // Another definition of the same name keeps the settings.
+    if (SaveLabelTypes(ProgramFiles().DefFileName) && !FindLabelType(name)) ForgetStockSettings(name);
   }
   CloseDialog(IDOK);
 }

@@ -36,8 +36,9 @@ void TLabModDialog::OnCommand(int id, int notifyCode) {
 void TLabModDialog::Ok() {
   if (!CanClose()) return;
   const QString name = SelectedName();
-  if (TLabelType* old = FindLabelType(name)) ReplaceLabelType(LabelTypes().IndexOf(old), TypeFromFields(name));
-  SaveLabelTypes(ProgramFiles().DefFileName);
+  TLabelType* old = FindLabelType(name);
+  if (old) ReplaceLabelType(LabelTypes().IndexOf(old), TypeFromFields(name));
+  if (SaveLabelTypes(ProgramFiles().DefFileName) && old) SavePaper(name);
   CloseDialog(IDOK);
 }
 

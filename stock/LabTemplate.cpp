@@ -42,6 +42,11 @@ TControlSpec UnitsBox(TLabTemplateKind kind) {
                     RadioButton(LabId::Inches, QT_TRANSLATE_NOOP("Dialog", "Inches"), style)}});
 }
 
+TTemplateRow PaperRow(TLabTemplateKind kind) {
+  const unsigned style = Viewing(kind) ? unsigned(Disabled) : 0u;
+  return {LText(QT_TRANSLATE_NOOP("Dialog", "Paper:")), ComboBox(LabId::Paper, DropDown | style).Spanning(3)};
+}
+
 QString Caption(TLabTemplateKind kind) {
   switch (kind) {
     case TLabTemplateKind::Define: return QT_TRANSLATE_NOOP("Dialog", "Define New Label Type");
@@ -85,6 +90,7 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                          {NameRow(kind),
                           {DefinitionBox(kind).Spanning(4)},
                           {UnitsBox(kind).Spanning(4)},
+                          PaperRow(kind),
                           {LText(QT_TRANSLATE_NOOP("Dialog", "Notes:"))},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
                           Buttons(kind)}};

@@ -21,5 +21,6 @@ constexpr int DefinitionBox = 110;
 constexpr int Inches = 111;
 constexpr int TypeCombo = 401;
 constexpr int Notes = 500;
+constexpr int Paper = 112;      // the stock's paper, kept beside the definition file
 constexpr int Catalogue = 600;  // LABDEF and LABSEL: take a stock from the catalogue
 }  // namespace LabId

@@ -12,8 +12,6 @@ QString AbsentIfEmpty(const QString& s) { return s.isEmpty() ? QString() : s; }
 
 double ScaledExact(double millimetres, int16_t factor) { return std::nearbyint(millimetres * factor); }
 
-double Millimetres(const TLabelType& t, TMeasurement m) { return t.Metric ? t.Value(m) : t.Value(m) * 25.4; }
-
 }  // namespace
 
 TLabelType::TLabelType(const QString& name, int16_t labelsAcross, int16_t labelsDown, double labelWidth,
@@ -65,13 +63,15 @@ double TLabelType::Value(TMeasurement m) const {
   return 0;
 }
 
+double TLabelType::Millimetres(TMeasurement m) const { return Metric ? Value(m) : Value(m) * 25.4; }
+
 bool TLabelType::ScaledFits(TMeasurement m, int16_t factor) const {
-  const double v = ScaledExact(Millimetres(*this, m), factor);
+  const double v = ScaledExact(Millimetres(m), factor);
   return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
 }
 
 int16_t TLabelType::Scaled(TMeasurement m, int16_t factor) const {
-  const double v = ScaledExact(Millimetres(*this, m), factor);
+  const double v = ScaledExact(Millimetres(m), factor);
   if (std::isnan(v)) return 0;
   if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
   if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();

@@ -27,6 +27,8 @@ public:
   // 16-bit limits instead of wrapping (see ScaledFits).
   int16_t Scaled(TMeasurement m, int16_t factor) const;
   bool ScaledFits(TMeasurement m, int16_t factor) const;
+  // The measurement in millimetres, unrounded: what exact positions are computed from.
+  double Millimetres(TMeasurement m) const;
 
   QString Name;  // null when absent
   int16_t LabelsAcross = 0;

@@ -11,12 +11,17 @@ namespace {
 constexpr int MaxLabels = 99;  // across or down, as the dialogs accept them
 const QString Dash = QString::fromUtf8(" \u2014 ");
 
+double RoundedTo(double value, double scale) { return std::round(value * scale) / scale; }
+
 // Lengths as the label type holds them: inches to the five decimals the dialogs show (1/32 in
-// is 0.03125), millimetres to a hundredth, which undoes the rounding of templates written in
-// points (107.716 pt for 38 mm).
+// is 0.03125); millimetres to a hundredth where that only undoes the rounding of a template
+// written in points (107.716 pt for 38 mm), else to a ten-thousandth, so that positions printed
+// from them stay within a twentieth of a millimetre of the template's down the whole sheet.
 double InUnits(double points, bool metric) {
-  const double scale = metric ? 1e2 : 1e5;
-  return std::round((metric ? points * 25.4 / 72 : points / 72) * scale) / scale;
+  if (!metric) return RoundedTo(points / 72, 1e5);
+  const double mm = points * 25.4 / 72;
+  const double hundredth = RoundedTo(mm, 1e2);
+  return std::abs(mm - hundredth) < 5e-4 ? hundredth : RoundedTo(mm, 1e4);
 }
 
 QString Shown(double points, bool metric) {

@@ -9,6 +9,7 @@
 #include "stock/SheetView.h"
 #include "stock/StockCatalogue.h"
 #include "stock/StockConversion.h"
+#include "stock/StockSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -193,11 +194,17 @@ void TStockDialog::Ok() {
   if (!conversion.Type) return;
   // The stock may be there already, perhaps with the user's own corrections: that one is kept.
   Result = FindLabelType(conversion.Name);
+  bool saved = true;
   if (!Result) {
     Result = conversion.Type.get();
     LabelTypes().Insert(std::move(conversion.Type));
-    SaveLabelTypes(ProgramFiles().DefFileName);
+    saved = SaveLabelTypes(ProgramFiles().DefFileName);
   }
+  // The sheet's paper, unless the user chose one for it already.
+  const TStockEntry& entry = Catalogue->EntryOf(*c);
+  if (saved && !StockSettings().Find(conversion.Name).Paper)
+    SaveStockPaper(conversion.Name,
+                   TStockPaper::FromCatalogue(entry.PaperId, QSizeF(entry.PaperWidth, entry.PaperHeight)));
   CloseDialog(IDOK);
 }
 

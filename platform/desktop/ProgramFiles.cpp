@@ -1,7 +1,7 @@
 #include "platform/desktop/ProgramFiles.h"
 
-int16_t ScreenPixelsX = 96;
-int16_t ScreenPixelsY = 96;
+const int16_t ScreenPixelsX = LabelPixelsPerInch;
+const int16_t ScreenPixelsY = LabelPixelsPerInch;
 
 TProgramFiles& ProgramFiles() {
   static TProgramFiles files;

@@ -14,6 +14,9 @@ struct TProgramFiles {
 
 TProgramFiles& ProgramFiles();
 
-// Screen pixels per logical inch, each used for its own axis.
-extern int16_t ScreenPixelsX;
-extern int16_t ScreenPixelsY;
+// The label's unit: label files hold positions, sizes and font heights in pixels of 96 to the
+// inch, whatever the screen reports; the designer scales them to the screen and the zoom.
+constexpr int16_t LabelPixelsPerInch = 96;
+// Label pixels per inch, each used for its own axis (both LabelPixelsPerInch).
+extern const int16_t ScreenPixelsX;
+extern const int16_t ScreenPixelsY;

@@ -1,6 +1,7 @@
 #include "platform/draw/DC.h"
 
 #include "platform/draw/FontMapper.h"
+#include "platform/draw/TextShaper.h"
 
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -62,16 +63,13 @@ int RegionKind(const QRegion& region) {
   return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-int ScreenDpi(bool horizontal) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 96;
-  return GdiRound(horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY());
-}
+// The label's unit, whatever the screen reports: what label files were made at.
+constexpr int LabelDpi = 96;
 
 }  // namespace
 
-int ScreenPixelsPerInchX() { return ScreenDpi(true); }
-int ScreenPixelsPerInchY() { return ScreenDpi(false); }
+int ScreenPixelsPerInchX() { return LabelDpi; }
+int ScreenPixelsPerInchY() { return LabelDpi; }
 
 // ---- construction
 
@@ -133,6 +131,12 @@ void TDC::Begin() {
   PainterPtr->setWorldTransform(Base);
 }
 
+void TDC::SetCalibration(const QTransform& calibration) {
+  if (!Uncalibrated) Uncalibrated = Base;
+  Base = calibration * *Uncalibrated;
+  if (IsValid()) PainterPtr->setWorldTransform(Base);
+}
+
 bool TDC::IsValid() const { return PainterPtr && PainterPtr->isActive(); }
 
 // ---- objects and attributes
@@ -179,15 +183,18 @@ bool TDC::RestoreDC(int saved) {
 
 QRect TDC::DeviceArea() const { return Base.inverted().mapRect(QRect(QPoint(0, 0), Info.Pixels)); }
 
+// Only a clip that differs from the one set is set again: every object restores the context,
+// and a PDF page writes each new clip out with the pen and brush again.
 void TDC::ApplyClip() {
   if (!IsValid()) return;
-  if (State.Clip)
-    PainterPtr->setClipRegion(*State.Clip);
-  else if (PainterClip)
-    PainterPtr->setClipRegion(*PainterClip);
+  const std::optional<QRegion>& clip = State.Clip ? State.Clip : PainterClip;
+  if (ClipKnown && AppliedClip == clip && WritesState()) return;
+  if (clip) PainterPtr->setClipRegion(*clip);
   // NoClip, not setClipping(false): a region set after disabling the clip would still meet the old one.
   else
     PainterPtr->setClipRegion(QRegion(), Qt::NoClip);
+  ClipKnown = true;
+  AppliedClip = clip;
 }
 
 int TDC::IntersectClipRect(int left, int top, int right, int bottom) {
@@ -349,15 +356,15 @@ void TDC::PreparePen(Qt::PenCapStyle cap, Qt::PenJoinStyle join) const {
   pen.setJoinStyle(join);
   const QVector<qreal> dashes = DashesOf(State.Pen.Style);
   if (width == 1 && !dashes.isEmpty()) pen.setDashPattern(dashes);
-  PainterPtr->setPen(pen);
-  PainterPtr->setBrush(Qt::NoBrush);
+  UsePen(pen);
+  UseBrush(Qt::NoBrush);
 }
 
 void TDC::FillBrush(const QPainterPath& area, const TBrush& brush) const {
   if (brush.Style == BS_NULL) return;
   // A hatch shows the background colour between its lines unless the mode is transparent.
-  if (brush.Style == BS_HATCHED && State.BkMode == OPAQUE) PainterPtr->fillPath(area, ToQColor(State.BkColor));
-  PainterPtr->fillPath(area, ToQBrush(brush));
+  if (brush.Style == BS_HATCHED && State.BkMode == OPAQUE) FillDevicePath(area, ToQColor(State.BkColor));
+  FillDevicePath(area, ToQBrush(brush));
 }
 
 // Solid and null brushes need no path: the painter's own shape calls are several times faster.
@@ -369,8 +376,8 @@ bool TDC::PreparePlainPen(Qt::PenJoinStyle join) const {
   if (outline)
     PreparePen(Qt::SquareCap, join);
   else
-    PainterPtr->setPen(Qt::NoPen);
-  PainterPtr->setBrush(State.Brush.Style == BS_SOLID ? QBrush(ToQColor(State.Brush.Color)) : QBrush(Qt::NoBrush));
+    UsePen(Qt::NoPen);
+  UseBrush(State.Brush.Style == BS_SOLID ? QBrush(ToQColor(State.Brush.Color)) : QBrush(Qt::NoBrush));
   return outline;
 }
 
@@ -395,7 +402,7 @@ QRectF TDC::OutlineRect(const QRect& r) const {
 // ---- drawing
 
 TColorRef TDC::SetPixel(int x, int y, TColorRef color) {
-  if (IsValid()) PainterPtr->fillRect(QRect(LPtoDP(QPoint(x, y)), QSize(1, 1)), ToQColor(color));
+  if (IsValid()) FillDeviceRect(QRect(LPtoDP(QPoint(x, y)), QSize(1, 1)), ToQColor(color));
   return color;
 }
 
@@ -441,7 +448,11 @@ void TDC::Rectangle(int left, int top, int right, int bottom) {
   const QRect rect = DeviceRect(left, top, right, bottom);
   if (!IsValid() || rect.isEmpty()) return;
   if (PlainBrush()) {
-    if (State.Brush.Style == BS_SOLID) PainterPtr->fillRect(rect, ToQColor(State.Brush.Color));
+    // On a PDF page an unbroken outline covers the edge pixels the brush would miss: one shape
+    // does both. Elsewhere the brush fills exactly the rectangle's pixels first.
+    const bool unbroken = State.Pen.Style == PS_SOLID || State.Pen.Style == PS_INSIDEFRAME;
+    if (State.Brush.Style == BS_SOLID && !(unbroken && WritesState()))
+      FillDeviceRect(rect, ToQColor(State.Brush.Color));
     if (PreparePlainPen(Qt::MiterJoin)) PainterPtr->drawRect(OutlineRect(rect));
     return;
   }
@@ -483,6 +494,7 @@ void TDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
 void TDC::FillRect(const TRect& rect, const TBrush& brush) {
   const QRect device = DeviceRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
   if (!IsValid() || device.isEmpty()) return;
+  if (brush.Style == BS_SOLID) return FillDeviceRect(device, ToQColor(brush.Color));
   QPainterPath area;
   area.addRect(QRectF(device));
   FillBrush(area, brush);

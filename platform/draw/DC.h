@@ -24,10 +24,14 @@
 #include <optional>
 #include <vector>
 
+class QBrush;
+class QColor;
 class QPaintDevice;
 class QPainter;
 class QPainterPath;
+class QPen;
 class QRectF;
+class TTextShaper;
 
 // Draws a picture of its own (a vector drawing) into target, in the painter's coordinates.
 using TPicturePainter = std::function<void(QPainter& painter, const QRectF& target)>;
@@ -43,7 +47,7 @@ struct TDeviceInfo {
   QPoint PhysicalOffset;  // where the device's origin lies on the sheet
 };
 
-// The screen's pixels per logical inch (96 when there is no screen).
+// Label pixels per inch: 96, the unit label files hold, whatever the screen reports.
 int ScreenPixelsPerInchX();
 int ScreenPixelsPerInchY();
 
@@ -66,6 +70,9 @@ public:
   bool IsValid() const;
   QPainter* Painter() const { return PainterPtr; }
   const TDeviceInfo& DeviceInfo() const { return Info; }
+  // Everything drawn from now on goes through calibration (device pixels to device pixels), in
+  // place of one set before: a printer's calibration.
+  void SetCalibration(const QTransform& calibration);
 
   // Objects and attributes; each returns the previous one.
   TPen SelectPen(const TPen& pen);
@@ -136,6 +143,8 @@ public:
   virtual void Pie(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
   virtual void Chord(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
   virtual void FillRect(const TRect& rect, const TBrush& brush);
+  // Rectangles (the modules of a code) filled with brush, its state set once for all of them.
+  virtual void FillRects(const std::vector<TRect>& rects, const TBrush& brush);
   virtual void FrameRect(const TRect& rect, const TBrush& brush);
   virtual void TextOut(int x, int y, const QString& text);
   // TextOut with an optional rectangle, filled with the background colour first (ETO_OPAQUE) and clipping
@@ -194,6 +203,20 @@ private:
   };
   void Begin();
   void ApplyClip();
+  // The painter's pen and brush, set only where they differ from what it has: a PDF page
+  // writes every change out.
+  bool WritesState() const;
+  void UsePen(const QPen& pen) const;
+  void UseBrush(const QBrush& brush) const;
+  void FillDeviceRect(const QRectF& rect, const QColor& color) const;
+  void FillDevicePath(const QPainterPath& area, const QBrush& brush) const;
+  // The transform of text drawn from reference at angle degrees on the device; the base
+  // transform stays set for unturned text, whose glyphs are moved there instead.
+  QPointF TextFrame(QPointF reference, double angle) const;
+  void EndTextFrame(double angle) const;
+  TTextShaper& Shaper() const;
+  // The glyphs of text from a baseline point, in the painter's current frame.
+  void DrawShapedText(QPointF baseline, const QString& text, const QFont& font) const;
   QRect DeviceArea() const;
   void AdjustIsotropic();
   double ScaleX() const;
@@ -227,9 +250,14 @@ private:
   std::unique_ptr<QImage> OwnImage;      // the device of a measuring context
   std::unique_ptr<QPainter> OwnPainter;  // when the context made its painter
   QPainter* PainterPtr = nullptr;
-  QPaintDevice* MeasuredAs = nullptr;  // measures as this device rather than the painter's
-  QTransform Base;                     // the painter's transform when the context began
-  std::optional<QRegion> PainterClip;  // the painter's clip when the context began
+  QPaintDevice* MeasuredAs = nullptr;      // measures as this device rather than the painter's
+  QTransform Base;                         // the painter's transform when the context began
+  std::optional<QTransform> Uncalibrated;  // Base before a calibration was set
+  std::optional<QRegion> PainterClip;      // the painter's clip when the context began
   TState State;
   std::vector<TState> Saved;
+  // The clip last set on the painter by ApplyClip; unknown after the painter's clip was set otherwise.
+  bool ClipKnown = false;
+  std::optional<QRegion> AppliedClip;
+  mutable std::unique_ptr<TTextShaper> Shaping;
 };

@@ -3,6 +3,7 @@
 #include "platform/draw/TextLines.h"
 
 #include "platform/draw/FontMapper.h"
+#include "platform/draw/TextShaper.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,7 +21,7 @@ struct TDeviceMetrics {
   int Height() const { return Ascent + Descent; }
 };
 
-TDeviceMetrics MetricsOf(const QFontMetricsF& m) { return TDeviceMetrics{GdiRound(m.ascent()), GdiRound(m.descent())}; }
+TDeviceMetrics MetricsOf(const TFontMeasures& m) { return TDeviceMetrics{GdiRound(m.Ascent), GdiRound(m.Descent)}; }
 
 int Advance(const QFontMetricsF& m, const QString& text) { return GdiRound(m.horizontalAdvance(text)); }
 
@@ -62,7 +63,9 @@ QPaintDevice* TDC::MeasuringDevice() const {
   return PainterPtr ? PainterPtr->device() : nullptr;
 }
 
-QFont TDC::DeviceFont() const { return ToQFont(State.Font, ScaleX(), ScaleY(), GdiRound(10.0 * Info.DpiY / 72.0)); }
+QFont TDC::DeviceFont() const {
+  return Shaper().Font(State.Font, ScaleX(), ScaleY(), GdiRound(10.0 * Info.DpiY / 72.0));
+}
 
 // The escapement turns with the axes of the mapping, as outline fonts did on the old platform: it is
 // counter-clockwise on a y-down device, and a y-up mapping turns it the other way on the device, so
@@ -78,12 +81,13 @@ double TDC::DeviceAngle() const {
 // Returns its width in device pixels.
 double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, const QFont& font, double width,
                     bool needWidth) const {
-  const QFontMetricsF m(font, MeasuringDevice());
-  const TDeviceMetrics metrics = MetricsOf(m);
+  const QFontMetricsF m = Shaper().Metrics(font);
+  const TDeviceMetrics metrics = MetricsOf(Shaper().Measures(font));
   if (width < 0 && !line.Advances.empty()) width = std::accumulate(line.Advances.begin(), line.Advances.end(), 0.0);
   // Left-aligned text on a transparent background needs no width: shaping is what printing text
   // costs most.
-  if (width < 0 && (needWidth || (align & TA_RIGHT) || State.BkMode == OPAQUE)) width = Advance(m, line.Text);
+  if (width < 0 && (needWidth || (align & TA_RIGHT) || State.BkMode == OPAQUE))
+    width = GdiRound(Shaper().Advance(line.Text, font));
   if (width < 0) width = 0;
   double x = 0;
   if ((align & TA_CENTER) == TA_CENTER)
@@ -96,17 +100,17 @@ double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, co
   else if (align & TA_BOTTOM)
     baseline = -metrics.Descent;
 
-  QTransform frame;
-  frame.translate(reference.x(), reference.y());
-  frame.rotate(DeviceAngle());
-  PainterPtr->setWorldTransform(frame * Base);
+  const double angle = DeviceAngle();
+  const QPointF origin = TextFrame(reference, angle);
+  x += origin.x();
+  baseline += origin.y();
   if (State.BkMode == OPAQUE)
-    PainterPtr->fillRect(QRectF(x, baseline - metrics.Ascent, width, metrics.Height()), ToQColor(State.BkColor));
-  PainterPtr->setFont(font);
-  PainterPtr->setPen(ToQColor(State.TextColor));
+    FillDeviceRect(QRectF(x, baseline - metrics.Ascent, width, metrics.Height()), ToQColor(State.BkColor));
+  UsePen(QPen(ToQColor(State.TextColor)));
   if (line.Advances.empty()) {
-    PainterPtr->drawText(QPointF(x, baseline), line.Text);
+    DrawShapedText(QPointF(x, baseline), line.Text, font);
   } else {
+    PainterPtr->setFont(font);
     double at = x;
     for (qsizetype i = 0; i < line.Text.size(); ++i) {
       PainterPtr->drawText(QPointF(at, baseline), QString(line.Text[i]));
@@ -118,9 +122,9 @@ double TDC::DrawRun(QPointF reference, const TTextLine& line, unsigned align, co
     const double to = m.horizontalAdvance(line.Text.left(line.Prefix + 1));
     const double thickness = std::max(1, GdiRound(m.lineWidth()));
     const double below = std::max(1, GdiRound(m.underlinePos()));
-    PainterPtr->fillRect(QRectF(x + from, baseline + below, to - from, thickness), ToQColor(State.TextColor));
+    FillDeviceRect(QRectF(x + from, baseline + below, to - from, thickness), ToQColor(State.TextColor));
   }
-  PainterPtr->setWorldTransform(Base);
+  EndTextFrame(angle);
   return width;
 }
 
@@ -143,7 +147,7 @@ void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const 
   const bool updateCp = State.TextAlign & TA_UPDATECP;
   const QPoint at = updateCp ? State.Position : QPoint(x, y);
   const QRect box = rect ? DeviceRect(rect->Left, rect->Top, rect->Right, rect->Bottom) : QRect();
-  if (rect && (options & ETO_OPAQUE)) PainterPtr->fillRect(box, ToQColor(State.BkColor));
+  if (rect && (options & ETO_OPAQUE)) FillDeviceRect(box, ToQColor(State.BkColor));
   if (text.isEmpty()) return;
   if (rect && (options & ETO_CLIPPED)) {
     QRegion clip(box);
@@ -152,6 +156,7 @@ void TDC::PaintTextRun(int x, int y, unsigned options, const TRect* rect, const 
     else if (PainterClip)
       clip &= *PainterClip;
     PainterPtr->setClipRegion(clip);
+    ClipKnown = false;
   }
   TTextLine line{text, -1, {}};
   for (const int d : distances) line.Advances.push_back(d * BaselineScale());
@@ -166,7 +171,7 @@ std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format
     pieces << QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
   else
     pieces = SplitTextLines(text);
-  const QFontMetricsF m(font, MeasuringDevice());
+  const QFontMetricsF m = Shaper().Metrics(font);
   std::vector<TTextLine> lines;
   for (const QString& piece : pieces) {
     TTextLine line{piece, -1, {}};
@@ -190,15 +195,15 @@ std::vector<TDC::TTextLine> TDC::BreakLines(const QString& text, unsigned format
 int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
   const QRect box = DeviceRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
   const QFont font = DeviceFont();
-  const QFontMetricsF m(font, MeasuringDevice());
-  int lineHeight = MetricsOf(m).Height();
+  const QFontMetricsF m = Shaper().Metrics(font);
+  int lineHeight = MetricsOf(Shaper().Measures(font)).Height();
   if (format & DT_EXTERNALLEADING) lineHeight += std::max(0, GdiRound(m.leading()));
   const std::vector<TTextLine> lines = BreakLines(text, format, box.width(), font);
   const int height = int(lines.size()) * lineHeight;
 
   if (format & DT_CALCRECT) {
     int widest = 0;
-    for (const TTextLine& line : lines) widest = std::max(widest, Advance(m, line.Text));
+    for (const TTextLine& line : lines) widest = std::max(widest, GdiRound(Shaper().Advance(line.Text, font)));
     const int width = lines.size() > 1 ? std::max(box.width(), widest) : widest;
     rect.Right = rect.Left + GdiRound(width / ScaleX());
     rect.Bottom = rect.Top + GdiRound(height / ScaleY());
@@ -212,6 +217,7 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
     else if (PainterClip)
       clip &= *PainterClip;
     PainterPtr->setClipRegion(clip);
+    ClipKnown = false;
   }
   int y = box.top();
   if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
@@ -220,7 +226,7 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
     y += box.height() - lineHeight;
   const bool aligned = format & (DT_CENTER | DT_RIGHT);
   for (const TTextLine& line : lines) {
-    const int width = aligned || State.BkMode == OPAQUE ? Advance(m, line.Text) : -1;
+    const int width = aligned || State.BkMode == OPAQUE ? GdiRound(Shaper().Advance(line.Text, font)) : -1;
     int x = box.left();
     if (format & DT_CENTER)
       x += (box.width() - width) / 2;
@@ -234,14 +240,16 @@ int TDC::DrawText(const QString& text, TRect& rect, unsigned format) {
 }
 
 QSize TDC::GetTextExtent(const QString& text) const {
-  const QFontMetricsF m(DeviceFont(), MeasuringDevice());
-  return QSize(GdiRound(Advance(m, text) / std::abs(ScaleX())), GdiRound(MetricsOf(m).Height() / std::abs(ScaleY())));
+  const QFont font = DeviceFont();
+  const int advance = GdiRound(Shaper().Advance(text, font));
+  return QSize(GdiRound(advance / std::abs(ScaleX())),
+               GdiRound(MetricsOf(Shaper().Measures(font)).Height() / std::abs(ScaleY())));
 }
 
 TTextMetric TDC::GetTextMetrics() const {
   const QFont font = DeviceFont();
-  const QFontMetricsF m(font, MeasuringDevice());
-  const TDeviceMetrics metrics = MetricsOf(m);
+  const QFontMetricsF m = Shaper().Metrics(font);
+  const TDeviceMetrics metrics = MetricsOf(Shaper().Measures(font));
   const double sx = std::abs(ScaleX());
   const double sy = std::abs(ScaleY());
   TTextMetric tm;

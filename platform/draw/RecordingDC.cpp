@@ -145,6 +145,12 @@ void TRecordingDC::FillRect(const TRect& rect, const TBrush& brush) {
   TDC::FillRect(rect, brush);
 }
 
+void TRecordingDC::FillRects(const std::vector<TRect>& rects, const TBrush& brush) {
+  for (const TRect& rect : rects)
+    Record(QStringLiteral("FillRect"), {rect.Left, rect.Top, rect.Right, rect.Bottom}).Brush = brush;
+  TDC::FillRects(rects, brush);
+}
+
 void TRecordingDC::FrameRect(const TRect& rect, const TBrush& brush) {
   Record(QStringLiteral("FrameRect"), {rect.Left, rect.Top, rect.Right, rect.Bottom}).Brush = brush;
   TDC::FrameRect(rect, brush);

@@ -53,6 +53,8 @@ public:
   void Ellipse(int left, int top, int right, int bottom) override;
   void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) override;
   void FillRect(const TRect& rect, const TBrush& brush) override;
+  // Listed as a FillRect of each rectangle.
+  void FillRects(const std::vector<TRect>& rects, const TBrush& brush) override;
   void FrameRect(const TRect& rect, const TBrush& brush) override;
   void TextOut(int x, int y, const QString& text) override;
   // Args: x, y, then the rectangle when there is one; the distances are not listed.

@@ -1,10 +1,13 @@
 // Writes the sample label that scripts/screenshot opens and `make run` prints without a display:
 // a shipping label with a frame, text and a few shapes, through the program's own record code.
-// With --merge instead an address label for scripts/bench-batch-print: three import fields of a
-// delimited file and a serial number, on a 3 x 8 A4 stock.
+// With --merge instead an address label: three import fields of a delimited file and a serial
+// number, on a 3 x 8 A4 stock. With --bench (or --bench-codes) the label bench/bench-batch-print
+// times against gLabels and the floor program: the same 3 x 8 A4 stock with a box, a static text
+// and import fields 1 and 2 (and a QR code of field 1 and a Code 128 of field 3).
 
 #include "document/PasteWindow.h"
 #include "document/StreamTypes.h"
+#include "objects/BarcodeObject.h"
 #include "objects/CircleObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/ImportObject.h"
@@ -80,19 +83,60 @@ int WriteMergeLabel(const char* fileName) {
   return Save(canvas, fileName) ? 0 : 1;
 }
 
+// Where bench/bench-batch-print, gLabels' label and the floor program expect them, in screen
+// pixels of the 240 x 128 label: a box inset 8, texts of 16 pixels (12 points) from x = 16.
+int WriteBenchLabel(const char* fileName, bool codes) {
+  TPasteWindow canvas(nullptr);
+  canvas.LabelTypeName = "A4 Address 3 x 8, 63.5 x 33.9 mm";
+  if (!FindLabelType(canvas.LabelTypeName)) {
+    std::fprintf(stderr, "the definition file has no \"%s\"\n", qPrintable(canvas.LabelTypeName));
+    return 1;
+  }
+  Shape<TRectangleObject>(canvas, {8, 8, 224, 112}, RGB(0, 0, 0), RGB(255, 255, 255), 1);
+  Text(canvas, {16, 14, 140, 22}, "Deliver to:", 16, false, RGB(0, 0, 0));
+  for (int16_t field = 1; field <= 2; ++field) {
+    auto* obj = new TImportObject(&canvas);
+    obj->IsNew = false;
+    obj->FieldNumber = field;
+    obj->Text = QStringLiteral("Import Field %1").arg(field);
+    obj->Font = InitialTextFont();
+    obj->Font.lfHeight = -16;
+    Place(obj, 16, 14 + 26 * field, 140, 22);
+  }
+  if (codes) {
+    const struct {
+      TSymbology Symbology;
+      int16_t Field;
+      QRect At;
+    } symbols[] = {{TSymbology::QrCode, 1, {180, 12, 48, 48}}, {TSymbology::Code128, 3, {16, 92, 140, 24}}};
+    for (const auto& symbol : symbols) {
+      auto* code = new TBarcodeObject(&canvas);
+      code->Code.Symbology = symbol.Symbology;
+      code->Code.Source = TBarcodeSource::Import;
+      code->Code.FieldNumber = symbol.Field;
+      code->Code.ShowText = false;
+      Place(code, symbol.At.x(), symbol.At.y(), symbol.At.width(), symbol.At.height());
+    }
+  }
+  return Save(canvas, fileName) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const bool merge = argc == 4 && QByteArray(argv[3]) == "--merge";
-  if (argc != 3 && !merge) {
-    std::fprintf(stderr, "usage: tw_samplelabel DEFINITION-FILE LABEL-FILE [--merge]\n");
+  const QByteArray mode = argc == 4 ? QByteArray(argv[3]) : QByteArray();
+  const bool merge = mode == "--merge";
+  const bool bench = mode == "--bench" || mode == "--bench-codes";
+  if (argc != 3 && !merge && !bench) {
+    std::fprintf(stderr, "usage: tw_samplelabel DEFINITION-FILE LABEL-FILE [--merge | --bench | --bench-codes]\n");
     return 2;
   }
   RegisterStreamTypes();
   RegisterPlatformStreamTypes();
   LoadLabelTypes(QString::fromLocal8Bit(argv[1]));
   if (merge) return WriteMergeLabel(argv[2]);
+  if (bench) return WriteBenchLabel(argv[2], mode == "--bench-codes");
   TPasteWindow canvas(nullptr);
   canvas.LabelTypeName = "A4 Shipping 2 x 4, 99.1 x 67.7 mm";
   if (!FindLabelType(canvas.LabelTypeName)) {

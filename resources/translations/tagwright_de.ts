@@ -32,56 +32,6 @@ oder lesen eine Datei mit: tagwright --dump DATEI
 </translation>
     </message>
     <message>
-        <source>usage: tagwright --print LABEL.twl [options]
-Prints a label file without the designer and without a display.
-
-Where the pages go (the default CUPS printer when neither is given):
-  --output FILE.pdf      write a PDF file
-  --printer NAME         print on the CUPS printer NAME
-How much (one of them; --pages 1 when none is given):
-  --labels N             N labels (1 to 999), each with its copies
-  --pages N              N sheets (1 to 999)
-  --until-data-ends      one label per record of the import file
-Options:
-  --skip N               leave the first N positions of the first sheet empty (0 to 99)
-  --copies N             copies of each label (1 to 99)
-  --page-copies N        copies of each sheet (1 to 99)
-  --guides               print the label edges as guide marks
-  --data FILE            the import file in place of the one the label names
-  --set NAME=VALUE       the value of the common input field NAME (repeatable)
-  --values FILE          a comma-separated file whose first row names the unique input
-                         fields, then one row of values per label
-  --save                 write the advanced serial numbers back into the label file
-  --help, --version
-
-Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.
-</source>
-        <translation>Aufruf: tagwright --print ETIKETT.twl [Optionen]
-Druckt eine Etikettendatei ohne Designer und ohne Anzeige.
-
-Wohin die Seiten gehen (der Standard-CUPS-Drucker, wenn keins angegeben ist):
-  --output DATEI.pdf     eine PDF-Datei schreiben
-  --printer NAME         auf dem CUPS-Drucker NAME drucken
-Wie viel (eines davon; --pages 1, wenn keins angegeben ist):
-  --labels N             N Etiketten (1 bis 999), jedes mit seinen Kopien
-  --pages N              N Bögen (1 bis 999)
-  --until-data-ends      ein Etikett je Datensatz der Importdatei
-Optionen:
-  --skip N               die ersten N Positionen des ersten Bogens frei lassen (0 bis 99)
-  --copies N             Kopien jedes Etiketts (1 bis 99)
-  --page-copies N        Kopien jedes Bogens (1 bis 99)
-  --guides               die Etikettenränder als Markierungen drucken
-  --data DATEI           die Importdatei statt der, die das Etikett nennt
-  --set NAME=WERT        der Wert des gemeinsamen Eingabefelds NAME (wiederholbar)
-  --values DATEI         eine kommagetrennte Datei, deren erste Zeile die einzelnen
-                         Eingabefelder nennt, dann eine Zeile Werte je Etikett
-  --save                 die weitergezählten Seriennummern in die Etikettendatei zurückschreiben
-  --help, --version
-
-Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert), 2 falscher Aufruf.
-</translation>
-    </message>
-    <message>
         <source>cannot read the label file %1: %2</source>
         <translation>die Etikettendatei %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -222,6 +172,80 @@ Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert)
     <message>
         <source>--output and --printer cannot go together</source>
         <translation>--output und --printer gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--paper given twice</source>
+        <translation>--paper zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not &quot;%1&quot;</source>
+        <translation>--paper nimmt A4, Letter, Legal, A5, BxHmm oder BxHin, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--calibration and --no-calibration cannot go together</source>
+        <translation>--calibration und --no-calibration gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>usage: tagwright --print LABEL.twl [options]
+Prints a label file without the designer and without a display.
+
+Where the pages go (the default CUPS printer when neither is given):
+  --output FILE.pdf      write a PDF file
+  --printer NAME         print on the CUPS printer NAME
+  --paper SIZE           the paper in place of the stock&apos;s own: A4, Letter, Legal, A5,
+                         WxHmm or WxHin (100x150mm, 4x6in)
+  --no-calibration       print without the printer&apos;s calibration (Labels, Calibrate Printer)
+  --calibration FILE|PRINTER
+                         calibrate as the file or that printer&apos;s calibration says (a PDF
+                         is never calibrated otherwise)
+How much (one of them; --pages 1 when none is given):
+  --labels N             N labels (1 to 999), each with its copies
+  --pages N              N sheets (1 to 999)
+  --until-data-ends      one label per record of the import file
+Options:
+  --skip N               leave the first N positions of the first sheet empty (0 to 99)
+  --copies N             copies of each label (1 to 99)
+  --page-copies N        copies of each sheet (1 to 99)
+  --guides               print the label edges as guide marks
+  --data FILE            the import file in place of the one the label names
+  --set NAME=VALUE       the value of the common input field NAME (repeatable)
+  --values FILE          a comma-separated file whose first row names the unique input
+                         fields, then one row of values per label
+  --save                 write the advanced serial numbers back into the label file
+  --help, --version
+
+Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.
+</source>
+        <translation>Aufruf: tagwright --print ETIKETT.twl [Optionen]
+Druckt eine Etikettendatei ohne Designer und ohne Anzeige.
+
+Wohin die Seiten gehen (der Standard-CUPS-Drucker, wenn keins angegeben ist):
+  --output DATEI.pdf     eine PDF-Datei schreiben
+  --printer NAME         auf dem CUPS-Drucker NAME drucken
+  --paper FORMAT         das Papier statt des Bogenformats: A4, Letter, Legal, A5,
+                         BxHmm oder BxHin (100x150mm, 4x6in)
+  --no-calibration       ohne die Kalibrierung des Druckers drucken (Etiketten, Drucker kalibrieren)
+  --calibration DATEI|DRUCKER
+                         kalibrieren, wie die Datei oder die Kalibrierung dieses Druckers sagt
+                         (ein PDF wird sonst nie kalibriert)
+Wie viel (eines davon; --pages 1, wenn keins angegeben ist):
+  --labels N             N Etiketten (1 bis 999), jedes mit seinen Kopien
+  --pages N              N Bögen (1 bis 999)
+  --until-data-ends      ein Etikett je Datensatz der Importdatei
+Optionen:
+  --skip N               die ersten N Positionen des ersten Bogens frei lassen (0 bis 99)
+  --copies N             Kopien jedes Etiketts (1 bis 99)
+  --page-copies N        Kopien jedes Bogens (1 bis 99)
+  --guides               die Etikettenränder als Markierungen drucken
+  --data DATEI           die Importdatei statt der, die das Etikett nennt
+  --set NAME=WERT        der Wert des gemeinsamen Eingabefelds NAME (wiederholbar)
+  --values DATEI         eine kommagetrennte Datei, deren erste Zeile die einzelnen
+                         Eingabefelder nennt, dann eine Zeile Werte je Etikett
+  --save                 die weitergezählten Seriennummern in die Etikettendatei zurückschreiben
+  --help, --version
+
+Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert), 2 falscher Aufruf.
+</translation>
     </message>
 </context>
 <context>
@@ -858,6 +882,56 @@ Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert)
         <source>Open Template File</source>
         <translation>Vorlagendatei öffnen</translation>
     </message>
+    <message>
+        <source>Calibrate Printer</source>
+        <translation>Drucker kalibrieren</translation>
+    </message>
+    <message>
+        <source>Print the calibration sheet, measure where its cross and scales came out, and type how far
+everything must move (right and down are positive) and how much it must stretch.</source>
+        <translation>Drucken Sie den Kalibrierbogen, messen Sie, wo Kreuz und Skalen gelandet sind, und geben Sie ein,
+wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sich dehnen muss.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Across (mm):</source>
+        <translation>&amp;Waagrecht (mm):</translation>
+    </message>
+    <message>
+        <source>&amp;Down (mm):</source>
+        <translation>&amp;Senkrecht (mm):</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>A&amp;cross (%):</source>
+        <translation>Waagre&amp;cht (%):</translation>
+    </message>
+    <message>
+        <source>D&amp;own (%):</source>
+        <translation>Senkrech&amp;t (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Print Calibration Sheet</source>
+        <translation>Kalibrierbogen &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1425,6 +1499,14 @@ Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert)
         <source>Ruler units: inches or millimetres</source>
         <translation>Linealeinheit: Zoll oder Millimeter</translation>
     </message>
+    <message>
+        <source>&amp;Calibrate Printer...</source>
+        <translation>Drucker &amp;kalibrieren...</translation>
+    </message>
+    <message>
+        <source>Shrink to Fit</source>
+        <translation>Einpassen</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1665,6 +1747,18 @@ Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert)
     <message>
         <source>The serial number has reached %1, the largest it can hold, and cannot count on. Printing stops here.</source>
         <translation>Die Seriennummer hat %1 erreicht, den größten Wert, den sie fassen kann, und kann nicht weiterzählen. Der Druck endet hier.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 1.5 or -0.7.</source>
+        <translation>Geben Sie eine Zahl ein, etwa 1.5 oder -0.7.</translation>
+    </message>
+    <message>
+        <source>A printer is seldom off by more than 50 mm or outside 90 to 110 %: check what you measured.</source>
+        <translation>Ein Drucker weicht selten um mehr als 50 mm oder außerhalb von 90 bis 110 % ab: prüfen Sie Ihre Messung.</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Druckoptionen</translation>
     </message>
 </context>
 <context>

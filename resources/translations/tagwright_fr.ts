@@ -32,56 +32,6 @@ ou lisez un fichier avec : tagwright --dump FICHIER
 </translation>
     </message>
     <message>
-        <source>usage: tagwright --print LABEL.twl [options]
-Prints a label file without the designer and without a display.
-
-Where the pages go (the default CUPS printer when neither is given):
-  --output FILE.pdf      write a PDF file
-  --printer NAME         print on the CUPS printer NAME
-How much (one of them; --pages 1 when none is given):
-  --labels N             N labels (1 to 999), each with its copies
-  --pages N              N sheets (1 to 999)
-  --until-data-ends      one label per record of the import file
-Options:
-  --skip N               leave the first N positions of the first sheet empty (0 to 99)
-  --copies N             copies of each label (1 to 99)
-  --page-copies N        copies of each sheet (1 to 99)
-  --guides               print the label edges as guide marks
-  --data FILE            the import file in place of the one the label names
-  --set NAME=VALUE       the value of the common input field NAME (repeatable)
-  --values FILE          a comma-separated file whose first row names the unique input
-                         fields, then one row of values per label
-  --save                 write the advanced serial numbers back into the label file
-  --help, --version
-
-Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.
-</source>
-        <translation>usage : tagwright --print ETIQUETTE.twl [options]
-Imprime un fichier d&apos;étiquette sans le concepteur et sans affichage.
-
-Où vont les pages (l&apos;imprimante CUPS par défaut si aucune n&apos;est donnée) :
-  --output FICHIER.pdf   écrire un fichier PDF
-  --printer NOM          imprimer sur l&apos;imprimante CUPS NOM
-Combien (une seule option ; --pages 1 si aucune n&apos;est donnée) :
-  --labels N             N étiquettes (1 à 999), chacune avec ses copies
-  --pages N              N planches (1 à 999)
-  --until-data-ends      une étiquette par enregistrement du fichier d&apos;import
-Options :
-  --skip N               laisser vides les N premières positions de la première planche (0 à 99)
-  --copies N             copies de chaque étiquette (1 à 99)
-  --page-copies N        copies de chaque planche (1 à 99)
-  --guides               imprimer les bords des étiquettes comme repères
-  --data FICHIER         le fichier d&apos;import à la place de celui que nomme l&apos;étiquette
-  --set NOM=VALEUR       la valeur du champ de saisie commun NOM (répétable)
-  --values FICHIER       un fichier séparé par des virgules dont la première ligne nomme
-                         les champs de saisie uniques, puis une ligne de valeurs par étiquette
-  --save                 réécrire les numéros de série avancés dans le fichier d&apos;étiquette
-  --help, --version
-
-Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquette ou valeur), 2 mauvais usage.
-</translation>
-    </message>
-    <message>
         <source>cannot read the label file %1: %2</source>
         <translation>impossible de lire le fichier d&apos;étiquette %1 : %2</translation>
     </message>
@@ -222,6 +172,80 @@ Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquet
     <message>
         <source>--output and --printer cannot go together</source>
         <translation>--output et --printer ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--paper given twice</source>
+        <translation>--paper donné deux fois</translation>
+    </message>
+    <message>
+        <source>--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not &quot;%1&quot;</source>
+        <translation>--paper prend A4, Letter, Legal, A5, LxHmm ou LxHin, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--calibration and --no-calibration cannot go together</source>
+        <translation>--calibration et --no-calibration ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>usage: tagwright --print LABEL.twl [options]
+Prints a label file without the designer and without a display.
+
+Where the pages go (the default CUPS printer when neither is given):
+  --output FILE.pdf      write a PDF file
+  --printer NAME         print on the CUPS printer NAME
+  --paper SIZE           the paper in place of the stock&apos;s own: A4, Letter, Legal, A5,
+                         WxHmm or WxHin (100x150mm, 4x6in)
+  --no-calibration       print without the printer&apos;s calibration (Labels, Calibrate Printer)
+  --calibration FILE|PRINTER
+                         calibrate as the file or that printer&apos;s calibration says (a PDF
+                         is never calibrated otherwise)
+How much (one of them; --pages 1 when none is given):
+  --labels N             N labels (1 to 999), each with its copies
+  --pages N              N sheets (1 to 999)
+  --until-data-ends      one label per record of the import file
+Options:
+  --skip N               leave the first N positions of the first sheet empty (0 to 99)
+  --copies N             copies of each label (1 to 99)
+  --page-copies N        copies of each sheet (1 to 99)
+  --guides               print the label edges as guide marks
+  --data FILE            the import file in place of the one the label names
+  --set NAME=VALUE       the value of the common input field NAME (repeatable)
+  --values FILE          a comma-separated file whose first row names the unique input
+                         fields, then one row of values per label
+  --save                 write the advanced serial numbers back into the label file
+  --help, --version
+
+Exit status: 0 printed, 1 bad input (a file, label type or value), 2 wrong usage.
+</source>
+        <translation>usage : tagwright --print ETIQUETTE.twl [options]
+Imprime un fichier d&apos;étiquette sans le concepteur et sans affichage.
+
+Où vont les pages (l&apos;imprimante CUPS par défaut si aucune n&apos;est donnée) :
+  --output FICHIER.pdf   écrire un fichier PDF
+  --printer NOM          imprimer sur l&apos;imprimante CUPS NOM
+  --paper FORMAT         le papier à la place de celui de la planche : A4, Letter, Legal, A5,
+                         LxHmm ou LxHin (100x150mm, 4x6in)
+  --no-calibration       imprimer sans l&apos;étalonnage de l&apos;imprimante (Étiquettes, Étalonner l&apos;imprimante)
+  --calibration FICHIER|IMPRIMANTE
+                         étalonner comme le disent le fichier ou l&apos;étalonnage de cette imprimante
+                         (un PDF n&apos;est jamais étalonné sinon)
+Combien (une seule option ; --pages 1 si aucune n&apos;est donnée) :
+  --labels N             N étiquettes (1 à 999), chacune avec ses copies
+  --pages N              N planches (1 à 999)
+  --until-data-ends      une étiquette par enregistrement du fichier d&apos;import
+Options :
+  --skip N               laisser vides les N premières positions de la première planche (0 à 99)
+  --copies N             copies de chaque étiquette (1 à 99)
+  --page-copies N        copies de chaque planche (1 à 99)
+  --guides               imprimer les bords des étiquettes comme repères
+  --data FICHIER         le fichier d&apos;import à la place de celui que nomme l&apos;étiquette
+  --set NOM=VALEUR       la valeur du champ de saisie commun NOM (répétable)
+  --values FICHIER       un fichier séparé par des virgules dont la première ligne nomme
+                         les champs de saisie uniques, puis une ligne de valeurs par étiquette
+  --save                 réécrire les numéros de série avancés dans le fichier d&apos;étiquette
+  --help, --version
+
+Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquette ou valeur), 2 mauvais usage.
+</translation>
     </message>
 </context>
 <context>
@@ -858,6 +882,56 @@ Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquet
         <source>Open Template File</source>
         <translation>Ouvrir un fichier de modèles</translation>
     </message>
+    <message>
+        <source>Calibrate Printer</source>
+        <translation>Étalonner l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Print the calibration sheet, measure where its cross and scales came out, and type how far
+everything must move (right and down are positive) and how much it must stretch.</source>
+        <translation>Imprimez la feuille d&apos;étalonnage, mesurez où sont tombés la croix et les échelles, et indiquez de combien
+tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit s&apos;étirer.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Across (mm):</source>
+        <translation>&amp;Horizontal (mm) :</translation>
+    </message>
+    <message>
+        <source>&amp;Down (mm):</source>
+        <translation>&amp;Vertical (mm) :</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>A&amp;cross (%):</source>
+        <translation>Hori&amp;zontal (%) :</translation>
+    </message>
+    <message>
+        <source>D&amp;own (%):</source>
+        <translation>Ver&amp;tical (%) :</translation>
+    </message>
+    <message>
+        <source>&amp;Print Calibration Sheet</source>
+        <translation>&amp;Imprimer la feuille d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>&amp;Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier :</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1425,6 +1499,14 @@ Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquet
         <source>Ruler units: inches or millimetres</source>
         <translation>Unité des règles : pouces ou millimètres</translation>
     </message>
+    <message>
+        <source>&amp;Calibrate Printer...</source>
+        <translation>É&amp;talonner l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Shrink to Fit</source>
+        <translation>Réduire pour ajuster</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1665,6 +1747,18 @@ Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquet
     <message>
         <source>The serial number has reached %1, the largest it can hold, and cannot count on. Printing stops here.</source>
         <translation>Le numéro de série a atteint %1, la plus grande valeur possible, et ne peut plus avancer. L&apos;impression s&apos;arrête ici.</translation>
+    </message>
+    <message>
+        <source>Type a number, such as 1.5 or -0.7.</source>
+        <translation>Tapez un nombre, par exemple 1.5 ou -0.7.</translation>
+    </message>
+    <message>
+        <source>A printer is seldom off by more than 50 mm or outside 90 to 110 %: check what you measured.</source>
+        <translation>Une imprimante s&apos;écarte rarement de plus de 50 mm ou hors de 90 à 110 % : vérifiez vos mesures.</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Options d&apos;impression</translation>
     </message>
 </context>
 <context>

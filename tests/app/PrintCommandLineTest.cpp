@@ -97,10 +97,11 @@ protected:
   }
 
   // The program with no display, no platform chosen and the test's data folder, run in folder
-  // (by default the data folder).
-  TRun Print(const QStringList& args, const QString& folder = QString()) const {
+  // (by default the data folder), with the variables given ("LANG=de_DE.UTF-8").
+  TRun Print(const QStringList& args, const QString& folder = QString(), const QStringList& variables = {}) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    for (const QString& variable : variables) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
     env.insert("TAGWRITE_HOME", Dir.Path(""));
     env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
     QProcess p;
@@ -297,6 +298,16 @@ TEST_F(PrintCommandLine, BadInputExitsWithOneNamesTheProblemAndWritesNoPdf) {
   EXPECT_TRUE(printer.Err.contains("there is no printer named No Such Printer")) << printer.Err.toStdString();
 }
 
+TEST_F(PrintCommandLine, ASkipOfAWholeSheetIsRefused) {
+  const TRun run = Print({"label.twl", "--output", "out.pdf", "--skip", "24"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Err.contains("--skip 24: A sheet of this stock has 24 positions: skip 0 to 23 of them."))
+      << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(Dir.Path("out.pdf")));
+  EXPECT_EQ(Print({"label.twl", "--output", "out.pdf", "--skip", "23"}).Status, 0);
+  EXPECT_EQ(PdfPages("out.pdf"), 1);
+}
+
 TEST_F(PrintCommandLine, WrongUsageExitsWithTwo) {
   const QStringList cases[] = {
       {},
@@ -325,6 +336,91 @@ TEST_F(PrintCommandLine, HelpAndVersion) {
   const TRun version = Print({"--version"});
   EXPECT_EQ(version.Status, 0);
   EXPECT_TRUE(version.Out.startsWith("tagwright 1.")) << version.Out.toStdString();
+}
+
+// The page size pdfinfo reads, in points: "612 x 792".
+QString PdfPageSize(const QString& pdf) {
+  const QString info = ToolOutput("pdfinfo", {pdf});
+  const QRegularExpressionMatch m = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(info);
+  if (!m.hasMatch()) return info;
+  return QStringLiteral("%1 x %2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+}
+
+TEST_F(PrintCommandLine, ThePdfTakesTheStocksPaperWhateverTheLocale) {
+  // A Letter stock whose paper was kept when it came from the catalogue, and A4 and Letter stocks
+  // that keep none: the smallest standard paper that holds their labels.
+  TCollection types(10, 5);
+  types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+  types.Insert(std::make_unique<TLabelType>("Avery 5160", 3, 10, 2.625, 1, 0.5, 0.15625, 0.15625, 0, QString(), false));
+  types.Insert(std::make_unique<TLabelType>("Letter 30", 3, 10, 2.625, 1, 0.5, 0.1875, 0.125, 0, QString(), false));
+  {
+    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
+    s.Put(&types);
+  }
+  Dir.WriteAll("LABELTYPES.JSON", R"({"format": 1, "labelTypes": [{"name": "Avery 5160", "paper": "Letter"}]})");
+  WriteLabel("avery.twl", "Avery 5160", 1);
+  WriteLabel("letter.twl", "Letter 30", 1);
+  struct TCase {
+    const char* Label;
+    const char* Lang;
+    QStringList More;
+    const char* Size;
+    bool Warns;  // the paper asked for is too small for the stock
+  };
+  const TCase cases[] = {
+      {"avery.twl", "de_DE.UTF-8", {}, "612 x 792", false},
+      {"avery.twl", "en_US.UTF-8", {}, "612 x 792", false},
+      {"letter.twl", "de_DE.UTF-8", {}, "612 x 792", false},
+      {"label.twl", "en_US.UTF-8", {}, "595 x 842", false},
+      {"label.twl", "en_US.UTF-8", {"--paper", "Legal"}, "612 x 1008", false},
+      {"label.twl", "de_DE.UTF-8", {"--paper", "letter"}, "612 x 792", true},
+      {"avery.twl", "en_US.UTF-8", {"--paper", "A4"}, "595 x 842", true},
+      {"label.twl", "en_US.UTF-8", {"--paper=A5"}, "420 x 595", true},
+      {"label.twl", "en_US.UTF-8", {"--paper", "250x320mm"}, "709 x 907", false},
+      {"label.twl", "en_US.UTF-8", {"--paper", "9x12.5in"}, "648 x 900", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.Label, c.Lang, c.More.join(' ')).toStdString());
+    const TRun run =
+        Print(QStringList{c.Label, "--output", "out.pdf"} + c.More, QString(), {QStringLiteral("LANG=") + c.Lang});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(PdfPageSize(Dir.Path("out.pdf")), c.Size);
+    // Under de_DE the "warning:" in front is German.
+    EXPECT_EQ(run.Err.contains("This label stock does not fit"), c.Warns) << run.Err.toStdString();
+  }
+  const TRun bad = Print({"label.twl", "--output", "out.pdf", "--paper", "A3"});
+  EXPECT_EQ(bad.Status, 2);
+  EXPECT_TRUE(bad.Err.contains("--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"A3\""))
+      << bad.Err.toStdString();
+}
+
+// Where the ink of a PDF's first page lies at 254 dpi, in tenths of a millimetre.
+QRect PdfInk(const QString& pdf) {
+  ToolOutput("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, pdf});
+  const QImage page = QImage(pdf + ".png").convertToFormat(QImage::Format_Grayscale8);
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST_F(PrintCommandLine, APdfIsCalibratedOnlyWhenAsked) {
+  Dir.WriteAll("office.cal", "OffsetAcross=1.5\nOffsetDown=-0.7\nScaleAcross=100\nScaleDown=100\n");
+  ASSERT_EQ(Print({"label.twl", "--output", "plain.pdf"}).Status, 0);
+  const TRun calibrated = Print({"label.twl", "--output", "calibrated.pdf", "--calibration", Dir.Path("office.cal")});
+  ASSERT_EQ(calibrated.Status, 0) << calibrated.Err.toStdString();
+  const QRect plain = PdfInk(Dir.Path("plain.pdf"));
+  const QRect moved = PdfInk(Dir.Path("calibrated.pdf"));
+  ASSERT_FALSE(plain.isEmpty());
+  EXPECT_NEAR(moved.left() - plain.left(), 15, 1);
+  EXPECT_NEAR(moved.top() - plain.top(), -7, 1);
+  EXPECT_EQ(moved.size(), plain.size());
+
+  const TRun unknown = Print({"label.twl", "--output", "x.pdf", "--calibration", "Warehouse"});
+  EXPECT_EQ(unknown.Status, 1);
+  EXPECT_TRUE(unknown.Err.contains("Warehouse is neither a file nor a printer")) << unknown.Err.toStdString();
+  EXPECT_EQ(Print({"label.twl", "--output", "x.pdf", "--calibration", "Office", "--no-calibration"}).Status, 2);
 }
 
 TEST(BatchPrint, ExpectedPagesOfAJob) {

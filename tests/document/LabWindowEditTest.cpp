@@ -224,7 +224,7 @@ TEST_F(LabWindowEdit, GridSpacingsBelowTheMinimumAreRefused) {
       EXPECT_EQ(boxes, Boxes().size()) << c.Horz << " " << c.Vert;
       EXPECT_STREQ(c.Horz, Window->Grid.HorzText);
       EXPECT_STREQ(c.Vert, Window->Grid.VertText);
-      EXPECT_EQ(c.Inches ? 1 : 0, int(Window->Grid.Inches));
+      EXPECT_EQ(c.Inches ? 1 : 0, int(Window->Grid.Inches));  // a packed field: read, not bound
     } else {
       ASSERT_EQ(boxes + 1, Boxes().size()) << c.Horz << " " << c.Vert;
       EXPECT_EQ("Grid size too small", Boxes().back().Text);
@@ -232,7 +232,7 @@ TEST_F(LabWindowEdit, GridSpacingsBelowTheMinimumAreRefused) {
       EXPECT_EQ(MB_OK | MB_ICONHAND, Boxes().back().Flags);
       EXPECT_EQ(Window.get(), Boxes().back().Owner);
       EXPECT_STREQ("0.5", Window->Grid.HorzText);
-      EXPECT_EQ(1, int(Window->Grid.Inches));  // a packed field: by value
+      EXPECT_EQ(1, int(Window->Grid.Inches));
     }
   }
 }

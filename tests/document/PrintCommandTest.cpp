@@ -110,6 +110,17 @@ TEST_F(PrintCommand, PrinterSetupOpensOverTheOptionsWhichStayOpen) {
   EXPECT_FALSE(QFile::exists(Pdf));
 }
 
+TEST_F(PrintCommand, ASkipOfAWholeSheetIsRefusedWithThePositionsASheetHas) {
+  TModalDriver driver;
+  driver.Dialog("PRINTWHAT").Retype(109, "24").Ok().Retype(109, "23").Ok();
+  driver.MessageBox(IDOK);
+  Print(driver);
+  const auto said = driver.Asked(TModalKind::MessageBox);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].Text, "A sheet of this stock has 24 positions: skip 0 to 23 of them.");
+  EXPECT_EQ(PdfPageCount(Pdf), 1);
+}
+
 TEST_F(PrintCommand, AStockThatRunsPastThePageIsToldPlainlyAndCanStillBePrinted) {
   UseLabelTypes(std::make_unique<TLabelType>("Wide 70 x 38", 4, 8, 70, 38, 12.9, 7.2, 2.5, 0, QString(), true));
   Window->LabelType = LabelTypeAt(0);

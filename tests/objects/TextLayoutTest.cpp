@@ -309,8 +309,14 @@ TEST(TextLayout, EmptyTextPrintsOnlyTheBackground) {
   }
 }
 
-TEST(TextLayout, SeveralPrintedLinesAreCentredLineByLine) {
+TEST(TextLayout, SeveralPrintedLinesFollowTheAlignmentLineByLine) {
   const QString text = "first line\r\nthe second, longer line";
+  // Where a line of that extent starts in the area from 100 to 700 (its advance is W - 1).
+  const auto left = [](uint16_t format, const TTextExtent& e) {
+    if (format == TextCentred) return 100 + (600 - (e.W - 1)) / 2;
+    if (format == TextRightAligned) return 700 - (e.W - 1);
+    return 100;
+  };
   for (const uint16_t format : {TextLeftAligned, TextCentred, TextRightAligned}) {
     SCOPED_TRACE(format);
     TRecordingDC dc(300);
@@ -320,9 +326,9 @@ TEST(TextLayout, SeveralPrintedLinesAreCentredLineByLine) {
     const TTextExtent first = PrinterExtent("first line");
     const TTextExtent second = PrinterExtent("the second, longer line");
     EXPECT_EQ(lines[0].Text, "first line");
-    EXPECT_EQ(lines[0].Args, (std::vector<int>{100 + (600 - first.W) / 2, -200}));
+    EXPECT_EQ(lines[0].Args, (std::vector<int>{left(format, first), -200}));
     EXPECT_EQ(lines[1].Text, "the second, longer line");
-    EXPECT_EQ(lines[1].Args, (std::vector<int>{100 + (600 - second.W) / 2, -200 - (first.H - 1)}));
+    EXPECT_EQ(lines[1].Args, (std::vector<int>{left(format, second), -200 - (first.H - 1)}));
     const std::vector<TDCCall> clips = dc.CallsOf("IntersectClipRect");
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].Args, (std::vector<int>{100, -200, 700, -500}));
@@ -338,10 +344,10 @@ TEST(TextLayout, BlankPrintedLineKeepsItsPlace) {
   EXPECT_EQ(lines[1].Args[1], -200 - 2 * (PrinterExtent("one").H - 1));
 }
 
-TEST(TextLayout, PrintedLinesAreCentredOnPaperAsTheyAreOnScreen) {
+TEST(TextLayout, PrintedLinesAreAlignedOnPaperAsTheyAreOnScreen) {
   // At 254 dpi one device pixel is 0.1 mm, and MM_LOMETRIC's (x, -y) is the pixel (x, y).
   const QString text = "A much longer first line\r\nShort";
-  for (const uint16_t format : {TextLeftAligned, TextCentred}) {
+  for (const uint16_t format : {TextLeftAligned, TextCentred, TextRightAligned}) {
     SCOPED_TRACE(format);
     QImage paper = Page(800, 400, 254);
     {
@@ -356,7 +362,13 @@ TEST(TextLayout, PrintedLinesAreCentredOnPaperAsTheyAreOnScreen) {
     for (int line = 0; line < 2; ++line) {
       const QRect ink = TextInk(paper, 20 + line * cell, 20 + (line + 1) * cell);
       ASSERT_FALSE(ink.isEmpty());
-      EXPECT_NEAR(ink.left() + ink.right(), 20 + 619, 8);
+      if (format == TextCentred) {
+        EXPECT_NEAR(ink.left() + ink.right(), 20 + 619, 8);
+      } else if (format == TextLeftAligned) {
+        EXPECT_NEAR(ink.left(), 20, 4);
+      } else {
+        EXPECT_NEAR(ink.right(), 619, 4);
+      }
     }
   }
 }

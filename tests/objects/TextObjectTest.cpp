@@ -197,7 +197,7 @@ TEST_F(TextObject, SizeFrameOnAnEmptyTextGivesTwoByZero) {
   EXPECT_EQ(obj->AreaSize(), QSize(2, 0));
 }
 
-TEST_F(TextObject, TwoLinesCentredOnScreenAndOnPaperLeftAlignedOnlyOnScreen) {
+TEST_F(TextObject, TwoLinesAlignedAlikeOnScreenAndOnPaper) {
   const QString text = "A much longer first line\r\nShort";
   const int cell = [] {
     auto dc = TDC::ScreenDC();
@@ -235,7 +235,10 @@ TEST_F(TextObject, TwoLinesCentredOnScreenAndOnPaperLeftAlignedOnlyOnScreen) {
     for (int line = 0; line < 2; ++line) {
       const QRect ink = InkBounds(paper, QRect(page.Left, page.Top + line * printedCell, page.Width(), printedCell));
       ASSERT_FALSE(ink.isEmpty());
-      EXPECT_NEAR(ink.left() + ink.right(), page.Left + page.Right - 1, 8);
+      if (command == cmCentered)
+        EXPECT_NEAR(ink.left() + ink.right(), page.Left + page.Right - 1, 8);
+      else
+        EXPECT_NEAR(ink.left(), page.Left + 3, 4);
     }
     obj->CloseWindow();
   }

@@ -36,7 +36,7 @@ TEST(SheetLayout, WorkedExampleWithAPrintingOffset) {
 TEST(SheetLayout, OffsetsRoundHalfToEven) {
   const TSheetLayout layout(Sheet24);
   EXPECT_EQ(layout.Origin(0, 2.5, 4.5).Left, 72 - 2);
-  EXPECT_EQ(layout.Origin(0, 2.5, 4.5).Top, 129 - 4);
+  EXPECT_EQ(layout.Origin(0, 2.5, 4.5).Top, 124);  // 124.5: the edge is rounded once, offset and all
   EXPECT_EQ(layout.Origin(0, 3.5, 5.5).Left, 72 - 4);
 }
 

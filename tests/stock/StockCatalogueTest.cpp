@@ -72,7 +72,7 @@ TEST_F(StockCatalogueTest, EachSheetConvertsToTheExpectedLabelType) {
       {"Test L-MM1 - Sheet 21", 3, 7, 63.5, 38.1, 15.15, 7.2, 2.5, 0, true, "The same sheet as Test MM1."},
       {"Test CM1 - Sheet 21 in cm", 3, 7, 63.5, 38.1, 15.15, 7.2, 2.5, 0, true, ""},
       // Points and picas follow the paper: millimetres on A4, inches on US Letter.
-      {"Test PC1 - Picas", 3, 10, 63.5, 25.4, 12.7, 4.23, 4.23, 0, true, ""},
+      {"Test PC1 - Picas", 3, 10, 63.5, 25.4, 12.7, 4.2333, 4.2333, 0, true, ""},
       {"Test PT1 - Points", 3, 10, 2.5, 1, 1, 0.5, 0.25, 0, false, ""},
       {"Test RND - Round labels", 4, 5, 1.5, 1.5, 0.75, 0.5, 0.5, 0.5, false, "Round labels 1.5 in across"},
       {"Test ELL - Oval labels", 3, 6, 60, 40, 15, 10, 5, 5, true, "Elliptical labels 60 mm by 40 mm"},

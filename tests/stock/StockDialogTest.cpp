@@ -9,6 +9,7 @@
 #include "stock/SheetView.h"
 #include "stock/StockCatalogue.h"
 #include "stock/StockDialog.h"
+#include "stock/StockSettings.h"
 #include "stream/BufStream.h"
 #include "stream/Collection.h"
 #include "support/QtPrint.h"
@@ -19,6 +20,7 @@
 
 #include <QListWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -284,4 +286,21 @@ TEST_F(StockDialogTest, WithoutADatabaseTheDialogSaysWhatToInstall) {
   EXPECT_TRUE(status.contains("install the package glabels-data, or open a template file")) << status;
   EXPECT_EQ(details, "No stock matches.");
   EXPECT_FALSE(okEnabled);
+}
+
+TEST_F(StockDialogTest, AStockFromTheCatalogueKeepsItsSheetsPaper) {
+  UseInstalledDatabase();
+  for (const auto& [search, name, kind] :
+       {std::tuple{"5160", "Avery 5160" + Dash + "Address Labels", TPaperKind::Letter},
+        std::tuple{"l7163", "Avery L7163" + Dash + "Mailing labels", TPaperKind::A4}}) {
+    SCOPED_TRACE(search);
+    TModalDriver driver;
+    driver.Dialog("LABDEF").Press(LabId::Catalogue);
+    driver.Dialog("LABCAT").Type(StockId::Search, search).Select(StockId::List, name).Ok();
+    ASSERT_EQ(RunLabelTypeDialog(nullptr, TLabelTypeDialogKind::Define), IDOK);
+    const TLabelType* type = FindLabelType(name);
+    ASSERT_NE(type, nullptr);
+    ASSERT_TRUE(StockSettings().Find(name).Paper.has_value());
+    EXPECT_EQ(PaperOf(*type).Kind, kind);
+  }
 }

@@ -1,4 +1,5 @@
-// One QApplication per test program, offscreen, at 96 dpi, with a private data folder.
+// One QApplication per test program, offscreen, at 96 dpi (or TW_TEST_FONT_DPI), with a private
+// data folder.
 #include "support/UndrivenModal.h"
 
 #include <QApplication>
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
   QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QTemporaryDir home;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_FONT_DPI", "96");
+  // A test that runs this program as a child on another desktop's resolution says so here.
+  const QByteArray dpi = qgetenv("TW_TEST_FONT_DPI");
+  qputenv("QT_FONT_DPI", dpi.isEmpty() ? QByteArray("96") : dpi);
   qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   qputenv("TAGWRITE_HOME", home.path().toLocal8Bit());
   StandardHandler = qInstallMessageHandler(QuietMessages);

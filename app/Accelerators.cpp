@@ -13,6 +13,7 @@ const std::vector<TAccelerator>& Accelerators() {
       {Qt::CTRL | Qt::Key_O, cmOpen},
       {Qt::CTRL | Qt::Key_S, cmSave},
       {Qt::CTRL | Qt::SHIFT | Qt::Key_S, cmSaveAs},
+      {Qt::CTRL | Qt::Key_W, cmClose},
       {Qt::CTRL | Qt::Key_P, cmPrint},
       {Qt::CTRL | Qt::Key_Z, cmUndo},
       {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, cmRedo},

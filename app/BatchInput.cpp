@@ -41,7 +41,18 @@ bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, c
     error = QStringLiteral("the values file %1 has no header row naming the unique input fields").arg(valuesFile);
     return false;
   }
-  while (file->NextRecord()) {
+  for (int line = 2; file->NextRecord(); ++line) {
+    // A comma the writer meant as part of a value ("2,0 kg" unquoted) would cut it short.
+    if (file->FieldCount() > Header.size()) {
+      error = QStringLiteral(
+                  "row %1 of the values file %2 has %3 values for %4 columns: put quotes round a value "
+                  "that holds a comma, as in \"2,0 kg\"")
+                  .arg(line)
+                  .arg(valuesFile)
+                  .arg(file->FieldCount())
+                  .arg(Header.size());
+      return false;
+    }
     QStringList row;
     for (int i = 1; i <= Header.size(); ++i) {
       QString field;

@@ -7,6 +7,7 @@
 #include "app/PrintArguments.h"
 #include "document/LabelDocument.h"
 #include "document/PasteWindow.h"
+#include "import/ImportFile.h"
 #include "objects/LabelErrors.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
@@ -145,21 +146,21 @@ private:
         return Problem(QCoreApplication::translate("CommandLine", "--until-data-ends: the label has no import fields"));
       return true;
     }
-    // A file named on the command line is the user's own, relative to where they are.
-    if (!Args.DataFile.isEmpty()) Settings.FileName = QFileInfo(Args.DataFile).absoluteFilePath();
-    if (Settings.FileName.isEmpty())
-      return Problem(
-          QCoreApplication::translate("CommandLine", "the label names no import file: give one with --data FILE"));
+    // A file named on the command line is the user's own, relative to where they are; - is standard
+    // input, which is delimited text whatever the label's kind: a table cannot be read as a stream.
+    if (!Args.DataFile.isEmpty()) Settings.FileName = DataFileName(Args.DataFile);
+    if (Args.DataFile == "-") Settings.Ascii = 1, Settings.Dbase = 0;
+    if (Settings.FileName.isEmpty()) return Problem("the label names no import file: give one with --data FILE");
     TDataFileError error;
     Data = OpenDataFile(Settings, Args.LabelFile, &error);
     if (Data) return true;
     if (!error.Located && !Args.DataFile.isEmpty())
       return Problem(QCoreApplication::translate("CommandLine", "Cannot locate import file ") + Args.DataFile);
     if (!error.Located) return Problem(error.Text);
-    return Problem(QCoreApplication::translate("CommandLine", "cannot open the import file %1 as %2")
-                       .arg(error.Path, Settings.Ascii
-                                            ? QCoreApplication::translate("CommandLine", "a delimited text file")
-                                            : QCoreApplication::translate("CommandLine", "a dBASE table")));
+    // Spreadsheets, databases and refused streams say what went wrong themselves.
+    if (!error.Text.isEmpty() && error.Text != TImportFile::CannotOpenText()) return Problem(error.Text);
+    return Problem(QStringLiteral("cannot open the import file %1 as %2")
+                       .arg(error.Path, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
   }
 
   int Print() {

@@ -4,14 +4,21 @@
 #include "app/Accelerators.h"
 #include "app/HelpWindow.h"
 #include "app/MdiTiling.h"
+#include "app/PropertiesPanel.h"
+#include "app/RecentFiles.h"
+#include "app/SampleDialog.h"
+#include "app/SampleLabels.h"
 #include "app/SpeedBar.h"
 #include "app/StatusLine.h"
 #include "document/LabWindow.h"
+#include "document/PasteWindow.h"
+#include "document/StandInLabelType.h"
 #include "objects/ObjectKinds.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Translate.h"
 #include "print/CalibrationDialog.h"
 #include "print/LabPrinter.h"
@@ -19,6 +26,7 @@
 #include "stock/LabelTypes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -64,12 +72,7 @@ std::vector<TButtonSpec> SpeedButtons() {
   return buttons;
 }
 
-bool IsReadableFile(const QString& name) {
-  QFile file(name);
-  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-  file.close();
-  return true;
-}
+QMdiSubWindow* SubWindowOf(TLabWindow& window) { return qobject_cast<QMdiSubWindow*>(window.parentWidget()); }
 
 }  // namespace
 
@@ -85,6 +88,8 @@ TLabFrame::TLabFrame(const QString& commandLine, QWidget* parent)
   Client = std::make_unique<QMdiArea>(ClientArea);
   PlainBackground = Client->background();
   ClientArea->installEventFilter(this);
+  Panel = new TPropertiesPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, Panel);
   BuildMenu();
   BuildSpeedBar();
   BuildAccelerators();
@@ -123,8 +128,45 @@ void TLabFrame::BuildMenu() {
     MenuPopups.at(size_t(index)) = menu;
     connect(menu, &QMenu::aboutToShow, this, [this, index] { InitMenuPopup(index); });
   }
+  MenuPopups.at(LayoutPopup)->addAction(Panel->toggleViewAction());
   for (QMenu* menu : MenuPopups) Commands.AttachMenu(menu);
   Commands.Enable(cmRightMouseHint, false);
+  if (QAction* recent = FindMenuCommand(*MenuPopups.at(FilePopup), cmOpenRecent)) {
+    RecentMenu = new QMenu(this);
+    recent->setMenu(RecentMenu);
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TLabFrame::ListRecentFiles);
+    ListRecentFiles();
+  }
+}
+
+// ---- recent files
+
+void TLabFrame::ListRecentFiles() {
+  RecentMenu->clear();
+  const QStringList files = TRecentFiles(ProgramFiles().IniFileName).Files();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    QAction* item = RecentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(files[i]));
+    connect(item, &QAction::triggered, this, [this, name = files[i]] { OpenRecentFile(name); });
+  }
+  if (files.isEmpty()) RecentMenu->addAction("No Recent Files")->setEnabled(false);
+  RecentMenu->addSeparator();
+  QAction* clear = RecentMenu->addAction("&Clear List");
+  clear->setEnabled(!files.isEmpty());
+  // The entry of a sub-menu greys out when none of its commands can be chosen: this one never does.
+  for (QAction* item : RecentMenu->actions()) SetMenuCommand(item, cmOpenRecent);
+  connect(clear, &QAction::triggered, this, [] { TRecentFiles(ProgramFiles().IniFileName).Clear(); });
+}
+
+// A file that has gone since leaves the list, with a word why.
+void TLabFrame::OpenRecentFile(const QString& fileName) {
+  if (!OpenLabWindow(fileName)) TRecentFiles(ProgramFiles().IniFileName).Remove(fileName);
+}
+
+// A label window's caption is the absolute name of its file once it has one: loaded or saved.
+void TLabFrame::WatchFileName(TLabWindow& window) {
+  connect(&window, &QWidget::windowTitleChanged, this, [](const QString& title) {
+    if (QFileInfo(title).isAbsolute() && QFileInfo(title).isFile()) TRecentFiles(ProgramFiles().IniFileName).Add(title);
+  });
 }
 
 void TLabFrame::ConnectCommands(QMenu& menu) {
@@ -181,16 +223,16 @@ void TLabFrame::LayoutClient() {
 
 // ---- set-up and closing
 
+// A file named on the command line that does not open is reported (LoadFromFile), and the
+// designer starts with a new label instead.
 void TLabFrame::SetupWindow() {
   LoadLabelTypes(ProgramFiles().DefFileName);
-  if (!CommandLine.isEmpty() && IsReadableFile(CommandLine))
-    OpenLabWindow(CommandLine);
-  else
-    Command(cmNew);
+  if (CommandLine.isEmpty() || !OpenLabWindow(CommandLine)) Command(cmNew);
 }
 
 TLabWindow* TLabFrame::NewLabWindow() {
   auto* window = new TLabWindow(NextUntitledTitle());
+  WatchFileName(*window);
   auto* child = new TLabChild;
   child->setWidget(window);
   child->setAttribute(Qt::WA_DeleteOnClose);
@@ -238,8 +280,10 @@ QRect TLabFrame::NextChildPlace(int step) const {
 
 TLabWindow* TLabFrame::OpenLabWindow(const QString& fileName) {
   TLabWindow* window = NewLabWindow();
-  window->LoadFromFile(fileName);
-  return window;
+  if (window->LoadFromFile(fileName)) return window;
+  // A file that did not open leaves no empty window behind.
+  delete SubWindowOf(*window);
+  return nullptr;
 }
 
 std::vector<TLabWindow*> TLabFrame::LabWindows() const {
@@ -276,13 +320,17 @@ bool TLabFrame::Command(int id) {
   switch (id) {
     case cmNew: NewLabWindow(); return true;
     case cmOpen: OpenFile(); return true;
+    case cmNewFromSample: NewFromSample(); return true;
+    case cmClose:
+      if (QMdiSubWindow* sub = Client->currentSubWindow()) sub->close();
+      return true;
     case cmPrinterSetup: LabelPrinter->Setup(this); return true;
     case cmExit: close(); return true;
     case cmAddLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Define); return true;
     case cmModifyLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Modify); return true;
     case cmDeleteLabelDefinition: RunLabelTypeDialog(this, TLabelTypeDialogKind::Delete); return true;
     case cmCalibratePrinter: CalibratePrinter(); return true;
-    case cmCascade: Client->cascadeSubWindows(); return true;
+    case cmCascade: Cascade(); return true;
     case cmTile: TileChildren(true); return true;
     case cmArrangeIcons: ArrangeIcons(); return true;
     case cmTileOnTop: TileChildren(false); return true;
@@ -292,7 +340,37 @@ bool TLabFrame::Command(int id) {
     case cmAbout: About(); return true;
   }
   TLabWindow* window = ActiveLabWindow();
-  return window && window->Command(id);
+  if (!window) return false;
+  const QPointer<QMdiSubWindow> sub = SubWindowOf(*window);
+  const bool done = window->Command(id);
+  KeepActive(sub);
+  return done;
+}
+
+// A dialog of the command (print, preview, properties) may have handed the activation to another
+// label window as it closed: the next keystroke must go to the label the user was working on.
+void TLabFrame::KeepActive(QMdiSubWindow* sub) {
+  if (!sub || Closing) return;
+  if (Client->currentSubWindow() == sub) return;
+  Client->setActiveSubWindow(sub);
+  if (QWidget* window = sub->widget(); window && !QApplication::activeModalWidget()) window->setFocus();
+}
+
+// A new untitled label with the sample's objects, on the sample's stock or the nearest one; the
+// user saves it under a name of their own.
+void TLabFrame::NewFromSample() {
+  TSampleDialog dialog(this);
+  if (dialog.ExecDialog() != IDOK || dialog.Chosen() < 0) return;
+  const TSampleLabel& sample = SampleLabels().at(size_t(dialog.Chosen()));
+  std::unique_ptr<TPasteWindow> canvas = sample.Make();
+  TLabWindow* window = NewLabWindow();
+  TLabelType* type = FindLabelType(sample.StockName);
+  if (!type && window->Canvas) type = StandInLabelType(window->Canvas->PixelWidth, window->Canvas->PixelHeight);
+  if (type) window->LabelType = type;
+  window->InstallCanvas(std::move(canvas));
+  window->Canvas->DeselectAll();
+  window->SetModified();
+  window->Checkpoint();
 }
 
 void TLabFrame::OpenFile() {
@@ -300,6 +378,11 @@ void TLabFrame::OpenFile() {
   if (FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "Tagwright Files(*.TWL)"), "*.TWL",
                  "twl", QT_TRANSLATE_NOOP("Dialog", "Load Label")))
     OpenLabWindow(name);
+}
+
+void TLabFrame::Cascade() {
+  const QList<QMdiSubWindow*> windows = Client->subWindowList();
+  if (!windows.isEmpty()) CascadeSubWindows(*Client, CascadeStep(*windows.first()));
 }
 
 void TLabFrame::TileChildren(bool sideBySide) { TileSubWindows(*Client, sideBySide); }
@@ -342,8 +425,8 @@ void TLabFrame::InitMenuPopup(int index) {
 void TLabFrame::UpdateCommandStates() {
   TLabWindow* active = ActiveLabWindow();
   const bool open = active != nullptr;
-  for (int command :
-       {cmSave, cmSaveAs, cmPrint, cmPrintPreview, cmSelectLabelType, cmCascade, cmTile, cmTileOnTop, cmArrangeIcons})
+  for (int command : {cmSave, cmSaveAs, cmClose, cmPrint, cmPrintPreview, cmSelectLabelType, cmCascade, cmTile,
+                      cmTileOnTop, cmArrangeIcons})
     Commands.Enable(command, open);
   if (open) {
     active->UpdateCommandStates(Commands);
@@ -386,6 +469,7 @@ std::vector<int> TLabFrame::LabelCommands() {
                             cmDeleteObject};
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.AddCommand) commands.push_back(kind.AddCommand);
+  for (int command = cmAlignObjectsLeft; command <= cmDistributeDown; ++command) commands.push_back(command);
   return commands;
 }
 
@@ -434,6 +518,11 @@ void TLabFrame::ChildActivationChanged() {
   else
     DisableLabelButtons();
   ZoomChanged(0);
+  SelectionChanged();
+}
+
+void TLabFrame::SelectionChanged() {
+  if (Panel && !Closing) Panel->ShowSelection(ActiveLabWindow());
 }
 
 // With no label window only New and Open can do anything.

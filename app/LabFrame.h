@@ -23,6 +23,7 @@ class QMenu;
 class THelpWindow;
 class TLabPrinter;
 class TLabWindow;
+class TPropertiesPanel;
 class TSpeedBar;
 class TStatusLine;
 
@@ -51,14 +52,18 @@ public:
   int NextUntitledCount() override { return ++UntitledCount; }
   bool ShuttingDown() const override { return Closing; }
   void ZoomChanged(int percent) override;
+  void SelectionChanged() override;
 
   // ---- the parts
   QMdiArea* Workspace() const { return Client.get(); }
   TStatusLine* StatusLine() const { return Status.get(); }
   TSpeedBar* SpeedBar() const { return Bar.get(); }
   TLabPrinter& Printer() const { return *LabelPrinter; }
+  // File, Open Recent: filled as it opens.
+  QMenu* RecentFilesMenu() const { return RecentMenu; }
   // The pop-ups of menu 100 by position (TMainPopup).
   QMenu* MenuPopup(int index) const { return MenuPopups.at(size_t(index)); }
+  TPropertiesPanel* PropertiesPanel() const { return Panel; }
   // None until help was first asked for.
   THelpWindow* HelpWindow() const { return Help.get(); }
 
@@ -72,8 +77,11 @@ public:
 
   // New (101): a new label window on the NewLabel label type.
   TLabWindow* NewLabWindow();
-  // A new label window that then loads the file.
+  // A new label window that then loads the file; none when the file did not load (the user was
+  // told why, and no empty window stays behind).
   TLabWindow* OpenLabWindow(const QString& fileName);
+  // Cascade: every window at least its label's size, none outside the workspace.
+  void Cascade();
   // Tile (sideBySide) and Tile on Top (one above the other).
   void TileChildren(bool sideBySide);
   // The minimized label windows in rows along the bottom of the workspace.
@@ -101,7 +109,12 @@ private:
   static int CascadeStep(const QMdiSubWindow& child);
   QRect NextChildPlace(int step) const;
 
+  void KeepActive(QMdiSubWindow* sub);
+  void ListRecentFiles();
+  void OpenRecentFile(const QString& fileName);
+  void WatchFileName(TLabWindow& window);
   void OpenFile();
+  void NewFromSample();
   void ToggleWorkspaceGraphics();
   void ShowHelp(const QString& page);
   void About();
@@ -123,4 +136,6 @@ private:
   std::unique_ptr<THelpWindow> Help;
   TCommandState Commands;          // menu items and speed buttons, in step
   QPointer<TLabWindow> Activated;  // the label window last told it is active
+  QMenu* RecentMenu = nullptr;     // File, Open Recent
+  TPropertiesPanel* Panel = nullptr;
 };

@@ -11,9 +11,13 @@ namespace {
 TMenuItem FileMenu() {
   return Popup(
       QT_TRANSLATE_NOOP("Menu", "&File"),
-      {MenuItem(QT_TRANSLATE_NOOP("Menu", "&New"), 101), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Open..."), 102),
+      {MenuItem(QT_TRANSLATE_NOOP("Menu", "&New"), 101),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "New from Sa&mple..."), cmNewFromSample),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Open..."), 102),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Open Rec&ent"), cmOpenRecent),
        MenuItem(QT_TRANSLATE_NOOP("Menu", "&Save"), 103), MenuItem(QT_TRANSLATE_NOOP("Menu", "Save &as..."), 104),
-       MenuSeparator(), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Print..."), 105),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Close"), cmClose), MenuSeparator(),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Print..."), 105),
        MenuItem(QT_TRANSLATE_NOOP("Menu", "Print Pre&view..."), 106),
        MenuItem(QT_TRANSLATE_NOOP("Menu", "P&rinter setup..."), 107), MenuSeparator(),
        MenuItem(QT_TRANSLATE_NOOP("Menu", "E&xit"), 108)});
@@ -49,7 +53,16 @@ TMenuItem LayoutMenu() {
        MenuItem(QT_TRANSLATE_NOOP("Menu", "&Unlock All Object Positions"), 261), MenuSeparator(),
        MenuItem(QT_TRANSLATE_NOOP("Menu", "Zoom &In"), cmZoomIn),
        MenuItem(QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), cmZoomOut),
-       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Actual Size"), cmZoomActualSize)});
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Actual Size"), cmZoomActualSize), MenuSeparator(),
+       Popup(QT_TRANSLATE_NOOP("Menu", "Align &Objects"),
+             {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Left Edges"), cmAlignObjectsLeft),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Centres"), cmAlignObjectsCentres),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Right Edges"), cmAlignObjectsRight),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Top Edges"), cmAlignObjectsTop),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Middles"), cmAlignObjectsMiddles),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Bottom Edges"), cmAlignObjectsBottom), MenuSeparator(),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "Distribute &Across"), cmDistributeAcross),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "Distribute &Down"), cmDistributeDown)})});
 }
 
 // Kinds that came after the menu was laid out add their items after the clipboard text field.

@@ -55,6 +55,27 @@ void TileSubWindows(QMdiArea& area, bool sideBySide) {
   for (size_t i = 0; i < tiles.size(); ++i) windows[qsizetype(i)]->setGeometry(tiles[i]);
 }
 
+void CascadeSubWindows(QMdiArea& area, int step) {
+  QList<QMdiSubWindow*> windows = Windows(area, false);
+  if (windows.isEmpty()) return;
+  std::reverse(windows.begin(), windows.end());  // the front one last, on top
+  QMdiSubWindow* front = windows.last();
+  for (QMdiSubWindow* window : windows)
+    if (window->isMaximized()) window->showNormal();
+  const QSize room = area.viewport()->size();
+  const int spread = step * int(windows.size() - 1);
+  const QSize common(room.width() - spread, room.height() - spread);
+  QPoint at(0, 0);
+  for (QMdiSubWindow* window : windows) {
+    const QSize size = common.expandedTo(window->sizeHint()).boundedTo(room);
+    if (at.x() + size.width() > room.width() || at.y() + size.height() > room.height()) at = QPoint(0, 0);
+    window->setGeometry(QRect(at, size));
+    window->raise();
+    at += QPoint(step, step);
+  }
+  area.setActiveSubWindow(front);
+}
+
 void ArrangeMinimized(QMdiArea& area) {
   const QList<QMdiSubWindow*> icons = Windows(area, true);
   const QRect space = area.viewport()->rect();

@@ -14,5 +14,10 @@ std::vector<QRect> TileRects(int n, const QRect& area, bool sideBySide);
 // Tiles the visible windows that are not minimized, the front one first, above the row of
 // minimized windows; a maximized window is restored first.
 void TileSubWindows(QMdiArea& area, bool sideBySide);
+// Cascades the visible windows that are not minimized, back to front, each step below and right
+// of the one before: each as large as the room the cascade leaves, never smaller than what it
+// shows (its size hint) and never larger than the workspace, which it never leaves. A window
+// that would reach past the workspace starts the cascade again at the top-left corner.
+void CascadeSubWindows(QMdiArea& area, int step);
 // The minimized windows left to right along the bottom, further rows above.
 void ArrangeMinimized(QMdiArea& area);

@@ -31,13 +31,35 @@ QString SpeedButtonText(int command) {
   return kind && kind->ButtonText ? Translated(TrContext::Menu, kind->ButtonText).left(79) : QString();
 }
 
+// The icon of the desktop's theme by its standard name, for the commands that have one; none
+// where the theme has none, and the button keeps its own picture.
+QIcon SpeedButtonThemeIcon(int command) {
+  static const std::map<int, const char*> names = {
+      {cmNew, "document-new"},
+      {cmOpen, "document-open"},
+      {cmSave, "document-save"},
+      {cmUndo, "edit-undo"},
+      {cmPrint, "document-print"},
+      {cmPrintPreview, "document-print-preview"},
+      {cmPrinterSetup, "document-page-setup"},
+      {cmAddText, "insert-text"},
+      {cmAddBitmap, "insert-image"},
+      {cmInsertObject, "insert-object"},
+      {cmModifyProperties, "document-properties"},
+      {cmDeleteObject, "edit-delete"},
+  };
+  const auto found = names.find(command);
+  return found != names.end() && QIcon::hasThemeIcon(found->second) ? QIcon::fromTheme(found->second) : QIcon();
+}
+
 // ---- TSpeedButton
 
 TSpeedButton::TSpeedButton(int command, const QImage& bitmap, TStatusLine* statusLine, QWidget* parent)
-    : QAbstractButton(parent), CommandId(command), Bitmap(bitmap), Width(bitmap.width() / 2), Height(bitmap.height()),
-      StatusLine(statusLine) {
+    : QAbstractButton(parent), CommandId(command), Bitmap(bitmap), ThemeIcon(SpeedButtonThemeIcon(command)),
+      Width(bitmap.width() / 2), Height(bitmap.height()), StatusLine(statusLine) {
   // The focus stays with the label window.
   setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(SpeedButtonText(command));
   resize(Width, Height);
   // A picture only: screen readers say what it does.
   setAccessibleName(SpeedButtonText(command));
@@ -52,6 +74,12 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     dc.BitBlt(1, 1, Width - 2, Height - 2, Bitmap, sourceX, 0);
   else
     dc.BitBlt(0, 0, Width, Height, Bitmap, sourceX, 0);
+  if (ThemeIcon.isNull()) return;
+  // The theme's picture inside the button's own raised edge, drawn for the screen's pixel ratio.
+  const int shift = isDown() ? 1 : 0;
+  const QRect inside(3 + shift, 3 + shift, Width - 6, Height - 6);
+  painter.fillRect(inside, QColor(192, 192, 192));
+  ThemeIcon.paint(&painter, inside, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 void TSpeedButton::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 // menu item with the same number. Holding a button down shows what it does in the status line.
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,9 @@ class TStatusLine;
 // The string table text for a button's command: what the status line shows while it is held
 // down; empty for a command without one.
 QString SpeedButtonText(int command);
+// The desktop icon theme's picture for the command, by its standard name ("document-save");
+// null when the command has no standard name or the theme has no such icon.
+QIcon SpeedButtonThemeIcon(int command);
 
 class TSpeedButton : public QAbstractButton {
   Q_OBJECT
@@ -33,6 +37,7 @@ protected:
 private:
   int CommandId;
   QImage Bitmap;
+  QIcon ThemeIcon;  // the desktop theme's picture for the command; null: Bitmap alone
   int Width;
   int Height;
   TStatusLine* StatusLine;

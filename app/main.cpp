@@ -61,14 +61,29 @@ int RunPrint(int argc, char** argv) {
   return PrintFromCommandLine(app.arguments().mid(2));
 }
 
+// Qt's warning about a missing or loose XDG_RUNTIME_DIR says nothing a user of the program can
+// act on, and the command-line modes' output is read by scripts.
+QtMessageHandler StandardHandler = nullptr;
+
+void QuietRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("QStandardPaths: ") && message.contains("runtime")) return;
+  if (StandardHandler) StandardHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  StandardHandler = qInstallMessageHandler(QuietRuntimeDirWarning);
   const QByteArray mode = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
   if (mode == "--dump") return RunDump(argc, argv);
   if (mode == "--print") return RunPrint(argc, argv);
   if (mode == "--help" || mode == "-h") return ShowUsage(argc, argv);
   if (mode == "--version") return std::printf("tagwright %s\n", TW_VERSION), 0;
+  // A file whose name starts with "--" is opened as ./--name.
+  if (mode.startsWith("--")) {
+    std::fprintf(stderr, "tagwright: unknown option %s\n%s", mode.constData(), Usage);
+    return 2;
+  }
   if (!HasDisplay()) {
     QCoreApplication app(argc, argv);
     InstallTranslations();

@@ -15,6 +15,9 @@ public:
   virtual bool ShuttingDown() const { return false; }
   // The active label window shows its label at percent (the zoom box follows it).
   virtual void ZoomChanged(int percent) {}
+  // The selection changed, or the selected objects moved or changed size: the properties
+  // panel shows them again.
+  virtual void SelectionChanged() {}
 };
 
 void SetFrameServices(TFrameServices* services);

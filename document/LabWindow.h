@@ -108,6 +108,10 @@ public:
   // A left press on the window's own area, outside canvas, rulers and button.
   void LeftButtonDown();
 
+  // The label on screen at the zoom with the room the rulers take around it: the size the window
+  // needs to show it whole.
+  QSize sizeHint() const override;
+
   // The scrolled area: the canvas's view, the rulers and the button sit in it.
   QWidget* Client() const;
   // The client area: the window less the scroll bars the label's size on screen calls for.
@@ -163,7 +167,6 @@ private:
   void LayoutClient(QSize client, QPoint range);
   void RestartHistory() { Doc->RestartHistory(); }
   void UpdateUndoButton() const;
-  void ReportLoad(TLoadResult result);
   void LabelTypeDeleted(TLabelType* doomed, TLabelType* replacement);
   void Relayout();
 
@@ -177,13 +180,19 @@ private:
   void Save();
   void SaveAs();
   void Print();
+  QString PrintTitle() const;
   void PrintPreview();
   void DefineGrid();
   void ToggleRulers();
   void ToggleUnits();
-  void SelectLabelType();
+  // False when the user cancelled.
+  bool SelectLabelType();
+  void ChooseMissingLabelType(const QString& designedFor);
   void MoveSelected(int dx, int dy);
   bool ZoomCommand(int id);
+  // ---- Align Objects (LabWindowArrange.cpp)
+  bool ArrangeCommand(int id);
+  void UpdateArrangeStates(TCommandState& state) const;
   void SizeSelected(int dw, int dh);
   static bool CanPasteForeign(bool link);
 

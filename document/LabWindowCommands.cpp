@@ -19,6 +19,7 @@
 #include "stock/LabDialogs.h"
 #include "stock/LabelTypes.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -46,7 +47,7 @@ bool HasLabelClipboardData() { return IsClipboardFormatAvailable(LabelClipboardF
 
 bool TLabWindow::Command(int id) {
   const bool handled = FileCommand(id) || AddCommand(id) || EditCommand(id) || CanvasCommand(id) || LayoutCommand(id) ||
-                       KeyCommand(id) || ZoomCommand(id);
+                       KeyCommand(id) || ZoomCommand(id) || ArrangeCommand(id);
   // Whatever the command did to the label is one step for Undo.
   if (handled) Checkpoint();
   return handled;
@@ -65,13 +66,18 @@ bool TLabWindow::FileCommand(int id) {
   }
 }
 
+// The print queue names the job after the label file ("parcel.twl"), as it does any document.
+QString TLabWindow::PrintTitle() const { return FileName.isEmpty() ? windowTitle() : QFileInfo(FileName).fileName(); }
+
 void TLabWindow::Print() {
   TLabPrinter* printer = LabelPrinter();
   if (!LabelType || !Canvas || !printer) {
     RequireLabelTypes(this);
     return;
   }
-  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
+  job.Title = PrintTitle();
+  job.LastOptions = &Doc->LastPrintOptions;
   // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
   const bool wasModified = Modified;
   const TPrintOutcome outcome = PrintLabel(job, *printer);
@@ -87,14 +93,16 @@ void TLabWindow::PrintPreview() {
     return;
   }
   bool printed = false;
-  const TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [&printed] { printed = true; }, this};
+  TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [&printed] { printed = true; }, this};
+  job.Title = PrintTitle();
+  job.LastOptions = &Doc->LastPrintOptions;
   const bool wasModified = Modified;
   PreviewLabel(job, *printer);
   Modified = wasModified || printed;
 }
 
-void TLabWindow::SelectLabelType() {
-  if (!::SelectLabelType(this, LabelType)) return;
+bool TLabWindow::SelectLabelType() {
+  if (!::SelectLabelType(this, LabelType)) return false;
   // "&Select" with a name that matches nothing keeps the type the label had.
   if (CurrentLabelType)
     LabelType = CurrentLabelType;
@@ -106,6 +114,7 @@ void TLabWindow::SelectLabelType() {
   Client()->update();
   // The label follows the window's label type; that is no change of its own to undo.
   Doc->Rebase();
+  return true;
 }
 
 // ---- Edit and Objects
@@ -289,6 +298,7 @@ void TLabWindow::UpdateCommandStates(TCommandState& state) const {
   state.Enable(cmZoomIn, ZoomPercent < MaxZoom);
   state.Enable(cmZoomOut, ZoomPercent > MinZoom);
   state.Enable(cmZoomActualSize, true);
+  UpdateArrangeStates(state);
 }
 
 bool TLabWindow::CanPasteForeign(bool link) {
@@ -309,5 +319,7 @@ void TLabWindow::Activate(bool active) {
     frame->EnableButton(cmDeleteObject, false);
   }
   if (!CanUndo()) frame->EnableButton(cmUndo, false);
+  // The status line speaks of this window's selection, not of the window active before.
+  if (Canvas) Canvas->ShowSelectionState();
   frame->ZoomChanged(ZoomPercent);
 }

@@ -1,13 +1,17 @@
 // The label window's file: loading, saving, Save and Save As, and the question before closing.
+#include "document/FileProblem.h"
 #include "document/LabWindow.h"
 #include "document/PasteWindow.h"
 #include "objects/Commands.h"
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/WaitCursor.h"
+#include "stock/LabelType.h"
 #include "stream/Stream.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -15,25 +19,32 @@ void ReportError(QWidget* owner, const QString& text) {
   MessageBox(owner, text, QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
 }
 
+// The caption names the file wherever it lies, whatever folder the program started in.
+QString FileTitle(const QString& name) { return QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()); }
+
 }  // namespace
 
 bool TLabWindow::LoadFromFile(const QString& name) {
   int16_t status = stOk;
   const TLoadResult result = Doc->Load(name, &status);
-  if (result != TLoadResult::Unreadable) setWindowTitle(name);
+  if (result != TLoadResult::Unreadable) setWindowTitle(FileTitle(name));
   UpdateScrollRange();
-  ReportLoad(result);
+  if (result == TLoadResult::Unreadable) ReportError(nullptr, LoadFailureText(name, status, Doc->ErrorInfo()));
+  if (result == TLoadResult::TypeMissing) ChooseMissingLabelType(Doc->MissingType());
   return status == stOk;
 }
 
-void TLabWindow::ReportLoad(TLoadResult result) {
-  if (result == TLoadResult::Unreadable)
-    ReportError(nullptr, QT_TRANSLATE_NOOP("Message", "Unable to load label file"));
-  if (result != TLoadResult::TypeMissing) return;
-  ReportError(
-      this,
-      QCoreApplication::translate("Message", "Definition of original label type %1 not found").arg(Doc->MissingType()));
-  Command(cmSelectLabelType);
+// The label type the file names is gone: the user picks one; Cancel keeps the stand-in (one
+// that holds the whole label), and says which it is, so that the label is not silently printed
+// on another stock.
+void TLabWindow::ChooseMissingLabelType(const QString& designedFor) {
+  ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
+  if (!SelectLabelType() && LabelType)
+    MessageBox(
+        this,
+        QCoreApplication::translate("Message", "The label is shown on label type %1 until you select another one.")
+            .arg(LabelType->Name),
+        QT_TRANSLATE_NOOP("Message", "Label Type"), MB_OK | MB_ICONINFORMATION);
 }
 
 bool TLabWindow::SaveToFile(const QString& name) {
@@ -44,11 +55,10 @@ bool TLabWindow::SaveToFile(const QString& name) {
     status = Doc->Save(name);
   }
   if (status != stOk) {
-    ReportError(nullptr,
-                QCoreApplication::translate("Message", "Unable to save label file - Error code %1").arg(status));
+    ReportError(nullptr, SaveFailureText(name, status, Doc->ErrorInfo()));
     return false;
   }
-  setWindowTitle(FileName);
+  setWindowTitle(FileTitle(FileName));
   return true;
 }
 

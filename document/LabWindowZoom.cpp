@@ -70,6 +70,12 @@ QSize TLabWindow::ScreenCanvasSize() const {
   return QSize(ScreenExtent(Canvas->Attr.W, Scale()), ScreenExtent(Canvas->Attr.H, Scale()));
 }
 
+QSize TLabWindow::sizeHint() const {
+  if (!Canvas) return QWidget::sizeHint();
+  const QPoint corner = CentredPlace(QSize(), QSize(), ShowRulers);
+  return ScreenCanvasSize() + QSize(2 * corner.x(), 2 * corner.y());
+}
+
 QRect TLabWindow::CanvasScreenRect() const {
   const QSize size = ScreenCanvasSize();
   return QRect(CentredPlace(size, ClientSize(), ShowRulers), size);

@@ -3,6 +3,7 @@
 #include "document/LabFile.h"
 #include "document/PasteView.h"
 #include "document/PasteWindow.h"
+#include "document/StandInLabelType.h"
 #include "objects/LabObjWindow.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -38,7 +39,7 @@ TLoadResult TLabelDocument::Load(const QString& name, int16_t* status) {
   Failures.clear();
   DesignedFor.clear();
   int16_t read = stOk;
-  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, read);
+  std::unique_ptr<TPasteWindow> canvas = ReadLabelFile(name, read, &LastErrorInfo);
   if (status) *status = read;
   TLoadResult result = TLoadResult::Loaded;
   if (!canvas) {
@@ -50,7 +51,8 @@ TLoadResult TLabelDocument::Load(const QString& name, int16_t* status) {
       result = TLoadResult::TypeMissing;
       DesignedFor = canvas->LabelTypeName;
     }
-    LabelType = found ? found : FirstLabelType();
+    // Until the user picks one, a type large enough that every object stays in view.
+    LabelType = found ? found : StandInLabelType(canvas->PixelWidth, canvas->PixelHeight);
     // Before the objects are set up: they look for their files beside the label file.
     FileName = name;
   }
@@ -68,7 +70,7 @@ int16_t TLabelDocument::Save(const QString& name) {
   if (!Canvas) return stError;
   // name may be FileName itself.
   const QString target = name;
-  const int16_t status = WriteLabelFile(target, *Canvas);
+  const int16_t status = WriteLabelFile(target, *Canvas, &LastErrorInfo);
   if (status != stOk) return status;
   FileName = target;
   Modified = false;

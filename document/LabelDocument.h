@@ -9,6 +9,7 @@
 
 #include "dialogs/GridSettings.h"
 #include "document/UndoHistory.h"
+#include "print/PrintOptions.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,7 +31,7 @@ struct TSetupFailure {
 enum class TLoadResult {
   Loaded,
   Unreadable,   // no label: the file cannot be read or holds no canvas; the document is empty
-  TypeMissing,  // the label loaded onto the first label type: its own is not in the definition file
+  TypeMissing,  // its own label type is not in the definition file: it loaded onto one that holds it
 };
 
 class TLabelDocument {
@@ -48,6 +49,7 @@ public:
   bool Snapping = false;
   TGridSettings Grid;
   std::unique_ptr<TGlobalStream> MarkSnapshot;
+  TPrintOptions LastPrintOptions;  // what Print or Print Preview was last confirmed with
 
   // Told of every new canvas before its objects are set up: the label window attaches its view.
   std::function<void(TPasteWindow&)> CanvasInstalled;
@@ -66,6 +68,8 @@ public:
   // Anything else leaves the file on disk and the document as they were.
   int16_t Save(const QString& name);
   const QString& MissingType() const { return DesignedFor; }
+  // The system's error code of the last Load or Save that failed (document/FileProblem.h words it).
+  int16_t ErrorInfo() const { return LastErrorInfo; }
 
   // A name stored in the label, as stored, then beside the label file, then in the data folder;
   // empty when none of them is a file.
@@ -100,5 +104,6 @@ private:
   TUndoHistory Steps;
   QByteArray SavedState;  // the label as it was last loaded or saved (or made, while untitled)
   QString DesignedFor;
+  int16_t LastErrorInfo = 0;
   std::vector<TSetupFailure> Failures;
 };

@@ -190,7 +190,7 @@ void TPasteView::PaintObject(QPainter& painter, TLabObjWindow& obj, const QRect&
   if (clip.isEmpty()) return;
   painter.save();
   painter.setClipRect(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  painter.fillRect(clip, Qt::white);  // the window colour, where the kind does not paint
+  if (obj.FillsArea()) painter.fillRect(clip, Qt::white);  // the window colour, where the kind does not paint
   painter.translate(area.topLeft());
   {
     TDC dc(&painter);
@@ -219,7 +219,7 @@ void TPasteView::PaintFrame(TDC& dc, const TLabObjWindow& obj) const {
   dc.FillRect(TRect{l, area.top(), area.left(), area.top() + area.height()}, fill);
   dc.FillRect(TRect{area.left() + area.width(), area.top(), r, area.top() + area.height()}, fill);
   // The corners, as far as they size both ways, stand out from the edges.
-  const int reach = 2 * std::max(obj.ShownFrameX(), obj.ShownFrameY());
+  const int reach = Grip(obj);
   if (reach > 2) {
     const TBrush handle = CreateSolidBrush(HandleFill);
     for (const int x : {l, r - reach})
@@ -239,11 +239,31 @@ TLabObjWindow* TPasteView::ObjectAt(QPoint p) const {
   return Shown ? dynamic_cast<TLabObjWindow*>(Shown->ChildWindowFromPoint(p.x(), p.y())) : nullptr;
 }
 
+int TPasteView::Grip(const TLabObjWindow& obj) const {
+  if (!obj.FrameShown) return 0;
+  return std::max(obj.DefaultGrip(), int(std::ceil(8 / Scale())));
+}
+
+TLabObjWindow* TPasteView::HitObjectAt(QPoint p, int& hit) const {
+  if (!Shown) return nullptr;
+  const std::vector<TWindowsObject*> stack = Shown->StackingOrder();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    auto* obj = dynamic_cast<TLabObjWindow*>(*it);
+    if (!obj || !obj->FrameShown) continue;
+    hit = obj->HitTest(p, Grip(*obj));
+    if (hit != HTNOWHERE && hit != HTCAPTION && hit != HTCLIENT) return obj;
+  }
+  TLabObjWindow* obj = ObjectAt(p);
+  hit = obj ? obj->HitTest(p, Grip(*obj)) : HTNOWHERE;
+  return obj;
+}
+
 void TPasteView::mousePressEvent(QMouseEvent* event) {
   if (!Shown) return;
   Banding.reset();
   const QPoint p = ToCanvas(event->position().toPoint());
-  TLabObjWindow* obj = ObjectAt(p);
+  int hit = HTNOWHERE;
+  TLabObjWindow* obj = HitObjectAt(p, hit);
   if (event->button() == Qt::RightButton) {
     // The pop-up menu's command is done by the time the menu has closed.
     if (obj) obj->RightButtonDown(event->globalPosition().toPoint());
@@ -261,7 +281,6 @@ void TPasteView::mousePressEvent(QMouseEvent* event) {
     Shown->ToggleSelected(obj);
     return;
   }
-  const int hit = obj->HitTest(p);
   const std::weak_ptr<void> alive = obj->LifeToken();
   obj->LeftButtonDown();
   if (!alive.expired() && hit != HTCLIENT) StartTracking(*obj, hit, event->position().toPoint());
@@ -324,8 +343,9 @@ void TPasteView::EndBand() {
 }
 
 void TPasteView::UpdateCursor(QPoint p) {
-  const TLabObjWindow* obj = ObjectAt(p);
-  setCursor(CursorFor(obj ? obj->HitTest(p) : HTNOWHERE));
+  int hit = HTNOWHERE;
+  HitObjectAt(p, hit);
+  setCursor(CursorFor(hit));
 }
 
 void TPasteView::mouseMoveEvent(QMouseEvent* event) {

@@ -74,6 +74,12 @@ private:
   void EndBand();
   void UpdateCursor(QPoint canvasPoint);
   TLabObjWindow* ObjectAt(QPoint canvasPoint) const;
+  // The object a press there reaches, and how: a selected object's frame and corner squares
+  // come first, above any object stacked over them, so that what shows as a handle sizes.
+  TLabObjWindow* HitObjectAt(QPoint canvasPoint, int& hit) const;
+  // The side of the corner squares in label pixels: twice the frame, and never less than
+  // eight screen pixels, so that they can be caught at any zoom.
+  int Grip(const TLabObjWindow& obj) const;
   // Tab and Shift+Tab: the next or previous object in stacking order, alone, comes first after none.
   void ChooseNext(bool forward);
 

@@ -155,6 +155,10 @@ public:
   // Adds a new object of the kind whose add command this is; false when no kind has it.
   bool AddKind(int command);
 
+  // The status line, the Modify Properties and Delete Object buttons and the rulers, for the
+  // selection as it is.
+  void ShowSelectionState();
+
   // Objects with the means to tell whether each is still there.
   using TGuarded = std::vector<std::pair<TLabObjWindow*, std::weak_ptr<void>>>;
 
@@ -166,8 +170,6 @@ private:
   void InvalidateRulers();
   // Selected objects whose window has gone leave the selection.
   void ForgetWindowless();
-  // The status line, the Modify Properties and Delete Object buttons and the rulers, for the selection as it is.
-  void ShowSelectionState();
   void SyncView();
   void ShowSelection(bool enable);
   void PasteSeveral(std::vector<std::unique_ptr<TLabObjWindow>> pasted, bool keepPosition);

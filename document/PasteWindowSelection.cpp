@@ -137,8 +137,10 @@ void TPasteWindow::ShowSelection(bool enable) {
   FrameServices()->EnableButton(cmDeleteObject, enable);
 }
 
+// The rulers mark the selection; the properties panel shows it.
 void TPasteWindow::InvalidateRulers() {
   if (LabelWindow) LabelWindow->InvalidateRulers();
+  FrameServices()->SelectionChanged();
 }
 
 // ---- acting on the selection

@@ -48,12 +48,44 @@ std::optional<QStringList> FirstRecordFields(const TImportSource& source, QStrin
   return file->NextRecord() ? file->Fields() : QStringList();
 }
 
-QString DataFileName(const QString& argument) { return argument == "-" ? QStringLiteral("/dev/stdin") : argument; }
+bool HeadingApplies(bool isAscii, const QString& fileName) {
+  return isAscii || TSheetImport::IsSpreadsheet(SheetOfName(fileName, {}).first);
+}
 
-bool ImportSourceReachable(const QString& fileName, QString* reason) {
-  if (TSqlSource::Parse(fileName) && !QFileInfo::exists(fileName)) return true;
+QString StorableImportName(const QString& fileName) {
+  const std::optional<TSqlSource> sql = TSqlSource::Parse(fileName);
+  return sql && !sql->Password.isEmpty() ? sql->Address() : fileName;
+}
+
+namespace {
+
+bool IsAddress(const QString& name) { return TSqlSource::Parse(name) && !QFileInfo::exists(name); }
+
+bool IsStream(const QString& name) {
+  const QFileInfo info(name);
+  return info.exists() && !info.isFile() && !info.isDir();
+}
+
+}  // namespace
+
+QString ResolveImportName(const QString& name, const std::function<QString(const QString&)>& resolve) {
+  // Standard input, a pipe or a FIFO is where it is named.
+  if (IsAddress(name) || IsStream(name)) return name;
+  const auto [file, sheet] = SheetOfName(name, {});
+  const QString found = resolve(file);
+  return found.isEmpty() || file == name ? found : found + "?sheet=" + sheet;
+}
+
+QString DataFileName(const QString& argument) {
+  if (argument == "-") return QStringLiteral("/dev/stdin");
+  return ResolveImportName(argument, [](const QString& file) { return QFileInfo(file).absoluteFilePath(); });
+}
+
+bool ImportSourceReachable(const QString& name, QString* reason) {
+  if (IsAddress(name)) return true;
+  const QString fileName = SheetOfName(name, {}).first;
+  if (IsStream(fileName)) return true;
   const QFileInfo info(fileName);
-  if (info.exists() && !info.isFile() && !info.isDir()) return true;
   QFile file(fileName);
   if (!info.isDir() && file.open(QIODevice::ReadOnly)) return true;
   if (reason) *reason = info.isDir() ? QStringLiteral("it is a folder") : file.errorString();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,13 +63,26 @@ public:
   QStringList Fields();
 };
 
-// The file name a data argument of the command line stands for: "-" is standard input.
+// The name as a label may store it: a database address typed with a password loses it.
+QString StorableImportName(const QString& fileName);
+
+// The file name a data argument of the command line stands for: "-" is standard input, a database
+// address stays as it is, a file (with its ?sheet=) is taken from the current folder.
 QString DataFileName(const QString& argument);
+
+// The stored name with its file found by resolve (a label's names are found as stored, beside the
+// label, in the data folder): a database address as it is, a sheet's ?sheet= kept behind its
+// file; empty when resolve finds nothing.
+QString ResolveImportName(const QString& name, const std::function<QString(const QString&)>& resolve);
 
 // Whether the source can be tried at all, and the system's reason when not: a file that cannot be
 // opened for reading. A stream is not opened for this (a FIFO opened and closed would lose its
 // data) and a database address is only tried by opening it.
 bool ImportSourceReachable(const QString& fileName, QString* reason = nullptr);
+
+// Whether the label's "first record is a heading" applies to the file: to delimited text and to
+// spreadsheets, whose first row is their heading; a table or a query has its field names apart.
+bool HeadingApplies(bool isAscii, const QString& fileName);
 
 // The fields of a file's first record, for choosing a field; the file is opened for this alone
 // and closed again, so an open print job is not disturbed. As FieldCount() does, an ASCII list ends

@@ -7,11 +7,9 @@
 
 #include <QXmlStreamReader>
 
+// A repeated row counts MaxRows times at most.
 class TOdsImport : public TSheetImport {
 public:
-  // Rows of one repeated row at most: a spreadsheet's own limit.
-  static constexpr qint64 MaxRows = 1 << 20;
-
   static std::unique_ptr<TSheetImport> Open(std::shared_ptr<TZipArchive> zip, const QString& sheet, QString& reason);
   static std::optional<QStringList> SheetNames(const TZipArchive& zip, QString& reason);
 

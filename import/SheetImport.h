@@ -14,6 +14,8 @@ class TSheetImport : public TImportFile {
 public:
   // Columns read of a row at most: what the largest spreadsheets hold.
   static constexpr int MaxColumns = 16384;
+  // Rows a sheet has at most.
+  static constexpr qint64 MaxRows = 1 << 20;
   // Parts of the file held whole while reading (the shared strings, the styles, the list of
   // sheets) may be at most this large, uncompressed; the sheet itself is read as a stream.
   static constexpr qint64 MaxHeldPartBytes = 256 * 1024 * 1024;

@@ -156,7 +156,8 @@ std::optional<QStringList> TXlsxImport::ReadRow() {
       }
       while (!row.isEmpty() && row.back().isEmpty()) row.removeLast();
       Held = std::move(row);
-      NextRowNumber = numbered && number > RowNumber ? number : RowNumber + 1;
+      // A row number past a sheet's last row (a crafted file) would stand for endless empty rows.
+      NextRowNumber = numbered && number > RowNumber && number <= MaxRows ? number : RowNumber + 1;
       return ReadRow();
     }
   }

@@ -13,6 +13,9 @@ enum TCommand : int {
   cmPrintPreview = 106,
   cmPrinterSetup = 107,
   cmExit = 108,
+  cmClose = 109,
+  cmNewFromSample = 110,
+  cmOpenRecent = 111,  // the item that holds the list of recent files
 
   // ---- Edit
   cmCut = 201,
@@ -32,6 +35,15 @@ enum TCommand : int {
   cmMark = 281,
   cmRevert = 282,
   cmRedo = 283,
+  // Several selected objects against each other (Layout, Align Objects)
+  cmAlignObjectsLeft = 290,
+  cmAlignObjectsCentres = 291,
+  cmAlignObjectsRight = 292,
+  cmAlignObjectsTop = 293,
+  cmAlignObjectsMiddles = 294,
+  cmAlignObjectsBottom = 295,
+  cmDistributeAcross = 296,
+  cmDistributeDown = 297,
 
   // ---- Layout
   cmShowRulers = 240,
@@ -58,6 +70,7 @@ enum TCommand : int {
   cmAddUniqueInput = 339,
   cmAddMetaFile = 370,
   cmAddBarcode = 340,
+  cmAddLine = 341,
   cmModifyProperties = 305,
   cmDeleteObject = 306,
   cmRightMouseHint = 307,  // "(Also Right Mouse Button)": always greyed
@@ -105,7 +118,9 @@ enum TCommand : int {
   cmForeColor = 1006,
   cmBackColor = 1007,
   cmShrinkToFit = 1008,  // text kinds: smaller text where it would not fit its frame
+  cmTransparent = 1009,  // text kinds and shapes: no background, what lies below shows
   cmBarcodeProperties = 1010,
+  cmLineProperties = 1011,
   cm0Degrees = 1101,  // 1101 to 1104: 0, 90, 180 and 270 degrees
   cm90Degrees = 1102,
   cm180Degrees = 1103,

@@ -66,7 +66,7 @@ TImportTransfer ImportTransfer(const TImportSettings& settings, int fieldNumber)
 }
 
 void TakeImportTransfer(const TImportTransfer& record, const QString& fileName, TImportSettings& settings) {
-  if (!fileName.isEmpty()) settings.FileName = fileName;
+  if (!fileName.isEmpty()) settings.FileName = StorableImportName(fileName);
   settings.Separator = FieldText(record.Separator);
   settings.Quote = FieldText(record.Quote);
   settings.IgnoreFirstRecord = record.IgnoreFirstRecord;
@@ -138,7 +138,7 @@ void TImportDialog::Browse() {
 void TImportDialog::PointAndShoot() {
   TransferData(TTransferDirection::Get);
   const QString name = GetDlgItemText(FileNameId);
-  if (TFileReader file; name.isEmpty() || !file.Open(name)) {
+  if (name.isEmpty() || !ImportSourceReachable(name)) {
     MessageBox(this, QCoreApplication::translate("Message", "Cannot locate import file %1").arg(name),
                QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
     return;

@@ -5,6 +5,8 @@
 #include "objects/ObjectHost.h"
 #include "stream/Stream.h"
 
+#include <algorithm>
+
 TImportObject::TImportObject(TObjectHost* host) : TTextObject(host) {
   Description = "Import Object";
   MenuId = ImportMenuId;
@@ -34,7 +36,8 @@ QString TImportObject::PrintedText(const TPrintContext& context) const { return 
 
 void TImportObject::DefineImport() {
   if (!Host) return;
-  TImportTransfer record = ImportTransfer(Host->ImportSettings(), FieldNumber);
+  // A new field starts at the first field, which the dialog takes as it stands.
+  TImportTransfer record = ImportTransfer(Host->ImportSettings(), std::max(1, int(FieldNumber)));
   const std::weak_ptr<void> alive = LifeToken();
   TImportDialog dialog(OwnerWidget(), "DEFIMPORT", &record, Host->ImportSettings().FileName);
   const int result = dialog.ExecDialog();

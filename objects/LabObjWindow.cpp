@@ -97,19 +97,21 @@ void TLabObjWindow::SetAreaSize(int w, int h) {
   MoveWindow(Attr.X, Attr.Y, int16_t(w + 2 * ShownFrameX()), int16_t(h + 2 * ShownFrameY()));
 }
 
-THitTest TLabObjWindow::HitTest(QPoint p) const {
+THitTest TLabObjWindow::HitTest(QPoint p, int grip) const {
   const QRect outer = OuterRect();
   if (!outer.contains(p)) return HTNOWHERE;
   const QRect area = Area();
+  // The corner squares, as far as they are drawn.
+  const int reach = FrameShown ? (grip > 0 ? grip : DefaultGrip()) : 0;
+  if (reach > 0) {
+    const bool nearLeft = p.x()<outer.left() + reach, nearRight = p.x()> outer.right() - reach;
+    const bool nearTop = p.y()<outer.top() + reach, nearBottom = p.y()> outer.bottom() - reach;
+    if (nearTop && (nearLeft || nearRight)) return nearLeft ? HTTOPLEFT : HTTOPRIGHT;
+    if (nearBottom && (nearLeft || nearRight)) return nearLeft ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+  }
   if (area.contains(p)) return Locked ? HTCLIENT : HTCAPTION;
-  // On the frame. A corner reaches a little along both edges, as far as its handle is drawn.
-  const int reach = 2 * std::max(ShownFrameX(), ShownFrameY());
-  const bool leftStrip = p.x()<area.left(), rightStrip = p.x()> area.right();
-  const bool topStrip = p.y()<area.top(), bottomStrip = p.y()> area.bottom();
-  const bool left = leftStrip || ((topStrip || bottomStrip) && p.x() < outer.left() + reach);
-  const bool right = !left && (rightStrip || ((topStrip || bottomStrip) && p.x() > outer.right() - reach));
-  const bool top = topStrip || ((leftStrip || rightStrip) && p.y() < outer.top() + reach);
-  const bool bottom = !top && (bottomStrip || ((leftStrip || rightStrip) && p.y() > outer.bottom() - reach));
+  const bool left = p.x() < area.left(), right = !left && p.x() > area.right();
+  const bool top = p.y() < area.top(), bottom = !top && p.y() > area.bottom();
   if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
   if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
   return left ? HTLEFT : HTRIGHT;
@@ -162,9 +164,7 @@ void TLabObjWindow::SnapToGrid() {
   const int top = SnappedPosition(Attr.Y, fyUnits, vert, ScreenPixelsY, metric);
   const int left = SnappedPosition(Attr.X, fxUnits, horz, ScreenPixelsX, metric);
   if (top == Attr.Y && left == Attr.X) return;
-  const std::weak_ptr<void> alive = LifeToken();
   MoveWindow(int16_t(left), int16_t(top), Attr.W, Attr.H);
-  if (!alive.expired()) BringWindowToTop();
 }
 
 void TLabObjWindow::ShowFrame(bool show) {
@@ -224,6 +224,10 @@ bool TLabObjWindow::Command(int id) {
     case cmBringToFront: BringWindowToTop(); return true;
     case cmSendToBack: SendWindowToBack(); return true;
     case cmLockPosition: Locked = !Locked; return true;
+    case cmTransparent:
+      SetTransparent(!Transparent());
+      Refresh();
+      return true;
     default: break;
   }
   if ((id >= cmAutoWidth && id < cmAutoWidth + 4) || (id >= cmAutoHeight && id < cmAutoHeight + 4)) {
@@ -239,7 +243,8 @@ bool TLabObjWindow::MovesOrSizes(int id) {
 }
 
 bool TLabObjWindow::ActsOnSelection(int id) {
-  return AlignsOrAutoSizes(id) || id == cmBringToFront || id == cmSendToBack || id == cmLockPosition;
+  return AlignsOrAutoSizes(id) || id == cmBringToFront || id == cmSendToBack || id == cmLockPosition ||
+         id == cmTransparent;
 }
 
 void TLabObjWindow::PopupCommand(int id) {
@@ -261,7 +266,8 @@ void TLabObjWindow::KeepInLabel() {
 }
 
 void TLabObjWindow::ChooseObjectColor(bool fore) {
-  TColorRef color = 0;
+  // The dialog starts at the colour the object has.
+  TColorRef color = fore ? ForeColor : BackColor;
   if (::ChooseColor(OwnerWidget(), color)) {
     (fore ? ForeColor : BackColor) = color;
     (fore ? DefaultForeColor : DefaultBackColor) = color;
@@ -305,14 +311,12 @@ void TLabObjWindow::AutoSize(int id) {
 }
 
 void TLabObjWindow::LeftButtonDown() {
-  BringWindowToTop();
   if (Host) Host->SelectObject(this);
 }
 
 void TLabObjWindow::RightButtonDown(const QPoint& globalPos) {
   if (QWidget* owner = OwnerWidget()) owner->setFocus(Qt::MouseFocusReason);
   const std::weak_ptr<void> alive = LifeToken();
-  BringWindowToTop();
   if (Host) Host->SelectObject(this);
   if (!alive.expired()) TrackPopupMenu(globalPos);
 }
@@ -337,6 +341,7 @@ void TLabObjWindow::TrackPopupMenu(const QPoint& globalPos) {
   QMenu menu(OwnerWidget());
   BuildMenu(menu, resource->Items.front().Items);
   CheckMenuCommand(menu, cmLockPosition, Locked);
+  CheckMenuCommand(menu, cmTransparent, Transparent());
   CheckMenuCommand(menu, cmShrinkToFit, ShrinksToFit());
   if (!PictureFile.isEmpty()) AddPictureFileItem(menu, PictureFile);
   PopupMenu = &menu;

@@ -22,6 +22,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -38,6 +39,10 @@ constexpr int SM_CYBORDER = 1;
 
 // Child, visible, clip siblings, border, thick frame: every kind's window style.
 constexpr int32_t LabObjFrameStyle = 0x54840000;
+// A class style bit of the object's own window class, which no window system reads: the object
+// has no background (text kinds) or fill (shapes). Kept in FrameStyle so that the record stays
+// as it is, byte for byte, for every other object.
+constexpr int32_t TransparentStyle = 0x0001;
 
 // What lies under a point of the canvas, as the old hit test answers.
 enum THitTest {
@@ -81,6 +86,13 @@ public:
   int16_t Orientation = 0;      // text rotation in tenths of a degree; text kinds only
   TObjectHost* Host = nullptr;  // the canvas: set by the constructor and by SetupWindow
 
+  // No background or fill: what lies below shows through (Transparent Background).
+  bool Transparent() const { return (FrameStyle & TransparentStyle) != 0; }
+  void SetTransparent(bool on) { FrameStyle = on ? (FrameStyle | TransparentStyle) : (FrameStyle & ~TransparentStyle); }
+  // Whether the view fills the area with the window colour before Paint: shapes and lines
+  // draw their figure alone, so that no white box shows around a circle.
+  virtual bool FillsArea() const { return !Transparent(); }
+
   // ---- geometry, in the canvas's client coordinates
   // fx, fy: the thick frame (SM_CXFRAME) when FrameStyle has WS_THICKFRAME, else the border.
   int FrameX() const;
@@ -98,11 +110,17 @@ public:
   // The outer rectangle's smallest size while the user sizes it (WM_GETMINMAXINFO).
   virtual QSize MinTrackSize() const { return QSize(1, 1); }
   // WM_NCHITTEST for a point of the canvas: the frame's edges and corners size the object, the
-  // area drags it (HTCAPTION) unless Locked (HTCLIENT).
-  THitTest HitTest(QPoint canvasPoint) const;
+  // area drags it (HTCAPTION) unless Locked (HTCLIENT). While the frame is shown, its corner
+  // squares (grip pixels a side, by default twice the frame) size it wherever they are drawn,
+  // also where they reach over the area.
+  THitTest HitTest(QPoint canvasPoint, int grip = 0) const;
+  // The side of the corner squares by default.
+  int DefaultGrip() const { return 2 * std::max(ShownFrameX(), ShownFrameY()); }
 
   // ---- window
-  // Host from the parent, frame shown, brought to the top of the stacking order.
+  // Host from the parent, frame shown, brought to the top of the stacking order. A click or a
+  // drag never restacks (a shape sent to the back stays there); new objects and the commands
+  // that place or size an object do.
   void SetupWindow() override;
   void WMMove() override;
   void WMSize() override;
@@ -160,9 +178,9 @@ public:
   static bool ActsOnSelection(int id);
   // Double click: the kind's edit action; none here.
   virtual void EditAction() {}
-  // Left button pressed on the object (area or frame): to the front, then selected.
+  // Left button pressed on the object (area or frame): selected, where it lies in the stack.
   void LeftButtonDown();
-  // Right button: focus, front, selected, then the pop-up menu at globalPos (screen coordinates).
+  // Right button: focus, selected, then the pop-up menu at globalPos (screen coordinates).
   void RightButtonDown(const QPoint& globalPos);
   // The widget that stands for the object's window as owner of its menus and dialogs.
   QWidget* OwnerWidget() const;

@@ -10,6 +10,7 @@
 #include "objects/EllipseObject.h"
 #include "objects/ImportObject.h"
 #include "objects/LabObjWindow.h"
+#include "objects/LineObject.h"
 #include "objects/MetaFileObject.h"
 #include "objects/OleObject.h"
 #include "objects/RectangleObject.h"
@@ -89,6 +90,7 @@ std::vector<TObjectKind> MakeKinds() {
       WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, QT_TRANSLATE_NOOP("Menu", "Add Barcode"),
                                         {.TakesInput = true}),
                    QT_TRANSLATE_NOOP("Menu", "Ba&rcode")),
+      WithMenuItem(Kind<TLineObject>("TLineObject", cmAddLine, nullptr), QT_TRANSLATE_NOOP("Menu", "&Line")),
   };
 }
 

@@ -41,7 +41,7 @@ TItems Common() { return Join({{MenuSeparator()}, AutoSize(), Alignment(), Stack
 
 TItems Justification() {
   return {MenuItem(QT_TRANSLATE_NOOP("Menu", "Left Aligned"), 1002),
-          MenuItem(QT_TRANSLATE_NOOP("Menu", "Centered"), 1003),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "Centred"), 1003),
           MenuItem(QT_TRANSLATE_NOOP("Menu", "Right Aligned"), 1004)};
 }
 
@@ -64,6 +64,7 @@ TItems TextStyle(bool sizeFrame) {
   if (sizeFrame) items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Size Frame to Hold Text"), 8200));
   items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Text Color"), 1006));
   items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Background Color"), 1007));
+  items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Transparent Background"), 1009));
   return items;
 }
 
@@ -85,7 +86,8 @@ TItems Picture(bool bitmap) {
 TItems Shape() {
   return Join({{MenuItem(QT_TRANSLATE_NOOP("Menu", "Border Color"), 1006),
                 MenuItem(QT_TRANSLATE_NOOP("Menu", "Border Width"), 3001),
-                MenuItem(QT_TRANSLATE_NOOP("Menu", "Fill Color"), 1007)},
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Fill Color"), 1007),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Transparent Fill"), 1009)},
                Common()});
 }
 
@@ -103,6 +105,12 @@ TItems Barcode() {
                 MenuItem(QT_TRANSLATE_NOOP("Menu", "Change Font"), 1005),
                 MenuItem(QT_TRANSLATE_NOOP("Menu", "Bar Color"), 1006),
                 MenuItem(QT_TRANSLATE_NOOP("Menu", "Background Color"), 1007)},
+               Common()});
+}
+
+TItems Line() {
+  return Join({{MenuItem(QT_TRANSLATE_NOOP("Menu", "Line Properties"), 1011),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Line Color"), 1006)},
                Common()});
 }
 
@@ -127,6 +135,7 @@ const std::map<int, TMenuResource>& Menus() {
     add(111, Shape());
     add(112, Ole());
     add(113, Barcode());
+    add(114, Line());
     return m;
   }();
   return menus;

@@ -1,5 +1,5 @@
 #pragma once
-// The pop-up menus of the label objects, 101 to 113 (113: the barcode), each one pop-up holding
+// The pop-up menus of the label objects, 101 to 114 (113: the barcode, 114: the line), each one pop-up holding
 // the kind's items.
 
 #include "platform/windows/MenuResource.h"

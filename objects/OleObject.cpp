@@ -6,6 +6,7 @@
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/DesktopApps.h"
 #include "platform/desktop/DesktopServer.h"
+#include "platform/desktop/FileUse.h"
 #include "platform/desktop/Opener.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/DC.h"
@@ -127,8 +128,10 @@ void TOleObject::SetupWindow() {
   FollowLink();
 }
 
+// Only while its application still has the document open can changes be lost: one that was
+// closed already saved what it was going to save, and the object has taken it.
 bool TOleObject::CanClose() {
-  if (!IsOpen()) return true;
+  if (!IsOpen() || !FileInUse(OpenFile())) return true;
   return MessageBox(OwnerWidget(), QT_TRANSLATE_NOOP("Message", "Ole Object is currently open. Continue anyway?"),
                     OleCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }

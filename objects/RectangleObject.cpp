@@ -44,7 +44,7 @@ void TRectangleObject::Print(TDC& dc, TPrintContext& context) {
 
 void TRectangleObject::Draw(TDC& dc, const TRect& rect) {
   const TPen pen = dc.SelectPen(CreatePen(PS_SOLID, BorderWidth, ForeColor));
-  const TBrush brush = dc.SelectBrush(CreateSolidBrush(BackColor));
+  const TBrush brush = dc.SelectBrush(Transparent() ? StockBrush(NULL_BRUSH) : CreateSolidBrush(BackColor));
   DrawShape(dc, rect);
   dc.SelectPen(pen);
   dc.SelectBrush(brush);

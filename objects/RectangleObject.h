@@ -18,6 +18,7 @@ public:
   int16_t BorderWidth = 1;  // the outline pen's width
 
   QSize MinTrackSize() const override;
+  bool FillsArea() const override { return false; }
   void Paint(TDC& dc) override;
   void Print(TDC& dc, TPrintContext& context) override;
   bool Command(int id) override;

@@ -196,7 +196,7 @@ TLogFont PrintingFont(const TLogFont& record) {
 
 void PaintText(TDC& dc, const TTextLook& look, QSize area) {
   dc.SaveDC();
-  dc.FillRect(TRect{0, 0, area.width(), area.height()}, CreateSolidBrush(look.BackColor));
+  if (!look.Transparent) dc.FillRect(TRect{0, 0, area.width(), area.height()}, CreateSolidBrush(look.BackColor));
   TLogFont font = look.Font;
   font.lfEscapement = look.Orientation;
   SelectLook(dc, look, font);
@@ -230,7 +230,8 @@ bool PrintText(TDC& dc, const TTextLook& look, const TRect& printRect, int areaP
   if (shrinks) dc.IntersectClipRect(page.Left, -page.Top, page.Right, -page.Bottom);
   const unsigned flags = LayoutFlags(look.Format, look.Orientation);
   const int lineCount = int(TextLines(look.Text).size());
-  dc.FillRect(TRect{page.Left, -page.Top, page.Right, -page.Bottom}, CreateSolidBrush(look.BackColor));
+  if (!look.Transparent)
+    dc.FillRect(TRect{page.Left, -page.Top, page.Right, -page.Bottom}, CreateSolidBrush(look.BackColor));
   if (look.Orientation == 0 && lineCount < 2) {
     TRect rect{page.Left, -page.Top, page.Right, -page.Bottom};
     dc.DrawText(look.Text, rect, flags | DT_NOCLIP | DT_NOPREFIX);

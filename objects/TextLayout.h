@@ -41,7 +41,8 @@ struct TTextLook {
   TLogFont Font;
   TColorRef ForeColor = 0;
   TColorRef BackColor = RGB(255, 255, 255);
-  int16_t Orientation = 0;  // tenths of a degree, counter-clockwise
+  int16_t Orientation = 0;   // tenths of a degree, counter-clockwise
+  bool Transparent = false;  // no background: what lies below shows around the letters
 };
 
 // Line n (from 1) of a text; past the last line, the last one.

@@ -5,6 +5,8 @@
 #include "platform/draw/DC.h"
 #include "platform/windows/MessageBox.h"
 
+#include <algorithm>
+
 TTextObject::TTextObject(TObjectHost* host)
     : TLabObjWindow(host), Text("Text"), Font(DefaultFont), DialogName("TEXT"), IsNew(true) {
   MenuId = TextMenuId;
@@ -57,6 +59,7 @@ TTextLook TTextObject::Look(const QString& text) const {
   look.ForeColor = ForeColor;
   look.BackColor = BackColor;
   look.Orientation = Orientation;
+  look.Transparent = Transparent();
   return look;
 }
 
@@ -145,6 +148,8 @@ void TTextObject::SizeFrameToText() {
     case 2700: outer = QRect(right - b, top, b, a); break;
     default: break;
   }
+  // A frame that grows up or to the left stops at the label's edge; the text grows the other way.
+  outer.moveTo(std::max(outer.x(), std::min(left, -SM_CXFRAME)), std::max(outer.y(), std::min(top, -SM_CYFRAME)));
   const std::weak_ptr<void> alive = LifeToken();
   MoveWindow(int16_t(outer.x()), int16_t(outer.y()), int16_t(outer.width()), int16_t(outer.height()));
   if (!alive.expired()) BringWindowToTop();

@@ -1,6 +1,5 @@
 #include "print/DataFile.h"
 
-#include "import/FileReader.h"
 #include "import/ImportFile.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/draw/PicturePath.h"
@@ -12,6 +11,8 @@ TDataFile::~TDataFile() = default;
 
 bool TDataFile::NextRecord() { return File->NextRecord(); }
 
+QString TDataFile::ReadError() const { return File->ReadError(); }
+
 QString TDataFile::Field(int fieldNo) const {
   QString value;
   File->GetField(fieldNo, value);
@@ -21,23 +22,27 @@ QString TDataFile::Field(int fieldNo) const {
 std::unique_ptr<TDataFile> OpenDataFile(const TImportSettings& settings, const QString& labelFile,
                                         TDataFileError* error) {
   TDataFileError failure;
-  failure.Path = ResolvePicturePath(settings.FileName, labelFile, ProgramFiles().Folder);
-  TFileReader readable;
-  if (failure.Path.isEmpty() || !readable.Open(failure.Path)) {
+  failure.Path = ResolveImportName(settings.FileName, [&](const QString& name) {
+    return ResolvePicturePath(name, labelFile, ProgramFiles().Folder);
+  });
+  // A stream is not opened to see whether it is there: a FIFO opened and closed loses its data.
+  if (failure.Path.isEmpty() || !ImportSourceReachable(failure.Path)) {
     failure.Text = QStringLiteral("Cannot locate import file %1").arg(settings.FileName);
     if (error) *error = failure;
     return nullptr;
   }
-  readable.Close();
   failure.Located = true;
   const bool ascii = settings.Ascii == 1;
-  std::unique_ptr<TImportFile> file = TImportFile::Open({failure.Path, settings.Separator, settings.Quote, ascii});
+  QString message;
+  std::unique_ptr<TImportFile> file =
+      TImportFile::Open({failure.Path, settings.Separator, settings.Quote, ascii}, &message);
   if (!file) {
-    if (ascii) failure.Text = TImportFile::CannotOpenText();
+    failure.Text = message.isEmpty() && ascii ? TImportFile::CannotOpenText() : message;
     if (error) *error = failure;
     return nullptr;
   }
   QStringList headings;
-  if (ascii && settings.IgnoreFirstRecord != 0 && file->NextRecord()) headings = file->Fields();
+  if (HeadingApplies(ascii, failure.Path) && settings.IgnoreFirstRecord != 0 && file->NextRecord())
+    headings = file->Fields();
   return std::make_unique<TDataFile>(std::move(file), headings);
 }

@@ -25,6 +25,9 @@ public:
   bool NextRecord();
   QString Field(int fieldNo) const override;
   QStringList Headings() const override { return Heading; }
+  // Why the data ended before its end (a stream without end, a database failing while read);
+  // empty when it ended as data ends. The job then fails instead of reporting success.
+  QString ReadError() const;
 
 private:
   std::unique_ptr<TImportFile> File;
@@ -34,8 +37,9 @@ private:
 struct TDataFileError {
   // "Cannot locate import file NAME" when no file of that name is found or it cannot be read;
   // "Cannot open import file" for a delimited file that cannot be opened, which the designer shows
-  // with a beep; empty for a dBASE table that is not one this reader understands, whose callers
-  // say what they will.
+  // with a beep; the reader's own message naming the source and the reason for a spreadsheet, a
+  // database or a refused stream; empty for a dBASE table that is not one this reader
+  // understands, whose callers say what they will.
   QString Text;
   bool Located = false;  // a file was found, but could not be opened as its kind
   QString Path;          // the file found, when one was

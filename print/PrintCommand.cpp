@@ -1,5 +1,6 @@
 #include "print/PrintCommand.h"
 
+#include "import/ImportFile.h"
 #include "objects/LabelErrors.h"
 #include "platform/windows/Beep.h"
 #include "platform/windows/FileDialog.h"
@@ -48,11 +49,16 @@ std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
 
 bool HasImport(const TPrintJob& job) { return HasImportField(job.Canvas); }
 
-// The options dialog's record lives as long as the dialog; the job gets its numbers.
+// The options dialog's record lives as long as the dialog; the job gets its numbers. It starts
+// from the options last confirmed for the label, so that a preview's choices carry over to the
+// Print that follows it and a second run need not be set up again.
 bool AskOptions(const TPrintJob& job, TLabPrinter& printer, bool hasImport, TPrintRequest& request) {
-  TPrintOptions options;
+  TPrintOptions options = job.LastOptions ? *job.LastOptions : TPrintOptions();
+  // A choice the label cannot make now (its import fields are gone) is not offered again.
+  if (!hasImport && options.UntilDataEnds) options = TPrintOptions();
   TPrintOptionsDialog dialog(job.Owner, &options, hasImport, &printer, &job.LabelType);
   if (dialog.ExecDialog() != IDOK) return false;
+  if (job.LastOptions) *job.LastOptions = options;
   request = dialog.Request();
   return true;
 }
@@ -63,7 +69,7 @@ TPrintOutcome RunJob(const TPrintJob& given, TLabPrinter& printer, const TPrintR
   const std::unique_ptr<TDataFile> data = hasImport ? OpenData(job) : nullptr;
   if (hasImport && !data) return TPrintOutcome::Cancelled;
   TPrinterTarget target(printer.Printer());
-  TLabAbortDialog abortDialog(job.LabelType.Name, target.DeviceName(), target.PortName());
+  TLabAbortDialog abortDialog(JobTitle(job), target.DeviceName(), target.PortName());
   TPrintServices services;
   services.Data = data.get();
   services.Input = InputDialogs();

@@ -71,10 +71,18 @@ void TPrintOptionsDialog::SetupWindow() {
   }
   TCentredDialog::SetupWindow();
   if (!HasImport) EnableDlgItem(UntilDataButton, false);
+  ShowCount();
   ShowFit();
 }
 
+// Until the data file expires, the data says how many labels: no count to give.
+void TPrintOptionsDialog::ShowCount() { EnableDlgItem(CountEdit, !IsDlgButtonChecked(UntilDataButton)); }
+
 void TPrintOptionsDialog::OnCommand(int id, int notifyCode) {
+  if ((id == LabelsButton || id == PagesButton || id == UntilDataButton) && notifyCode == BN_CLICKED) {
+    TCentredDialog::OnCommand(id, notifyCode);
+    return ShowCount();
+  }
   if (id != SetupButton || notifyCode != BN_CLICKED) return TCentredDialog::OnCommand(id, notifyCode);
   if (Printer && Printer->Setup(this)) ShowFit();
 }

@@ -42,6 +42,7 @@ public:
 
 private:
   void ShowFit();
+  void ShowCount();
 
   const TPrintOptions* Options;
   bool HasImport;

@@ -4,10 +4,12 @@
 #include "platform/draw/DC.h"
 #include "platform/windows/MainWindow.h"
 #include "print/CanvasObjects.h"
+#include "print/DataFile.h"
 #include "print/PrintProgress.h"
 #include "print/PrintTarget.h"
 #include "stock/LabelType.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -50,7 +52,7 @@ TPrintOutcome TPrintRenderer::Run(TPrintTarget& target) {
   PageCount = LabelCount = 0;
   BeginLabelErrors();
   ForEachLabelObject(Job.Canvas, [](TLabObjWindow& obj) { obj.BeginPrintRun(); });
-  TLabelPrintout printout(Job.LabelType.Name, Job.Canvas, Request, HasImport, Job.LabelType, Services);
+  TLabelPrintout printout(JobTitle(Job), Job.Canvas, Request, HasImport, Job.LabelType, Services);
   // Cancelled in the common input dialog: no sheet is wasted on a job that draws nothing.
   const TPrintOutcome outcome = printout.Cancelled() ? TPrintOutcome::NothingPrinted : PutPages(target, printout);
   Stopped = printout.Cancelled();
@@ -85,6 +87,11 @@ TPrintOutcome TPrintRenderer::PutPages(TPrintTarget& target, TLabelPrintout& pri
     ++PageCount;
   }
   if (progress) progress->Hide();
+  if (const QString why = Services.Data ? Services.Data->ReadError() : QString();
+      !why.isEmpty() && outcome == TPrintOutcome::Printed) {
+    outcome = TPrintOutcome::Failed;
+    Error = why;
+  }
   LabelCount = printout.LabelsDrawn();
   ErrorLabelCount = LabelErrorCount();
   if (outcome == TPrintOutcome::Printed && !target.EndDocument()) outcome = TPrintOutcome::Failed;
@@ -100,4 +107,9 @@ void TPrintRenderer::Finish(const TLabelPrintout& printout, TPrintOutcome outcom
   bool changed = false;
   ForEachLabelObject(Job.Canvas, [&](TLabObjWindow& obj) { changed = obj.EndPrintRun(printed) || changed; });
   if (changed && printed && Job.MarkModified) Job.MarkModified();
+}
+
+QString JobTitle(const TPrintJob& job) {
+  if (!job.Title.isEmpty()) return job.Title;
+  return job.LabelFile.isEmpty() ? job.LabelType.Name : QFileInfo(job.LabelFile).fileName();
 }

@@ -12,6 +12,7 @@
 
 #include "import/ImportSettings.h"
 #include "print/LabelPrintout.h"
+#include "print/PrintOptions.h"
 #include "print/PrintRequest.h"
 #include "print/PrinterCalibration.h"
 
@@ -33,7 +34,12 @@ struct TPrintJob {
   QWidget* Owner = nullptr;            // the label window: owns the messages; may be null
   bool Preview = false;                // a preview: the objects end the run as they began it
   std::optional<TPrinterCalibration> Calibration = std::nullopt;  // of the printer the pages go to; none for a PDF
+  QString Title{};                       // the job's name in the print queue; empty: the label file's
+  TPrintOptions* LastOptions = nullptr;  // the label's last confirmed print options; null: the defaults
 };
+
+// The job's name: its title, else the label file's name ("parcel.twl"), else the label type's.
+QString JobTitle(const TPrintJob& job);
 
 enum class TPrintOutcome {
   Printed,         // labels went to the device

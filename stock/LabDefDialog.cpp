@@ -9,14 +9,18 @@
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/Validator.h"
 #include "stock/LabTemplate.h"
+#include "stock/LabelSheet.h"
 #include "stock/LabelTypes.h"
 #include "stock/MeasurementText.h"
 #include "stock/PaperChoice.h"
+#include "stock/SheetView.h"
 #include "stock/StockDialog.h"
 #include "stock/StockSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QPointer>
 
 namespace {
@@ -61,11 +65,31 @@ TLabDefDialog::TLabDefDialog(QWidget* parent, const QString& templateName) : TCe
   PaperCombo = new TComboBox(this, LabId::Paper, 40);
   // A click on it must not check the name edit it takes the focus from: no name is needed.
   if (QWidget* catalogue = GetDlgItem(LabId::Catalogue)) catalogue->setFocusPolicy(Qt::NoFocus);
+  if (auto* box = qobject_cast<QGroupBox*>(GetDlgItem(LabId::Sheet))) {
+    SheetView = new TSheetView(box);
+    SheetView->setAccessibleName("Drawing of the sheet");
+    SheetView->setMinimumSize(180, 200);
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) grid->addWidget(SheetView, 0, 0);
+    // The drawing, not a few lines of notes, takes the dialog's spare room.
+    if (QWidget* notes = GetDlgItem(LabId::Notes)) notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
+  }
+}
+
+TLabDefDialog::~TLabDefDialog() = default;
+
+// The sheet as the fields now describe it; fields that do not read as numbers draw nothing.
+void TLabDefDialog::DrawSheet() {
+  if (!SheetView) return;
+  const std::unique_ptr<TLabelType> type = TypeFromFields(QString());
+  Drawn = std::make_unique<TStockEntry>(LabelSheet(*type));
+  const bool drawable = type->LabelsAcross > 0 && type->LabelsDown > 0 && Drawn->Width > 0 && Drawn->Height > 0;
+  SheetView->SetSheet(drawable ? Drawn.get() : nullptr, 0, true);
 }
 
 void TLabDefDialog::SetupWindow() {
   TCentredDialog::SetupWindow();
   MillimetresButton->Check();
+  DrawSheet();
   FillPaperChoices(*PaperCombo);
   PaperCombo->SetText(SmallestPaperChoice);
 }
@@ -75,6 +99,7 @@ void TLabDefDialog::OnCommand(int id, int notifyCode) {
   if (notifyCode == BN_CLICKED && id == LabId::Inches && Metric) return RefreshFields(false);
   if (notifyCode == BN_CLICKED && id == LabId::Catalogue) return ChooseFromCatalogue();
   TCentredDialog::OnCommand(id, notifyCode);
+  if (notifyCode == EN_CHANGE && id >= LabId::LabelsAcross && id <= LabId::LabelWidth + 5) DrawSheet();
 }
 
 bool TLabDefDialog::CanClose() {
@@ -90,8 +115,10 @@ bool TLabDefDialog::CanClose() {
   if (std::optional<TStockPaper> paper; !PaperChosen(paper)) {
     PaperCombo->SetFocus();
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(nullptr, "Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in.", "Error",
-               MB_ICONEXCLAMATION | MB_OK);
+    MessageBox(nullptr,
+               QT_TRANSLATE_NOOP("Message",
+                                 "Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in."),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION | MB_OK);
     return false;
   }
   // A label of no width or height has no room for anything and cannot be laid out on a sheet.
@@ -169,6 +196,7 @@ void TLabDefDialog::ShowType(const TLabelType& type) {
   NotesEdit->SetText(type.Notes);
   PaperCombo->SetText(PaperChoiceText(StockSettings().Find(type.Name).Paper));
   (type.Metric ? MillimetresButton : InchesButton)->Check();
+  DrawSheet();
 }
 
 void TLabDefDialog::SwitchUnits() {
@@ -177,4 +205,5 @@ void TLabDefDialog::SwitchUnits() {
   Metric = !Metric;
   for (TDecimalEdit* edit : MeasurementEdits) edit->SetText(ConvertedMeasurement(edit->GetText(), Metric));
   (Metric ? MillimetresButton : InchesButton)->Check();
+  DrawSheet();
 }

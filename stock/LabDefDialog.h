@@ -18,10 +18,13 @@ class TDecimalEdit;
 class TEdit;
 class TLabelType;
 class TRadioButton;
+class TSheetView;
+struct TStockEntry;
 
 class TLabDefDialog : public TCentredDialog {
 public:
   explicit TLabDefDialog(QWidget* parent, const QString& templateName = "LABDEF");
+  ~TLabDefDialog() override;
 
   void SetupWindow() override;
   void OnCommand(int id, int notifyCode) override;
@@ -36,6 +39,8 @@ public:
   virtual void RefreshFields(bool fromType);
 
   bool MetricShown() const { return Metric; }
+  // The drawing of the sheet the values shown make.
+  TSheetView* Sheet() const { return SheetView; }
 
 protected:
   // A stock taken from the catalogue (Catalogue...): it is defined already, so the dialog ends.
@@ -61,10 +66,13 @@ protected:
   TRadioButton* InchesButton;
   TComboBox* PaperCombo;
   bool Metric = true;  // the measurements shown are millimetres
+  TSheetView* SheetView = nullptr;
+  std::unique_ptr<TStockEntry> Drawn;  // what SheetView shows
 
 private:
   void ChooseFromCatalogue();
   void ShowType(const TLabelType& type);
   void SwitchUnits();
+  void DrawSheet();
   static bool Refuse(TDecimalEdit* edit, const std::function<void()>& tell);
 };

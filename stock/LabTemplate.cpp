@@ -93,5 +93,6 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                           PaperRow(kind),
                           {LText(QT_TRANSLATE_NOOP("Dialog", "Notes:"))},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
+                          {GroupBox(LabId::Sheet, QT_TRANSLATE_NOOP("Dialog", "Sheet"), {}).Spanning(4)},
                           Buttons(kind)}};
 }

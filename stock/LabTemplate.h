@@ -23,4 +23,5 @@ constexpr int TypeCombo = 401;
 constexpr int Notes = 500;
 constexpr int Paper = 112;      // the stock's paper, kept beside the definition file
 constexpr int Catalogue = 600;  // LABDEF and LABSEL: take a stock from the catalogue
+constexpr int Sheet = 700;      // the group box the drawing of the sheet sits in
 }  // namespace LabId

@@ -8,11 +8,11 @@ bool ChooseColor(QWidget* owner, TColorRef& color) {
   TModalRecord request;
   request.Kind = TModalKind::Color;
   request.Owner = owner;
-  request.Color = RGB(0, 0, 0);
+  request.Color = color;
   if (TModalDriver* driver = TModalDriver::Current()) return driver->AnswerColor(request, color);
   if (ReportUndriven(request)) return false;
   for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
-  QColorDialog dialog(Qt::black, owner);
+  QColorDialog dialog(ToQColor(color), owner);
   if (dialog.exec() != QDialog::Accepted) return false;
   color = FromQColor(dialog.selectedColor());
   return true;

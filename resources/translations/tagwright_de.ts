@@ -68,24 +68,8 @@ oder lesen eine Datei mit: tagwright --dump DATEI
         <translation>--until-data-ends: das Etikett hat keine Importfelder</translation>
     </message>
     <message>
-        <source>the label names no import file: give one with --data FILE</source>
-        <translation>das Etikett nennt keine Importdatei: geben Sie eine mit --data DATEI an</translation>
-    </message>
-    <message>
         <source>Cannot locate import file </source>
         <translation>Importdatei nicht gefunden: </translation>
-    </message>
-    <message>
-        <source>cannot open the import file %1 as %2</source>
-        <translation>die Importdatei %1 kann nicht als %2 geöffnet werden</translation>
-    </message>
-    <message>
-        <source>a delimited text file</source>
-        <translation>Textdatei mit Trennzeichen</translation>
-    </message>
-    <message>
-        <source>a dBASE table</source>
-        <translation>dBASE-Tabelle</translation>
     </message>
     <message>
         <source>no label was printed</source>
@@ -932,6 +916,58 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
         <source>Paper:</source>
         <translation>Papier:</translation>
     </message>
+    <message>
+        <source>New from Sample</source>
+        <translation>Neu aus Muster</translation>
+    </message>
+    <message>
+        <source>&amp;Sample labels:</source>
+        <translation>&amp;Musteretiketten:</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Anlegen</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linieneigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Angle:</source>
+        <translation>&amp;Winkel:</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgezogen</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Strich-Punkt</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1292,10 +1328,6 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
         <translation>Linksbündig</translation>
     </message>
     <message>
-        <source>Centered</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
         <source>Right Aligned</source>
         <translation>Rechtsbündig</translation>
     </message>
@@ -1507,6 +1539,78 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
         <source>Shrink to Fit</source>
         <translation>Einpassen</translation>
     </message>
+    <message>
+        <source>New from Sa&amp;mple...</source>
+        <translation>Neu aus &amp;Muster...</translation>
+    </message>
+    <message>
+        <source>Open Rec&amp;ent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Align &amp;Objects</source>
+        <translation>Objekte &amp;ausrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Left Edges</source>
+        <translation>&amp;Linke Kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Centres</source>
+        <translation>&amp;Mitten</translation>
+    </message>
+    <message>
+        <source>&amp;Right Edges</source>
+        <translation>&amp;Rechte Kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Top Edges</source>
+        <translation>&amp;Obere Kanten</translation>
+    </message>
+    <message>
+        <source>&amp;Middles</source>
+        <translation>Mi&amp;tten senkrecht</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom Edges</source>
+        <translation>&amp;Untere Kanten</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Across</source>
+        <translation>&amp;Waagrecht verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Down</source>
+        <translation>&amp;Senkrecht verteilen</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Transparent Background</source>
+        <translation>Transparenter Hintergrund</translation>
+    </message>
+    <message>
+        <source>Transparent Fill</source>
+        <translation>Transparente Füllung</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linieneigenschaften</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1611,18 +1715,6 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
     <message>
         <source>Value is not in the range %1 to %2.</source>
         <translation>Der Wert liegt nicht zwischen %1 und %2.</translation>
-    </message>
-    <message>
-        <source>Unable to load label file</source>
-        <translation>Die Etikettendatei kann nicht geladen werden</translation>
-    </message>
-    <message>
-        <source>Definition of original label type %1 not found</source>
-        <translation>Die Definition des ursprünglichen Etikettentyps %1 wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Unable to save label file - Error code %1</source>
-        <translation>Die Etikettendatei kann nicht gespeichert werden – Fehlercode %1</translation>
     </message>
     <message>
         <source>%1 objects selected</source>
@@ -1759,6 +1851,22 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
     <message>
         <source>Print Options</source>
         <translation>Druckoptionen</translation>
+    </message>
+    <message>
+        <source>The label is shown on label type %1 until you select another one.</source>
+        <translation>Das Etikett wird auf dem Etikettentyp %1 gezeigt, bis Sie einen anderen wählen.</translation>
+    </message>
+    <message>
+        <source>Label Type</source>
+        <translation>Etikettentyp</translation>
+    </message>
+    <message>
+        <source>Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in.</source>
+        <translation>Papier: wählen Sie eines aus der Liste oder geben Sie eine Größe wie 100 x 150 mm oder 4 x 6 in ein.</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linieneigenschaften</translation>
     </message>
 </context>
 <context>

@@ -68,24 +68,8 @@ ou lisez un fichier avec : tagwright --dump FICHIER
         <translation>--until-data-ends : l&apos;étiquette n&apos;a pas de champ d&apos;import</translation>
     </message>
     <message>
-        <source>the label names no import file: give one with --data FILE</source>
-        <translation>l&apos;étiquette ne nomme aucun fichier d&apos;import : indiquez-en un avec --data FICHIER</translation>
-    </message>
-    <message>
         <source>Cannot locate import file </source>
         <translation>Fichier d&apos;import introuvable : </translation>
-    </message>
-    <message>
-        <source>cannot open the import file %1 as %2</source>
-        <translation>impossible d&apos;ouvrir le fichier d&apos;import %1 comme %2</translation>
-    </message>
-    <message>
-        <source>a delimited text file</source>
-        <translation>fichier texte délimité</translation>
-    </message>
-    <message>
-        <source>a dBASE table</source>
-        <translation>table dBASE</translation>
     </message>
     <message>
         <source>no label was printed</source>
@@ -932,6 +916,58 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
         <source>Paper:</source>
         <translation>Papier :</translation>
     </message>
+    <message>
+        <source>New from Sample</source>
+        <translation>Nouveau à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Sample labels:</source>
+        <translation>Étiquettes &amp;modèles :</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriétés de la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Angle:</source>
+        <translation>&amp;Angle :</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Tiret-point</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1292,10 +1328,6 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
         <translation>Aligné à gauche</translation>
     </message>
     <message>
-        <source>Centered</source>
-        <translation>Centré</translation>
-    </message>
-    <message>
         <source>Right Aligned</source>
         <translation>Aligné à droite</translation>
     </message>
@@ -1507,6 +1539,78 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
         <source>Shrink to Fit</source>
         <translation>Réduire pour ajuster</translation>
     </message>
+    <message>
+        <source>New from Sa&amp;mple...</source>
+        <translation>Nouveau à partir d&apos;un &amp;modèle...</translation>
+    </message>
+    <message>
+        <source>Open Rec&amp;ent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Align &amp;Objects</source>
+        <translation>Aligner les &amp;objets</translation>
+    </message>
+    <message>
+        <source>&amp;Left Edges</source>
+        <translation>Bords &amp;gauches</translation>
+    </message>
+    <message>
+        <source>&amp;Centres</source>
+        <translation>&amp;Centres</translation>
+    </message>
+    <message>
+        <source>&amp;Right Edges</source>
+        <translation>Bords &amp;droits</translation>
+    </message>
+    <message>
+        <source>&amp;Top Edges</source>
+        <translation>Bords du &amp;haut</translation>
+    </message>
+    <message>
+        <source>&amp;Middles</source>
+        <translation>&amp;Milieux</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom Edges</source>
+        <translation>Bords du &amp;bas</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Across</source>
+        <translation>Répartir &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Down</source>
+        <translation>Répartir &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Transparent Background</source>
+        <translation>Fond transparent</translation>
+    </message>
+    <message>
+        <source>Transparent Fill</source>
+        <translation>Remplissage transparent</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriétés de la ligne</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Couleur de la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Ligne</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1611,18 +1715,6 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
     <message>
         <source>Value is not in the range %1 to %2.</source>
         <translation>La valeur n&apos;est pas comprise entre %1 et %2.</translation>
-    </message>
-    <message>
-        <source>Unable to load label file</source>
-        <translation>Impossible de charger le fichier d&apos;étiquette</translation>
-    </message>
-    <message>
-        <source>Definition of original label type %1 not found</source>
-        <translation>Définition du type d&apos;étiquette d&apos;origine %1 introuvable</translation>
-    </message>
-    <message>
-        <source>Unable to save label file - Error code %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier d&apos;étiquette – code d&apos;erreur %1</translation>
     </message>
     <message>
         <source>%1 objects selected</source>
@@ -1759,6 +1851,22 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
     <message>
         <source>Print Options</source>
         <translation>Options d&apos;impression</translation>
+    </message>
+    <message>
+        <source>The label is shown on label type %1 until you select another one.</source>
+        <translation>L&apos;étiquette est affichée sur le type d&apos;étiquette %1 jusqu&apos;à ce que vous en choisissiez un autre.</translation>
+    </message>
+    <message>
+        <source>Label Type</source>
+        <translation>Type d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in.</source>
+        <translation>Papier : choisissez-en un dans la liste ou tapez une taille comme 100 x 150 mm ou 4 x 6 in.</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriétés de la ligne</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,16 @@ TEST_F(BatchInput, WhatIsGivenMustMatchTheLabelsInputFields) {
   }
 }
 
+TEST_F(BatchInput, ARowWithMoreValuesThanColumnsIsRefusedInsteadOfCutShort) {
+  Dir.WriteAll("values.csv", "Weight\n1 kg\n2,0 kg\n");
+  TBatchInput input;
+  QString error;
+  EXPECT_FALSE(input.Load({}, Dir.Path("values.csv"), error));
+  EXPECT_TRUE(
+      error.startsWith(QString("row 3 of the values file %1 has 2 values for 1 columns").arg(Dir.Path("values.csv"))))
+      << error.toStdString();
+}
+
 TEST_F(BatchInput, EachLabelTakesItsRowAndItsCopiesShareIt) {
   Dir.WriteAll("values.csv", "Weight\n1 kg\n\"2,5 kg\"\n3 kg\n");
   TBatchInput input;

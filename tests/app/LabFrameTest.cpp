@@ -73,13 +73,6 @@ TEST_F(FrameTest, AnExistingFileOnTheCommandLineOpensCaptionedWithItsName) {
   EXPECT_FALSE(window->Modified);
 }
 
-TEST_F(FrameTest, AMissingFileOnTheCommandLineSilentlyGivesAnUntitledWindow) {
-  // Any message box would fail the test: none is driven.
-  auto frame = Start(Dir.Path("nowhere.twl"));
-  ASSERT_EQ(Titles(*frame), QStringList{"Untitled"});
-  EXPECT_TRUE(frame->LabWindows()[0]->FileName.isNull());
-}
-
 TEST_F(FrameTest, ADeeplyNestedDefinitionFileStartsTheProgramWithNoLabelTypes) {
   for (const int depth : {100, 2300, 26000}) {
     QFile::remove(ProgramFiles().DefFileName);
@@ -115,9 +108,10 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   // The kinds that came later, after the clipboard text.
   EXPECT_EQ(MenuText(objects, 11), "&Unique Input Field");
   EXPECT_EQ(MenuText(objects, 12), "Ba&rcode");
-  EXPECT_EQ(MenuText(objects, 15), "(Also Right Mouse Button)");
-  EXPECT_FALSE(At(objects, 15)->isEnabled());
-  EXPECT_EQ(MenuText(objects, 17), "&Delete Object\tDel");
+  EXPECT_EQ(MenuText(objects, 13), "&Line");
+  EXPECT_EQ(MenuText(objects, 16), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 16)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 18), "&Delete Object\tDel");
 }
 
 TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
@@ -129,8 +123,8 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   EXPECT_EQ(frame->ActiveLabWindow(), nullptr);
 
   QMenu& file = Open(*frame, FilePopup);
-  for (int position : {2, 3, 5, 6}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
-  for (int position : {0, 1, 7, 9}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
+  for (int position : {4, 5, 6, 8, 9}) EXPECT_FALSE(At(file, position)->isEnabled()) << position;
+  for (int position : {0, 1, 2, 3, 10, 12}) EXPECT_TRUE(At(file, position)->isEnabled()) << position;
   QMenu& edit = Open(*frame, EditPopup);
   for (int position : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15})
     EXPECT_FALSE(At(edit, position)->isEnabled()) << position;
@@ -138,7 +132,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
   QMenu& objects = Open(*frame, ObjectsPopup);
-  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17})
+  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18})
     EXPECT_FALSE(At(objects, position)->isEnabled()) << position;
   QMenu& labels = Open(*frame, LabelsPopup);
   EXPECT_FALSE(At(labels, 0)->isEnabled());
@@ -151,7 +145,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   EXPECT_FALSE(frame->Command(cmAddRectangle));
   EXPECT_TRUE(frame->Command(cmNew));
   EXPECT_EQ(frame->LabWindows().size(), 1u);
-  EXPECT_TRUE(At(Open(*frame, FilePopup), 2)->isEnabled());
+  EXPECT_TRUE(At(Open(*frame, FilePopup), 4)->isEnabled());
   EXPECT_TRUE(At(Open(*frame, LabelsPopup), 0)->isEnabled());
 }
 

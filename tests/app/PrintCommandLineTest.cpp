@@ -83,7 +83,7 @@ protected:
   }
 
   // The serial label with an import field of the data file's first field.
-  void WriteMergeLabel(const QString& name, const QString& dataFile, bool dbase = false) const {
+  void WriteMergeLabel(const QString& name, const QString& dataFile, bool dbase = false, bool heading = false) const {
     WriteLabel(name, "Sheet 24", 41, [&](TPasteWindow& canvas) {
       auto* field = new TImportObject(&canvas);
       field->IsNew = false;
@@ -93,12 +93,15 @@ protected:
       canvas.Import.FileName = dataFile;
       canvas.Import.Ascii = !dbase;
       canvas.Import.Dbase = dbase;
+      canvas.Import.IgnoreFirstRecord = heading;
     });
   }
 
   // The program with no display, no platform chosen and the test's data folder, run in folder
-  // (by default the data folder), with the variables given ("LANG=de_DE.UTF-8").
-  TRun Print(const QStringList& args, const QString& folder = QString(), const QStringList& variables = {}) const {
+  // (by default the data folder), with the variables given ("LANG=de_DE.UTF-8") and input on its
+  // standard input.
+  TRun Print(const QStringList& args, const QString& folder = QString(), const QStringList& variables = {},
+             const QByteArray& input = {}) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
     for (const QString& variable : variables) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
@@ -108,6 +111,8 @@ protected:
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder.isEmpty() ? Dir.Path("") : folder);
     p.start(TW_BINARY_DIR "/tagwright", QStringList{"--print"} + args);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
   }
@@ -207,6 +212,56 @@ TEST_F(PrintCommandLine, AMergeRunsUntilTheDataEndsAndSaveContinuesTheSerial) {
   ASSERT_EQ(Print({"merge.twl", "--data", "people.csv", "--until-data-ends", "--output", "out.pdf", "--save"}).Status,
             0);
   EXPECT_EQ(StoredSerial("merge.twl"), 71);
+}
+
+// Data from standard input, a spreadsheet (its heading skipped as the label says), a SQLite
+// database; a binary device, a missing sheet and a failed query end with the reason and no PDF.
+TEST_F(PrintCommandLine, DataFromStandardInputSpreadsheetsAndDatabases) {
+  for (const char* fixture : {"cells.xlsx", "cells.ods", "people.sqlite"})
+    QFile::copy(QStringLiteral(TW_SOURCE_DIR "/tests/import/data/") + fixture, Dir.Path(fixture));
+  WriteMergeLabel("sheet.twl", "elsewhere.csv", true, true);
+  const QStringList sheetNames = {"Müller GmbH", "Smith, Jones & Co", "Ελληνικά", "O'Brien"};
+  const struct {
+    QStringList Args;
+    QByteArray Input;
+    QStringList Names;
+  } merges[] = {
+      {{"--data", "-"}, "Name\r\nAnn\r\nBob\r\n\r\n", {"Ann", "Bob"}},
+      {{"--data", "cells.xlsx"}, {}, sheetNames},
+      {{"--data", "cells.ods"}, {}, sheetNames},
+      {{"--data", "cells.xlsx?sheet=Second"}, {}, {"b1"}},
+      {{"--data", "sqlite:people.sqlite?query=SELECT name FROM people WHERE parcels >= 0"},
+       {},
+       {"Müller GmbH", "He said \"hi\""}},
+  };
+  for (const auto& m : merges) {
+    SCOPED_TRACE(m.Args.join(' ').toStdString());
+    QFile::remove(Dir.Path("out.pdf"));
+    const TRun run =
+        Print(QStringList{"sheet.twl", "--until-data-ends", "--output", "out.pdf"} + m.Args, {}, {}, m.Input);
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(Texts("out.pdf", "(" + m.Names.join('|').replace("(", "\\(").replace(")", "\\)") + ")"), m.Names);
+    EXPECT_EQ(m.Names.size(), Serials("out.pdf", 1).split(' ').size());
+  }
+  WriteMergeLabel("text.twl", "elsewhere.csv");
+  const struct {
+    const char* Label;
+    QString Data;
+    QString Reason;
+  } failures[] = {
+      {"text.twl", "/dev/zero", "/dev/zero holds binary data, not text"},
+      {"sheet.twl", "/dev/zero", "cannot open the import file /dev/zero as a dBASE table"},
+      {"sheet.twl", "cells.xlsx?sheet=Third", "cells.xlsx: it has no sheet named Third"},
+      {"sheet.twl", "sqlite:people.sqlite?table=nobody",
+       "Cannot read the database sqlite:people.sqlite?table=nobody: it has no table named nobody"},
+  };
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.Data.toStdString());
+    const TRun run = Print({f.Label, "--until-data-ends", "--output", "out2.pdf", "--data", f.Data});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.contains(f.Reason)) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Dir.Path("out2.pdf")));
+  }
 }
 
 // Unique input fields take a row of the values file per label; its copies share the row.

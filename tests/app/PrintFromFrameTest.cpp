@@ -86,3 +86,41 @@ TEST_F(FrameTest, ALabelWithAnImportFieldPrintsOneLabelPerRecordUntilTheDataEnds
 }
 
 }  // namespace
+
+TEST_F(FrameTest, ThePrintJobIsNamedAfterTheLabelFile) {
+  auto frame = Start();
+  const QString pdf = Dir.Path("labels.pdf");
+  TModalDriver driver;
+  ChoosePdf(*frame, driver, pdf);
+  ASSERT_TRUE(frame->ActiveLabWindow()->SaveToFile(Dir.Path("parcel for Leeds.twl")));
+  driver.Dialog("PRINTWHAT").Ok();
+  frame->Command(cmPrint);
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  const QString info = ToolOutput("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Title: +parcel for Leeds.twl\n"))) << info.toStdString();
+}
+
+TEST_F(FrameTest, TheOptionsStartFromTheLastOnesConfirmedAlsoAfterAPreview) {
+  auto frame = Start();
+  TModalDriver driver;
+  ChoosePdf(*frame, driver, Dir.Path("labels.pdf"));
+  QStringList shown;
+  const auto note = [&](TDialog& d) {
+    shown << d.GetDlgItemText(103) + (d.IsDlgButtonChecked(104) ? " labels" : " pages") +
+                 (d.IsDlgButtonChecked(114) ? " guides" : "");
+  };
+  // A preview with 3 labels and guides, closed without printing; then Print, then Print again.
+  driver.Dialog("PRINTWHAT").Do(note).Retype(103, "3").Press(104).Press(114).Ok();
+  driver.Dialog("PRINTPREVIEW").Cancel();
+  frame->Command(cmPrintPreview);
+  driver.Dialog("PRINTWHAT").Do(note).Retype(103, "2").Ok();
+  frame->Command(cmPrint);
+  driver.Dialog("PRINTWHAT").Do(note).Cancel();
+  frame->Command(cmPrint);
+  // Another label starts from the defaults.
+  frame->Command(cmNew);
+  driver.Dialog("PRINTWHAT").Do(note).Cancel();
+  frame->Command(cmPrint);
+  EXPECT_TRUE(driver.Problems().isEmpty()) << driver.Problems().join("\n");
+  EXPECT_EQ(shown, (QStringList{"1 pages", "3 labels guides", "2 labels guides", "1 pages"}));
+}

@@ -191,3 +191,31 @@ TEST_F(FrameTest, PressedAndDisabledButtonsShowTheirPictures) {
   CloseAll(*frame);
   EXPECT_EQ(shot(), strip.copy(24, 0, 24, 24));
 }
+
+TEST_F(FrameTest, AButtonShowsTheDesktopThemesIconWhereTheThemeHasOne) {
+  // A theme of one icon: Save's, a green square.
+  QDir().mkpath(Dir.Path("icons/tw-test/scalable/actions"));
+  Dir.WriteAll(
+      "icons/tw-test/index.theme",
+      "[Icon Theme]\nName=tw-test\nDirectories=scalable/actions\n\n[scalable/actions]\nSize=16\nType=Scalable\n"
+      "MinSize=8\nMaxSize=512\n");
+  Dir.WriteAll("icons/tw-test/scalable/actions/document-save.svg",
+               "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect width='16' height='16' "
+               "fill='#00ff00'/></svg>");
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeSearchPaths({Dir.Path("icons")});
+  QIcon::setThemeName("tw-test");
+  auto frame = Start();
+  const auto centre = [&](int command) {
+    const QImage shot = Button(*frame, command)->grab().toImage();
+    return QColor(shot.pixel(shot.width() / 2, shot.height() / 2));
+  };
+  EXPECT_EQ(centre(cmSave), QColor(0, 255, 0));
+  // Open has none in this theme: its own picture.
+  const QImage own = QImage(":/images/102.png").convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(Button(*frame, cmOpen)->grab().toImage().convertToFormat(QImage::Format_RGB32), own.copy(0, 0, 24, 24));
+  EXPECT_EQ(Button(*frame, cmSave)->accessibleName(), "Save Current Label File");
+  QIcon::setThemeName(theme);
+  QIcon::setThemeSearchPaths(paths);
+}

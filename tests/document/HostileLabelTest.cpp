@@ -72,7 +72,9 @@ TEST_F(HostileLabel, DeeplyNestedFilesGiveTheMessageAndAnEmptyLabel) {
     bool loaded = true;
     const auto window = Opened(path, loaded);
     EXPECT_FALSE(loaded) << depth;
-    EXPECT_EQ("Unable to load label file", Driver.Asked(TModalKind::MessageBox).back().Text) << depth;
+    EXPECT_EQ(QString("Unable to load label file %1: it is damaged.").arg(path),
+              Driver.Asked(TModalKind::MessageBox).back().Text)
+        << depth;
     ASSERT_TRUE(window->Canvas);
     EXPECT_EQ(0, window->Canvas->ChildCount()) << depth;
     EXPECT_EQ(NestedLabel(depth), Folder.ReadAll(QString("deep-%1.twl").arg(depth))) << "the file is left alone";

@@ -80,9 +80,9 @@ TEST_F(LabObjWindow, ThePopupMenuChecksTheLockAndRunsTheChosenCommand) {
   EXPECT_TRUE(checked);
   EXPECT_EQ(obj, Canvas().Selected);
   EXPECT_EQ(238, obj->Area().x() + obj->Area().width());
-  EXPECT_EQ((QStringList{"Border Color", "Border Width", "Fill Color", "-", "AutoSize Width", "AutoSize Height",
-                         "Align Horizontally", "Align Vertically", "-", "Bring to Front", "Send To Back", "-",
-                         "Lock Object Position"}),
+  EXPECT_EQ((QStringList{"Border Color", "Border Width", "Fill Color", "Transparent Fill", "-", "AutoSize Width",
+                         "AutoSize Height", "Align Horizontally", "Align Vertically", "-", "Bring to Front",
+                         "Send To Back", "-", "Lock Object Position"}),
             texts);
   EXPECT_NE(other, Canvas().Selected);
 }

@@ -133,8 +133,9 @@ TEST_F(LabWindowFile, AFailedSaveKeepsTheOldFileAndTheWindowAsItWas) {
 
   const std::vector<TModalRecord> boxes = Boxes();
   ASSERT_EQ(2u, boxes.size());
-  EXPECT_EQ("Unable to save label file - Error code -4", boxes[0].Text);
-  EXPECT_EQ("Unable to save label file - Error code -2", boxes[1].Text);
+  EXPECT_EQ(QString("Unable to save label file %1: the disk is full.").arg(path), boxes[0].Text);
+  EXPECT_EQ(QString("Unable to save label file %1: the folder does not exist.").arg(Folder.Path("missing/label.twl")),
+            boxes[1].Text);
   EXPECT_EQ("Error", boxes[0].Caption);
   EXPECT_EQ(MB_OK | MB_ICONHAND, boxes[0].Flags);
   EXPECT_EQ(nullptr, boxes[0].Owner);
@@ -184,12 +185,16 @@ TEST_F(LabWindowFile, AFileThatCannotBeReadLeavesAnEmptyLabel) {
   Folder.WriteAll("short.twl", whole.left(whole.size() - 3));
   Folder.WriteAll("garbage.twl", QByteArray("\x39\x30 not a label file", 20));
   Folder.WriteAll("empty.twl", QByteArray());
-  for (const char* name : {"short.twl", "garbage.twl", "empty.twl", "missing.twl"}) {
+  const std::pair<const char*, const char*> cases[] = {{"short.twl", "it is damaged or cut short"},
+                                                       {"garbage.twl", "it is not a Tagwright label file"},
+                                                       {"empty.twl", "it is damaged or cut short"},
+                                                       {"missing.twl", "the file does not exist"}};
+  for (const auto& [name, reason] : cases) {
     auto window = NewWindow();
     Driver->MessageBox(IDOK);
     EXPECT_FALSE(window->LoadFromFile(Folder.Path(name))) << name;
     const TModalRecord box = Boxes().back();
-    EXPECT_EQ("Unable to load label file", box.Text) << name;
+    EXPECT_EQ(QString("Unable to load label file %1: %2.").arg(Folder.Path(name), reason), box.Text) << name;
     EXPECT_EQ("Error", box.Caption);
     EXPECT_EQ(MB_OK | MB_ICONHAND, box.Flags);
     EXPECT_EQ(nullptr, box.Owner);
@@ -204,7 +209,7 @@ TEST_F(LabWindowFile, AFileThatCannotBeReadLeavesAnEmptyLabel) {
   EXPECT_EQ(whole, Folder.ReadAll("label.twl"));
 }
 
-TEST_F(LabWindowFile, ALabelTypeNoLongerDefinedFallsBackToTheFirst) {
+TEST_F(LabWindowFile, ALabelTypeNoLongerDefinedFallsBackToOneThatHoldsItAndSaysSo) {
   const QString path = SavedLabel();
   // The file's type, "Address 63.5 x 38.1", is deleted; the wide one is left.
   DeleteLabelType(0);
@@ -212,9 +217,11 @@ TEST_F(LabWindowFile, ALabelTypeNoLongerDefinedFallsBackToTheFirst) {
   auto window = NewWindow();
   Driver->MessageBox(IDOK);
   Driver->Dialog("LABSEL").Cancel();
+  Driver->MessageBox(IDOK);
   EXPECT_TRUE(window->LoadFromFile(path));
   const std::vector<TModalRecord> boxes = Boxes();
-  ASSERT_EQ(1u, boxes.size());
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ("The label is shown on label type Wide 105.8 x 50 until you select another one.", boxes[1].Text);
   EXPECT_EQ("Definition of original label type Address 63.5 x 38.1 not found", boxes[0].Text);
   EXPECT_EQ("Error", boxes[0].Caption);
   EXPECT_EQ(MB_OK | MB_ICONHAND, boxes[0].Flags);

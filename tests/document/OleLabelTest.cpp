@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -158,6 +159,10 @@ TEST_F(OleLabel, InsertObjectOpensANewDocumentAndClosingAsksWhileItIsOpen) {
   EXPECT_EQ(obj, Canvas().Selected);
   EXPECT_TRUE(Window->Modified);
 
+  // The application has the document open (the test desktop's opener has gone again).
+  QProcess application;
+  application.start("sh", {"-c", "exec 3<\"$0\"; echo ready; exec sleep 30", Desktop.Opened()[0].section('\n', 0, 0)});
+  ASSERT_TRUE(application.waitForReadyRead(5000));
   Driver.MessageBox(IDCANCEL);
   EXPECT_FALSE(Window->CanClose());
   Driver.MessageBox(IDCANCEL);
@@ -171,6 +176,8 @@ TEST_F(OleLabel, InsertObjectOpensANewDocumentAndClosingAsksWhileItIsOpen) {
   Canvas().Select(obj);
   Canvas().DeleteSelected();
   EXPECT_EQ(0, Canvas().ChildCount());
+  application.kill();
+  application.waitForFinished();
 }
 
 TEST_F(OleLabel, AnInsertedDocumentThatCannotBeOpenedIsNoObject) {

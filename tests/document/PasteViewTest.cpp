@@ -169,7 +169,7 @@ TEST_F(PasteView, SizingByACorner) {
   EXPECT_EQ(area.right() + 25 + 4, obj->OuterRect().right());
 }
 
-TEST_F(PasteView, ALockedObjectDoesNotMoveButIsSelectedAndComesToTheFront) {
+TEST_F(PasteView, ALockedObjectDoesNotMoveButIsSelectedAndStaysAtTheBack) {
   ShowWindow();
   auto* locked = Add<TRectangleObject>();
   locked->MoveWindow(10, 10, 60, 60);
@@ -183,8 +183,8 @@ TEST_F(PasteView, ALockedObjectDoesNotMoveButIsSelectedAndComesToTheFront) {
   Drag(area.topLeft() + QPoint(5, 5), area.topLeft() + QPoint(40, 40));
   EXPECT_EQ(area, locked->Area());
   EXPECT_EQ(locked, Canvas().Selected);
-  EXPECT_EQ(locked, Canvas().StackingOrder().back());
-  EXPECT_EQ(other, Canvas().StackingOrder().front());
+  EXPECT_EQ(locked, Canvas().StackingOrder().front());
+  EXPECT_EQ(other, Canvas().StackingOrder().back());
 
   // Its frame still sizes it.
   const QPoint right(locked->OuterRect().right() - 1, locked->OuterRect().center().y());

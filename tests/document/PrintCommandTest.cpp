@@ -158,7 +158,8 @@ TEST_F(PrintCommand, CancelInTheAbortDialogStopsTheJobAndTheWindowIsUsableAgain)
   TModalDriver driver;
   driver.Dialog("PRINTWHAT").Retype(103, "3").Ok();
   Print(driver);
-  EXPECT_EQ(shown, (QStringList{"Sheet 24", "on the PDF Printer", "connected to " + Pdf}));
+  // The job is named as the window is: after its file, "Untitled" before it has one.
+  EXPECT_EQ(shown, (QStringList{"Untitled", "on the PDF Printer", "connected to " + Pdf}));
   EXPECT_TRUE(windowDisabled);
   EXPECT_TRUE(Window->isEnabled());
   EXPECT_EQ(VisibleAbortDialog(), nullptr);

@@ -82,4 +82,21 @@ TEST(FixtureImportTest, SheetsByName) {
   }
 }
 
+// Crafted sheets end within a sheet's bounds: a row numbered past the last row is the next one,
+// cells and rows repeated billions of times count as often as a sheet can hold.
+TEST(FixtureImportTest, CraftedSheetsStayWithinASheetsBounds) {
+  for (const char* name : {"hostile-rows.xlsx", "hostile-repeats.ods"}) {
+    SCOPED_TRACE(name);
+    auto file = TImportFile::Open({ImportDataPath(name), "", "", false});
+    ASSERT_TRUE(file);
+    int rows = 0;
+    while (file->NextRecord()) {
+      EXPECT_LE(file->FieldCount(), TSheetImport::MaxColumns);
+      ++rows;
+    }
+    EXPECT_EQ(5, rows);
+    EXPECT_EQ("", file->ReadError());
+  }
+}
+
 }  // namespace

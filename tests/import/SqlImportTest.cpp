@@ -35,6 +35,9 @@ TEST(SqlSource, AddressesAndWhatALabelMayStore) {
   EXPECT_EQ("SELECT name FROM c", pg->Query);
   EXPECT_FALSE(pg->Address().contains("secret"));
   EXPECT_EQ(pg->Query, TSqlSource::Parse(pg->Address())->Query);
+  EXPECT_EQ(pg->Address(),
+            StorableImportName("postgresql://ann:secret@db.example:5433/shop?query=SELECT%20name%20FROM%20c"));
+  EXPECT_EQ("sqlite:/x.db?table=t", StorableImportName("sqlite:/x.db?table=t"));
 
   const auto lite = TSqlSource::Parse("sqlite:/data/my ?file.db?table=odd name");
   ASSERT_TRUE(lite);

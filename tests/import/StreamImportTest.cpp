@@ -4,6 +4,7 @@
 #include "import/FileReader.h"
 #include "import/ImportFile.h"
 
+#include <QDir>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -110,7 +111,9 @@ TEST_F(StreamImportTest, EndlessRecordEndsTheDataWithAMessage) {
 // Whether a source can be tried is told without opening a stream, so that its data is not lost.
 TEST_F(StreamImportTest, ReachableWithoutTakingAStreamsData) {
   EXPECT_EQ("/dev/stdin", DataFileName("-"));
-  EXPECT_EQ("people.csv", DataFileName("people.csv"));
+  EXPECT_EQ(QDir::current().absoluteFilePath("people.csv"), DataFileName("people.csv"));
+  EXPECT_EQ(QDir::current().absoluteFilePath("book.xlsx") + "?sheet=Orders", DataFileName("book.xlsx?sheet=Orders"));
+  EXPECT_EQ("sqlite:x.db?table=t", DataFileName("sqlite:x.db?table=t"));
   const QString path = Folder.Path("fifo");
   mkfifo(QFile::encodeName(path).constData(), 0600);
   EXPECT_TRUE(ImportSourceReachable(path));  // would block if it opened the FIFO

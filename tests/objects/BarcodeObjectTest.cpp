@@ -182,7 +182,10 @@ TEST_F(BarcodeObject, ATooSmallCodeIsWarnedAboutInTheDialogAndMarkedOnScreenOnly
   obj->Properties();
   EXPECT_EQ("", ModuleWarning(0.33));
   EXPECT_EQ("", ModuleWarning(MinModuleMillimetres));
-  EXPECT_TRUE(ModuleWarning(0.2).startsWith("The modules are 0.20 mm wide, less than 0.25 mm"));
+  EXPECT_TRUE(ModuleWarning(0.2).startsWith("The modules are 0.200 mm wide, less than 0.25 mm"));
+  // Just short of the least width: never shown as the width it falls short of.
+  EXPECT_TRUE(ModuleWarning(0.2499).startsWith("The modules are 0.249 mm wide, less than 0.25 mm"));
+  EXPECT_TRUE(ModuleWarning(0.2496).startsWith("The modules are 0.249 mm wide")) << ModuleWarning(0.2496).toStdString();
 }
 
 TEST_F(BarcodeObject, OnScreenACodeOfPrintTimeDataShowsASampleAndItsSource) {

@@ -71,7 +71,7 @@ TEST_F(ImportObject, ANewFieldAsksForItsDefinitionAndShowsItsNumber) {
   field->MakeWindow();
 
   EXPECT_EQ(caption, "Import Field Definition");
-  EXPECT_EQ(shown, (QStringList{"", "0", ",", "\"", "0", "1", "0"}));  // a new label's settings
+  EXPECT_EQ(shown, (QStringList{"", "1", ",", "\"", "0", "1", "0"}));  // a new label's settings, the first field
   EXPECT_EQ(field->FieldNumber, 3);
   EXPECT_EQ(field->Text, "Import Field 3");
   EXPECT_EQ(field->Description, "Import Object");
@@ -86,11 +86,15 @@ TEST_F(ImportObject, ANewFieldAsksForItsDefinitionAndShowsItsNumber) {
   EXPECT_TRUE(Host.Modified);
 }
 
+TEST_F(ImportObject, OkOnANewFieldAsItStandsTakesTheFirstField) {
+  Driver.Dialog("DEFIMPORT").Ok();
+  auto* field = Add<TImportObject>();
+  EXPECT_EQ(field->FieldNumber, 1);
+  EXPECT_TRUE(Driver.Asked(TModalKind::MessageBox).empty());
+}
+
 TEST_F(ImportObject, TheNumberMustBeOneTo999BeforeOkPasses) {
-  Driver.Dialog("DEFIMPORT")
-      .Ok()  // still 0
-      .Retype(FieldBox, "999")
-      .Ok();
+  Driver.Dialog("DEFIMPORT").Retype(FieldBox, "0").Ok().Retype(FieldBox, "999").Ok();
   Driver.MessageBox(IDOK);
   auto* field = Add<TImportObject>();
   EXPECT_EQ(Driver.Asked(TModalKind::MessageBox).at(0).Text, "Value is not in the range 1 to 999.");
@@ -148,6 +152,40 @@ TEST_F(ImportObject, PointAndShootListsTheFirstRecordAndPutsTheChoiceInTheBox) {
   EXPECT_EQ(boxAfter, "5");
   EXPECT_EQ(field->FieldNumber, 5);
   EXPECT_EQ(Driver.Asked(TModalKind::Dialog).at(2).Caption, "Import File Field Selection");
+}
+
+// A spreadsheet's sheet and a database's query are typed into the file name box; a password in a
+// database address is not kept in the label.
+TEST_F(ImportObject, PointAndShootOnASheetAndADatabase) {
+  const QString data = QStringLiteral(TW_SOURCE_DIR "/tests/import/data/");
+  const struct {
+    QString Name;
+    QStringList Fields;
+    QString Stored;
+  } cases[] = {
+      {data + "cells.xlsx?sheet=Second", {"Sheet", "two"}, data + "cells.xlsx?sheet=Second"},
+      {"sqlite:" + data + "people.sqlite?query=SELECT city FROM people",
+       {"Zürich"},
+       "sqlite:" + data + "people.sqlite?query=SELECT city FROM people"},
+      {"postgresql://ann:secret@127.0.0.1:1/shop?table=t", {}, "postgresql://ann@127.0.0.1:1/shop?table=t"},
+  };
+  TImportObject* field = Defined(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name.toStdString());
+    TModalDriver driver;
+    QStringList entries;
+    driver.Dialog("DEFIMPORT").Retype(FileNameBox, c.Name).Press(Dbase).Press(PointAndShoot).Ok();
+    auto& select = driver.Dialog("FIELDSELECT").Do([&](TDialog& d) { entries = Entries(d); });
+    if (c.Fields.isEmpty()) {
+      select.Ok().Cancel();
+      driver.MessageBox(IDOK);  // no server there: the reason is told
+    } else {
+      select.Select(101, 0).Ok();
+    }
+    field->EditAction();
+    EXPECT_EQ(entries, c.Fields);
+    EXPECT_EQ(Host.Import.FileName, c.Stored);
+  }
 }
 
 TEST_F(ImportObject, PointAndShootWithoutAReadableFileSaysSo) {

@@ -87,14 +87,15 @@ TEST_F(LabObjWindow, SnappingIgnoresAnObjectWithoutItsFrame) {
   EXPECT_EQ(QRect(15, 15, 52, 32), obj->OuterRect());
 }
 
-TEST_F(LabObjWindow, SnappingBringsTheObjectToTheTop) {
+TEST_F(LabObjWindow, SnappingLeavesTheStackingOrderAlone) {
   TRectangleObject* obj = Placed({13, 17, 60, 40});
   TLabObjWindow* other = Add<TRectangleObject>();
   Host.SelectObject(obj);
   ASSERT_EQ(other, Host.StackingOrder().back());
   Snapping("0.0625", true);
   obj->SnapToGrid();
-  EXPECT_EQ(obj, Host.StackingOrder().back());
+  EXPECT_NE(QPoint(13, 17), obj->OuterRect().topLeft());
+  EXPECT_EQ(other, Host.StackingOrder().back());
 }
 
 TEST_F(LabObjWindow, Alignment) {
@@ -225,6 +226,8 @@ TEST_F(LabObjWindow, PrintOrderFollowsStacking) {
 
 TEST_F(LabObjWindow, ColourCommandsSetTheObjectAndTheDefaults) {
   TRectangleObject* obj = Placed({20, 30, 60, 40});
+  obj->ForeColor = RGB(1, 2, 3);
+  obj->BackColor = RGB(4, 5, 6);
   TModalDriver driver;
   driver.Color(RGB(10, 20, 30));
   obj->Command(cmForeColor);
@@ -235,7 +238,9 @@ TEST_F(LabObjWindow, ColourCommandsSetTheObjectAndTheDefaults) {
   EXPECT_EQ(RGB(40, 50, 60), obj->BackColor);
   EXPECT_EQ(RGB(40, 50, 60), DefaultBackColor);
   ASSERT_EQ(2u, driver.Asked(TModalKind::Color).size());
-  EXPECT_EQ(RGB(0, 0, 0), driver.Asked(TModalKind::Color)[0].Color);
+  // Each dialog starts at the colour it changes.
+  EXPECT_EQ(RGB(1, 2, 3), driver.Asked(TModalKind::Color)[0].Color);
+  EXPECT_EQ(RGB(4, 5, 6), driver.Asked(TModalKind::Color)[1].Color);
 
   Host.Modified = false;
   driver.Cancel();
@@ -271,9 +276,9 @@ TEST_F(LabObjWindow, TheRightButtonOpensTheMenuWithTheLockCheckedAndRunsTheChoic
   EXPECT_FALSE(other->FrameShown);
   EXPECT_EQ(obj, Host.StackingOrder().back());
   EXPECT_EQ(238, obj->Area().x() + obj->Area().width());  // the host's default runs it on the object
-  EXPECT_EQ((QStringList{"Border Color", "Border Width", "Fill Color", "-", "AutoSize Width", "AutoSize Height",
-                         "Align Horizontally", "Align Vertically", "-", "Bring to Front", "Send To Back", "-",
-                         "Lock Object Position"}),
+  EXPECT_EQ((QStringList{"Border Color", "Border Width", "Fill Color", "Transparent Fill", "-", "AutoSize Width",
+                         "AutoSize Height", "Align Horizontally", "Align Vertically", "-", "Bring to Front",
+                         "Send To Back", "-", "Lock Object Position"}),
             texts);
 }
 

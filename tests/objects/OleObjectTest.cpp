@@ -16,6 +16,7 @@
 #include "support/TestDesktop.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -255,9 +256,18 @@ TEST_F(OleObject, ActivatingHandsTheDocumentToItsApplicationAndTakesItsChangesBa
   EXPECT_EQ(QSize(5080, 2540), obj->Record.Data.Presentation.Extent());
   EXPECT_EQ(qRgb(0, 0, 255), PaintedCentre(*obj));
 
+  // The test desktop's opener has gone again, as an application that was closed: nothing to ask.
+  EXPECT_TRUE(obj->CanClose());
+  EXPECT_TRUE(Driver.Asked(TModalKind::MessageBox).empty());
+  // An application that still has the document open.
+  QProcess editor;
+  editor.start("sh", {"-c", "exec 3<\"$0\"; echo ready; exec sleep 30", copy});
+  ASSERT_TRUE(editor.waitForReadyRead(5000));
   Driver.MessageBox(IDCANCEL).MessageBox(IDOK);
   EXPECT_FALSE(obj->CanClose());
   EXPECT_TRUE(obj->CanClose());
+  editor.kill();
+  editor.waitForFinished();
   const auto asked = Driver.Asked(TModalKind::MessageBox);
   ASSERT_EQ(2u, asked.size());
   EXPECT_EQ("Ole Object is currently open. Continue anyway?", asked[0].Text);

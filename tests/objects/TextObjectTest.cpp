@@ -178,8 +178,11 @@ TEST_F(TextObject, SizeFrameKeepsTheCornerWhereTheTextStarts) {
     int16_t Orientation;
     QRect Outer;  // from (50, 40, 100, 60)
   };
-  const TCase cases[] = {
-      {0, {50, 40, a, b}}, {900, {50, 100 - a, b, a}}, {1800, {150 - a, 100 - b, a, b}}, {2700, {150 - b, 40, b, a}}};
+  const TCase cases[] = {// Growing up, it stops at the label's top edge.
+                         {0, {50, 40, a, b}},
+                         {900, {50, std::max(100 - a, -SM_CYFRAME), b, a}},
+                         {1800, {150 - a, std::max(100 - b, -SM_CYFRAME), a, b}},
+                         {2700, {150 - b, 40, b, a}}};
   TTextObject* obj = Placed(text);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Orientation);
@@ -189,6 +192,28 @@ TEST_F(TextObject, SizeFrameKeepsTheCornerWhereTheTextStarts) {
     obj->Command(cmSizeFrameToText);
     EXPECT_EQ(obj->OuterRect(), c.Outer);
     EXPECT_EQ(Host.StackingOrder().back(), obj);
+  }
+}
+
+TEST_F(TextObject, SizeFrameStopsAtTheLabelsTopAndLeftEdges) {
+  const QString text = "short\r\na longer line";
+  const TTextExtent extent = ScreenExtent(InitialTextFont(), text);
+  const int a = extent.W + 2 * SM_CXFRAME + 2;
+  const int b = extent.H + 2 * SM_CYFRAME;
+  struct TCase {
+    int16_t Orientation;
+    QRect Outer;  // from a small frame at the label's top-left corner, (0, 0, 20, 10) as its area
+  };
+  const TCase cases[] = {{900, {-4, -4, b, a}}, {1800, {-4, -4, a, b}}, {2700, {-4, -4, b, a}}};
+  TTextObject* obj = Placed(text);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Orientation);
+    obj->Orientation = c.Orientation;
+    obj->MoveWindow(-4, -4, 28, 18);
+    obj->Command(cmSizeFrameToText);
+    EXPECT_EQ(obj->OuterRect(), c.Outer);
+    EXPECT_GE(obj->Area().top(), 0);
+    EXPECT_GE(obj->Area().left(), 0);
   }
 }
 

@@ -221,14 +221,14 @@ TEST(FileDialog, SeveralFileTypesAreOfferedTheFirstChosen) {
   EXPECT_EQ(asked.FilterPattern, "*.png;*.PNG");
 }
 
-TEST(ColorDialog, StartsAtBlackWithoutOldCustomColours) {
+TEST(ColorDialog, StartsAtTheColourBeingChangedWithoutOldCustomColours) {
   {
     TModalDriver driver;
     driver.Color(RGB(255, 0, 0));
     TColorRef color = RGB(1, 2, 3);
     ASSERT_TRUE(ChooseColor(nullptr, color));
     EXPECT_EQ(color, 0x0000FFu);
-    EXPECT_EQ(driver.Asked(TModalKind::Color).at(0).Color, RGB(0, 0, 0));
+    EXPECT_EQ(driver.Asked(TModalKind::Color).at(0).Color, RGB(1, 2, 3));
   }
   TRealModalDialogs real;
   QColorDialog::setCustomColor(0, Qt::red);
@@ -241,7 +241,7 @@ TEST(ColorDialog, StartsAtBlackWithoutOldCustomColours) {
   });
   TColorRef color = RGB(9, 9, 9);
   ASSERT_TRUE(ChooseColor(nullptr, color));
-  EXPECT_EQ(shown, QColor(Qt::black));
+  EXPECT_EQ(shown, QColor(9, 9, 9));
   EXPECT_NE(custom, QColor(Qt::red));
   EXPECT_EQ(color, RGB(0, 128, 255));
 }

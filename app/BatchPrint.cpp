@@ -25,6 +25,7 @@
 #include "stock/StockSettings.h"
 #include "stream/Stream.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -40,8 +41,8 @@ constexpr int ExitUsage = 2;
 
 void Say(const QString& text) { std::fprintf(stderr, "tagwright: %s\n", qPrintable(text)); }
 
-QString Counted(int count, const char* thing) {
-  return QStringLiteral("%1 %2%3").arg(count).arg(thing).arg(count == 1 ? "" : "s");
+QString Counted(int count, const char* one, const char* several) {
+  return QCoreApplication::translate("CommandLine", count == 1 ? one : several).arg(count);
 }
 
 class TBatchPrint {
@@ -72,18 +73,20 @@ private:
     InitProgram();
     LoadLabelTypes(ProgramFiles().DefFileName);
     if (QFile file(Args.LabelFile); !file.open(QIODevice::ReadOnly))
-      return Problem(QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, file.errorString()));
+      return Problem(QCoreApplication::translate("CommandLine", "cannot read the label file %1: %2")
+                         .arg(Args.LabelFile, file.errorString()));
     int16_t status = stOk;
     switch (Document.Load(Args.LabelFile, &status)) {
       case TLoadResult::Unreadable:
-        return Problem(
-            QStringLiteral("cannot read the label file %1: %2").arg(Args.LabelFile, StreamStatusText(status, 0)));
+        return Problem(QCoreApplication::translate("CommandLine", "cannot read the label file %1: %2")
+                           .arg(Args.LabelFile, StreamStatusText(status, 0)));
       case TLoadResult::TypeMissing:
         if (const QString why = LabelTypeProblem(Document.MissingType()); !why.isEmpty())
-          return Problem(QStringLiteral("the label type \"%1\" of %2 cannot be used: %3")
+          return Problem(QCoreApplication::translate("CommandLine", "the label type \"%1\" of %2 cannot be used: %3")
                              .arg(Document.MissingType(), Args.LabelFile, why));
-        return Problem(QStringLiteral("the label type \"%1\" of %2 is not in the definition file %3")
-                           .arg(Document.MissingType(), Args.LabelFile, ProgramFiles().DefFileName));
+        return Problem(
+            QCoreApplication::translate("CommandLine", "the label type \"%1\" of %2 is not in the definition file %3")
+                .arg(Document.MissingType(), Args.LabelFile, ProgramFiles().DefFileName));
       case TLoadResult::Loaded: break;
     }
     Type = Document.LabelType;
@@ -93,9 +96,10 @@ private:
   // A picture or linked document that is not there would print a label without it.
   bool ObjectsSetUp() {
     for (const TSetupFailure& failure : Document.SetupFailures())
-      Problem(
-          QStringLiteral("the label %1: the %2 cannot read its file %3")
-              .arg(Args.LabelFile, failure.Object.isEmpty() ? QStringLiteral("object") : failure.Object, failure.File));
+      Problem(QCoreApplication::translate("CommandLine", "the label %1: the %2 cannot read its file %3")
+                  .arg(Args.LabelFile,
+                       failure.Object.isEmpty() ? QCoreApplication::translate("CommandLine", "object") : failure.Object,
+                       failure.File));
     return Document.SetupFailures().empty();
   }
 
@@ -116,10 +120,12 @@ private:
     } else if (!Args.PrinterName.isEmpty()) {
       if (QPrinterInfo::printerInfo(Args.PrinterName).isNull())
         return Problem(
-            QStringLiteral("there is no printer named %1 (lpstat -p lists the printers)").arg(Args.PrinterName));
+            QCoreApplication::translate("CommandLine", "there is no printer named %1 (lpstat -p lists the printers)")
+                .arg(Args.PrinterName));
       Printer.setPrinterName(Args.PrinterName);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
-      return Problem("no default printer is set up: give --output FILE.pdf or --printer NAME");
+      return Problem(QCoreApplication::translate(
+          "CommandLine", "no default printer is set up: give --output FILE.pdf or --printer NAME"));
     }
     const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name));
     // A roll's skipped positions are blank labels at its start, as many as asked.
@@ -142,7 +148,7 @@ private:
     }
     const QString overrun = TSheetLayout(*Type).OverrunText(
         Printer.pageLayout().fullRect(QPageLayout::Millimeter).size(), Printer.pageLayout().pageSize().name());
-    if (!overrun.isEmpty()) Say(QStringLiteral("warning: %1").arg(overrun));
+    if (!overrun.isEmpty()) Say(QCoreApplication::translate("CommandLine", "warning: %1").arg(overrun));
     return true;
   }
 
@@ -170,8 +176,10 @@ private:
     HasImport = HasImportField(Label());
     Settings = Label().Import;
     if (!HasImport) {
-      if (!Args.DataFile.isEmpty()) return Problem("--data: the label has no import fields");
-      if (Args.Options.UntilDataEnds()) return Problem("--until-data-ends: the label has no import fields");
+      if (!Args.DataFile.isEmpty())
+        return Problem(QCoreApplication::translate("CommandLine", "--data: the label has no import fields"));
+      if (Args.Options.UntilDataEnds())
+        return Problem(QCoreApplication::translate("CommandLine", "--until-data-ends: the label has no import fields"));
       return true;
     }
     // A file named on the command line is the user's own, relative to where they are; - is standard
@@ -182,7 +190,8 @@ private:
     TDataFileError error;
     Data = OpenDataFile(Settings, Args.LabelFile, &error);
     if (Data) return true;
-    if (!error.Located && !Args.DataFile.isEmpty()) return Problem("Cannot locate import file " + Args.DataFile);
+    if (!error.Located && !Args.DataFile.isEmpty())
+      return Problem(QCoreApplication::translate("CommandLine", "Cannot locate import file ") + Args.DataFile);
     if (!error.Located) return Problem(error.Text);
     // Spreadsheets, databases and refused streams say what went wrong themselves.
     if (!error.Text.isEmpty() && error.Text != TImportFile::CannotOpenText()) return Problem(error.Text);
@@ -214,14 +223,20 @@ private:
     TPrintRenderer renderer(job, o, HasImport, services);
     switch (renderer.Run(target)) {
       case TPrintOutcome::Printed: break;
-      case TPrintOutcome::NothingPrinted: Say("no label was printed"); return ExitPrinted;
+      case TPrintOutcome::NothingPrinted:
+        Say(QCoreApplication::translate("CommandLine", "no label was printed"));
+        return ExitPrinted;
       case TPrintOutcome::Aborted:
-        Problem(Input.RunOut().isEmpty() ? QStringLiteral("the job was stopped") : Input.RunOut());
+        Problem(Input.RunOut().isEmpty() ? QCoreApplication::translate("CommandLine", "the job was stopped")
+                                         : Input.RunOut());
         return Fail();
       default: Problem(renderer.ErrorText()); return Fail();
     }
-    Say(QStringLiteral("printed %1 on %2 to %3")
-            .arg(Counted(renderer.LabelsDrawn(), "label"), Counted(renderer.PagesDrawn(), "page"),
+    Say(QCoreApplication::translate("CommandLine", "printed %1 on %2 to %3")
+            .arg(Counted(renderer.LabelsDrawn(), QT_TRANSLATE_NOOP("CommandLine", "%1 label"),
+                         QT_TRANSLATE_NOOP("CommandLine", "%1 labels")),
+                 Counted(renderer.PagesDrawn(), QT_TRANSLATE_NOOP("CommandLine", "%1 page"),
+                         QT_TRANSLATE_NOOP("CommandLine", "%1 pages")),
                  Exporting               ? exported.Summary()
                  : Args.Output.isEmpty() ? Printer.printerName()
                                          : Printer.outputFileName()));
@@ -231,7 +246,7 @@ private:
     const bool stoppedEarly = renderer.StoppedEarly();
     const int saved = Args.Save ? SaveLabel() : ExitPrinted;
     if (!stoppedEarly) return saved;
-    Say("the job stopped before every label was printed");
+    Say(QCoreApplication::translate("CommandLine", "the job stopped before every label was printed"));
     return ExitBadInput;
   }
 
@@ -239,8 +254,9 @@ private:
   int SaveLabel() {
     const int16_t status = Document.Save(Args.LabelFile);
     if (status == stOk) return ExitPrinted;
-    Say(QStringLiteral("the labels printed, but the label file %1 could not be saved (stream status %2): "
-                       "its serial numbers were not advanced")
+    Say(QCoreApplication::translate("CommandLine",
+                                    "the labels printed, but the label file %1 could not be saved (stream status %2): "
+                                    "its serial numbers were not advanced")
             .arg(Args.LabelFile)
             .arg(status));
     return ExitBadInput;
@@ -294,7 +310,7 @@ int PrintFromCommandLine(const QStringList& args) {
   const TParsedArguments parsed = ParsePrintArguments(args);
   if (parsed.Problem == TArgumentsProblem::Usage) {
     Say(parsed.Message);
-    std::fputs("try: tagwright --print --help\n", stderr);
+    std::fputs(qPrintable(QCoreApplication::translate("CommandLine", "try: tagwright --print --help\n")), stderr);
     return ExitUsage;
   }
   if (parsed.Problem == TArgumentsProblem::BadValue) {

@@ -19,6 +19,7 @@
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MainWindow.h"
 #include "platform/windows/MessageBox.h"
+#include "platform/windows/Translate.h"
 #include "print/CalibrationDialog.h"
 #include "print/LabPrinter.h"
 #include "stock/FeedDialog.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -120,7 +122,7 @@ TLabFrame::~TLabFrame() {
 
 void TLabFrame::BuildMenu() {
   for (const TMenuItem& popup : MainMenu().Items) {
-    QMenu* menu = menuBar()->addMenu(popup.Text);
+    QMenu* menu = menuBar()->addMenu(TranslatedMenuText(popup.Text));
     ::BuildMenu(*menu, popup.Items);
     ConnectCommands(*menu);
     const int index = int(menuBar()->actions().size()) - 1;
@@ -249,8 +251,8 @@ TLabWindow* TLabFrame::NewLabWindow() {
 QString TLabFrame::NextUntitledTitle() const {
   QStringList titles;
   for (const TLabWindow* window : LabWindows()) titles << window->windowTitle();
-  QString title = QStringLiteral("Untitled");
-  for (int n = 2; titles.contains(title); ++n) title = QStringLiteral("Untitled %1").arg(n);
+  QString title = QCoreApplication::translate("Message", "Untitled");
+  for (int n = 2; titles.contains(title); ++n) title = QCoreApplication::translate("Message", "Untitled %1").arg(n);
   return title;
 }
 
@@ -377,7 +379,8 @@ void TLabFrame::NewFromSample() {
 
 void TLabFrame::OpenFile() {
   QString name;
-  if (FileDialog(this, TFileDialogMode::Open, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Load Label"))
+  if (FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "Tagwright Files(*.TWL)"), "*.TWL",
+                 "twl", QT_TRANSLATE_NOOP("Dialog", "Load Label")))
     OpenLabWindow(name);
 }
 
@@ -501,7 +504,7 @@ void TLabFrame::PlaceWorkspaceItem(QMenu& menu) {
   QAction* item = FindMenuCommand(menu, cmWorkspaceGraphics);
   if (!item) return;
   menu.removeAction(item);
-  item->setText(Graphics ? DisableWorkspaceGraphicsText : EnableWorkspaceGraphicsText);
+  item->setText(TranslatedMenuText(Graphics ? DisableWorkspaceGraphicsText : EnableWorkspaceGraphicsText));
   menu.addAction(item);
 }
 

@@ -3,84 +3,119 @@
 #include "app/Accelerators.h"
 #include "objects/ObjectKinds.h"
 
-const char* const DisableWorkspaceGraphicsText = "&Disable Workspace Graphics";
-const char* const EnableWorkspaceGraphicsText = "&Enable Workspace Graphics";
+const char* const DisableWorkspaceGraphicsText = QT_TRANSLATE_NOOP("Menu", "&Disable Workspace Graphics");
+const char* const EnableWorkspaceGraphicsText = QT_TRANSLATE_NOOP("Menu", "&Enable Workspace Graphics");
 
 namespace {
 
 TMenuItem FileMenu() {
   return Popup(
-      "&File",
-      {MenuItem("&New", 101), MenuItem("New from Sa&mple...", cmNewFromSample), MenuItem("&Open...", 102),
-       MenuItem("Open Rec&ent", cmOpenRecent), MenuItem("&Save", 103), MenuItem("Save &as...", 104),
-       MenuItem("&Close", cmClose), MenuSeparator(), MenuItem("&Print...", 105), MenuItem("Print Pre&view...", 106),
-       MenuItem("Expor&t...", cmExport), MenuItem("P&rinter setup...", 107), MenuSeparator(), MenuItem("E&xit", 108)});
+      QT_TRANSLATE_NOOP("Menu", "&File"),
+      {MenuItem(QT_TRANSLATE_NOOP("Menu", "&New"), 101),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "New from Sa&mple..."), cmNewFromSample),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Open..."), 102),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Open Rec&ent"), cmOpenRecent),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Save"), 103), MenuItem(QT_TRANSLATE_NOOP("Menu", "Save &as..."), 104),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Close"), cmClose), MenuSeparator(),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Print..."), 105),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Print Pre&view..."), 106),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Expor&t..."), cmExport),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "P&rinter setup..."), 107), MenuSeparator(),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "E&xit"), 108)});
 }
 
 TMenuItem EditMenu() {
-  return Popup("&Edit",
-               {MenuItem("&Undo", 280), MenuItem("Re&do", cmRedo), MenuItem("&Mark", 281), MenuItem("&Revert", 282),
-                MenuSeparator(), MenuItem("&Cut", 201), MenuItem("C&opy", 202), MenuItem("&Paste", 203),
-                MenuItem("Paste &Link", 205), MenuItem("Paste &With Position", 204), MenuItem("&Insert Object", 206),
-                MenuSeparator(),
-                Popup("Paste &Alignment", {MenuItem("&Left Side", 220), MenuItem("&Right Side", 221),
-                                           MenuItem("&Top", 222), MenuItem("&Bottom", 223)}),
-                Popup("Paste &Size", {MenuItem("&Width", 230), MenuItem("&Height", 231), MenuItem("&Both", 232)}),
-                MenuSeparator(), MenuItem("Select &All", cmSelectAll)});
+  return Popup(
+      QT_TRANSLATE_NOOP("Menu", "&Edit"),
+      {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Undo"), 280), MenuItem(QT_TRANSLATE_NOOP("Menu", "Re&do"), cmRedo),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Mark"), 281), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Revert"), 282),
+       MenuSeparator(), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Cut"), 201),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "C&opy"), 202), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Paste"), 203),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Paste &Link"), 205),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Paste &With Position"), 204),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Insert Object"), 206), MenuSeparator(),
+       Popup(QT_TRANSLATE_NOOP("Menu", "Paste &Alignment"),
+             {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Left Side"), 220),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Right Side"), 221), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Top"), 222),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Bottom"), 223)}),
+       Popup(QT_TRANSLATE_NOOP("Menu", "Paste &Size"),
+             {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Width"), 230), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Height"), 231),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Both"), 232)}),
+       MenuSeparator(), MenuItem(QT_TRANSLATE_NOOP("Menu", "Select &All"), cmSelectAll)});
 }
 
 TMenuItem LayoutMenu() {
-  return Popup("&Layout",
-               {MenuItem("&Define Grid", 250), MenuItem("Show &Grid", 251), MenuItem("&Snapping", 252), MenuSeparator(),
-                MenuItem("Show &Rulers", 240), MenuSeparator(), MenuItem("&Lock All Object Positions", 260),
-                MenuItem("&Unlock All Object Positions", 261), MenuSeparator(), MenuItem("Zoom &In", cmZoomIn),
-                MenuItem("Zoom &Out", cmZoomOut), MenuItem("&Actual Size", cmZoomActualSize), MenuSeparator(),
-                Popup("Align &Objects",
-                      {MenuItem("&Left Edges", cmAlignObjectsLeft), MenuItem("&Centres", cmAlignObjectsCentres),
-                       MenuItem("&Right Edges", cmAlignObjectsRight), MenuItem("&Top Edges", cmAlignObjectsTop),
-                       MenuItem("&Middles", cmAlignObjectsMiddles), MenuItem("&Bottom Edges", cmAlignObjectsBottom),
-                       MenuSeparator(), MenuItem("Distribute &Across", cmDistributeAcross),
-                       MenuItem("Distribute &Down", cmDistributeDown)})});
+  return Popup(
+      QT_TRANSLATE_NOOP("Menu", "&Layout"),
+      {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Define Grid"), 250), MenuItem(QT_TRANSLATE_NOOP("Menu", "Show &Grid"), 251),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Snapping"), 252), MenuSeparator(),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Show &Rulers"), 240), MenuSeparator(),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Lock All Object Positions"), 260),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Unlock All Object Positions"), 261), MenuSeparator(),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Zoom &In"), cmZoomIn),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), cmZoomOut),
+       MenuItem(QT_TRANSLATE_NOOP("Menu", "&Actual Size"), cmZoomActualSize), MenuSeparator(),
+       Popup(QT_TRANSLATE_NOOP("Menu", "Align &Objects"),
+             {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Left Edges"), cmAlignObjectsLeft),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Centres"), cmAlignObjectsCentres),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Right Edges"), cmAlignObjectsRight),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Top Edges"), cmAlignObjectsTop),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Middles"), cmAlignObjectsMiddles),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "&Bottom Edges"), cmAlignObjectsBottom), MenuSeparator(),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "Distribute &Across"), cmDistributeAcross),
+              MenuItem(QT_TRANSLATE_NOOP("Menu", "Distribute &Down"), cmDistributeDown)})});
 }
 
 // Kinds that came after the menu was laid out add their items after the clipboard text field.
 TMenuItem ObjectsMenu() {
   std::vector<TMenuItem> items{
-      MenuItem("&Text", 301),
-      MenuItem("&Bitmap", 302),
-      MenuItem("Metafil&e", 370),
-      MenuItem("&OLE Object", 206),
-      Popup("&Graphic", {MenuItem("&Square", 315), MenuItem("&Rectangle", 310), MenuItem("R&ounded Rectangle", 316),
-                         MenuItem("&Circle", 311), MenuItem("&Ellipse", 312)}),
-      MenuItem("&Serial #", 303),
-      MenuItem("D&ate Field", 308),
-      MenuItem("Ti&me Field", 309),
-      MenuItem("&Import Field", 304),
-      MenuItem("I&nput Field", 338),
-      MenuItem("&Clipboard Text Field", 331)};
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "&Text"), 301),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "&Bitmap"), 302),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "Metafil&e"), 370),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "&OLE Object"), 206),
+      Popup(
+          QT_TRANSLATE_NOOP("Menu", "&Graphic"),
+          {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Square"), 315), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Rectangle"), 310),
+           MenuItem(QT_TRANSLATE_NOOP("Menu", "R&ounded Rectangle"), 316),
+           MenuItem(QT_TRANSLATE_NOOP("Menu", "&Circle"), 311), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Ellipse"), 312)}),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "&Serial #"), 303),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "D&ate Field"), 308),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "Ti&me Field"), 309),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "&Import Field"), 304),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "I&nput Field"), 338),
+      MenuItem(QT_TRANSLATE_NOOP("Menu", "&Clipboard Text Field"), 331)};
   for (const TObjectKind& kind : ObjectKinds())
     if (kind.MenuText) items.push_back(MenuItem(kind.MenuText, kind.AddCommand));
-  for (TMenuItem item : {MenuSeparator(), MenuItem("Modify &Properties", 305),
-                         MenuItem("(Also Right Mouse Button)", 307), MenuSeparator(), MenuItem("&Delete Object", 306)})
+  for (TMenuItem item : {MenuSeparator(), MenuItem(QT_TRANSLATE_NOOP("Menu", "Modify &Properties"), 305),
+                         MenuItem(QT_TRANSLATE_NOOP("Menu", "(Also Right Mouse Button)"), 307), MenuSeparator(),
+                         MenuItem(QT_TRANSLATE_NOOP("Menu", "&Delete Object"), 306)})
     items.push_back(item);
-  return Popup("&Objects", std::move(items));
+  return Popup(QT_TRANSLATE_NOOP("Menu", "&Objects"), std::move(items));
 }
 
 TMenuItem LabelsMenu() {
-  return Popup("La&bels", {MenuItem("&Select Label Type", 401), MenuItem("&Add Label Definition", 402),
-                           MenuItem("&Modify Label Definition", 403), MenuItem("&Delete Label Definition", 404),
-                           MenuItem("Label &Printer Feed...", cmLabelPrinterFeed), MenuSeparator(),
-                           MenuItem("&Calibrate Printer...", 405)});
+  return Popup(QT_TRANSLATE_NOOP("Menu", "La&bels"),
+               {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Select Label Type"), 401),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Add Label Definition"), 402),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Modify Label Definition"), 403),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Delete Label Definition"), 404),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Label &Printer Feed..."), cmLabelPrinterFeed), MenuSeparator(),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "&Calibrate Printer..."), 405)});
 }
 
 TMenuItem WindowMenu() {
-  return Popup("&Window", {MenuItem("&Cascade", 801), MenuItem("&Tile", 802), MenuItem("Tile &on Top", 804),
-                           MenuItem("Arrange &Icons", 803)});
+  return Popup(QT_TRANSLATE_NOOP("Menu", "&Window"),
+               {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Cascade"), 801), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Tile"), 802),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Tile &on Top"), 804),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Arrange &Icons"), 803)});
 }
 
 TMenuItem HelpMenu() {
-  return Popup("&Help", {MenuItem("&Index", 901), MenuItem("&Using help", 905), MenuSeparator(),
-                         MenuItem("&About...", 999), MenuSeparator(), MenuItem(DisableWorkspaceGraphicsText, 956)});
+  return Popup(
+      QT_TRANSLATE_NOOP("Menu", "&Help"),
+      {MenuItem(QT_TRANSLATE_NOOP("Menu", "&Index"), 901), MenuItem(QT_TRANSLATE_NOOP("Menu", "&Using help"), 905),
+       MenuSeparator(), MenuItem(QT_TRANSLATE_NOOP("Menu", "&About..."), 999), MenuSeparator(),
+       MenuItem(DisableWorkspaceGraphicsText, 956)});
 }
 
 // Each item names its key after a tab, from the accelerator table itself.

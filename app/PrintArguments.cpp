@@ -1,5 +1,6 @@
 #include "app/PrintArguments.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <map>
 
@@ -30,7 +31,7 @@ private:
   void Take(const QString& arg) {
     if (!arg.startsWith("--") || arg == "--") {
       if (!Result.Arguments.LabelFile.isEmpty())
-        return Usage(QStringLiteral("one label file only (also got %1)").arg(arg));
+        return Usage(QCoreApplication::translate("CommandLine", "one label file only (also got %1)").arg(arg));
       Result.Arguments.LabelFile = arg;
       return;
     }
@@ -44,13 +45,15 @@ private:
     }
     const auto flag = Flags().find(name);
     if (flag != Flags().end()) {
-      if (hasInline) return Usage(QStringLiteral("%1 takes no value").arg(name));
+      if (hasInline) return Usage(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
       return flag->second(*this);
     }
     const auto option = Valued().find(name);
-    if (option == Valued().end()) return Usage(QStringLiteral("unknown option %1").arg(arg));
+    if (option == Valued().end())
+      return Usage(QCoreApplication::translate("CommandLine", "unknown option %1").arg(arg));
     if (!hasInline) {
-      if (Index + 1 >= Args.size()) return Usage(QStringLiteral("%1 needs a value").arg(name));
+      if (Index + 1 >= Args.size())
+        return Usage(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
       inlineValue = Args[++Index];
     }
     option->second(*this, name, inlineValue);
@@ -104,8 +107,8 @@ private:
   }
 
   void Text(const QString& name, const QString& value, QString& into) {
-    if (value.isEmpty()) return Usage(QStringLiteral("%1 needs a value").arg(name));
-    if (!into.isEmpty()) return Usage(QStringLiteral("%1 given twice").arg(name));
+    if (value.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
+    if (!into.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "%1 given twice").arg(name));
     into = value;
   }
 
@@ -114,11 +117,11 @@ private:
     bool ok = false;
     const int number = value.toInt(&ok);
     if (!ok) {
-      Usage(QStringLiteral("%1 needs a whole number, not \"%2\"").arg(name, value));
+      Usage(QCoreApplication::translate("CommandLine", "%1 needs a whole number, not \"%2\"").arg(name, value));
       return range.Least;
     }
     if (number < range.Least || number > range.Most)
-      BadValue(QStringLiteral("%1 %2 is out of range: it takes %3 to %4")
+      BadValue(QCoreApplication::translate("CommandLine", "%1 %2 is out of range: it takes %3 to %4")
                    .arg(name)
                    .arg(number)
                    .arg(range.Least)
@@ -128,7 +131,8 @@ private:
 
   void Mode(const QString& name, int count) {
     if (!ModeName.isEmpty() && ModeName != name)
-      return Usage(QStringLiteral("%1 and %2 cannot go together: choose one").arg(ModeName, name));
+      return Usage(
+          QCoreApplication::translate("CommandLine", "%1 and %2 cannot go together: choose one").arg(ModeName, name));
     ModeName = name;
     using TCounting = TPrintRequest::TCounting;
     TPrintRequest& o = Result.Arguments.Options;
@@ -139,27 +143,32 @@ private:
   }
 
   void Paper(const QString& value) {
-    if (Result.Arguments.Paper) return Usage("--paper given twice");
+    if (Result.Arguments.Paper) return Usage(QCoreApplication::translate("CommandLine", "--paper given twice"));
     TStockPaper paper;
     if (!TStockPaper::Parse(value, paper) || paper.Kind == TPaperKind::Printer)
-      return Usage(QStringLiteral("--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"%1\"").arg(value));
+      return Usage(
+          QCoreApplication::translate("CommandLine", "--paper takes A4, Letter, Legal, A5, WxHmm or WxHin, not \"%1\"")
+              .arg(value));
     Result.Arguments.Paper = paper;
   }
 
   void Pair(const QString& name, const QString& value, std::vector<std::pair<QString, QString>>& into) {
     const qsizetype eq = value.indexOf('=');
-    if (eq <= 0) return Usage(QStringLiteral("%1 needs NAME=VALUE, not \"%2\"").arg(name, value));
+    if (eq <= 0)
+      return Usage(QCoreApplication::translate("CommandLine", "%1 needs NAME=VALUE, not \"%2\"").arg(name, value));
     into.emplace_back(value.left(eq), value.mid(eq + 1));
   }
 
   void CheckWhole() {
     const TPrintArguments& a = Result.Arguments;
     if (a.Help || a.Version) return;
-    if (a.LabelFile.isEmpty()) return Usage("no label file given");
-    if (!a.Output.isEmpty() && !a.PrinterName.isEmpty()) return Usage("--output and --printer cannot go together");
-    if (!a.PrinterOptions.empty() && !a.Output.isEmpty()) return Usage("--option is for a printer, not for --output");
+    if (a.LabelFile.isEmpty()) return Usage(QCoreApplication::translate("CommandLine", "no label file given"));
+    if (!a.Output.isEmpty() && !a.PrinterName.isEmpty())
+      return Usage(QCoreApplication::translate("CommandLine", "--output and --printer cannot go together"));
+    if (!a.PrinterOptions.empty() && !a.Output.isEmpty())
+      return Usage(QCoreApplication::translate("CommandLine", "--option is for a printer, not for --output"));
     if (a.NoCalibration && !a.Calibration.isEmpty())
-      return Usage("--calibration and --no-calibration cannot go together");
+      return Usage(QCoreApplication::translate("CommandLine", "--calibration and --no-calibration cannot go together"));
   }
 
   void Usage(const QString& text) { Fail(TArgumentsProblem::Usage, text); }
@@ -181,7 +190,8 @@ private:
 TParsedArguments ParsePrintArguments(const QStringList& args) { return TParser(args).Run(); }
 
 QString PrintUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CommandLine",
       "usage: tagwright --print LABEL.twl [options]\n"
       "Prints a label file without the designer and without a display.\n"
       "\n"

@@ -11,10 +11,11 @@ constexpr int ListId = 101;
 
 TDialogTemplate SampleTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"New from Sample",
-                         {{LText("&Sample labels:")},
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "New from Sample"),
+                         {{LText(QT_TRANSLATE_NOOP("Dialog", "&Sample labels:"))},
                           {ListBox(ListId).Chars(48)},
-                          {DefPushButton(IDOK, "&Create"), PushButton(IDCANCEL, "Cancel")}}};
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&Create")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration SampleRegistration("SAMPLES", SampleTemplate);

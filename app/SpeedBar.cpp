@@ -4,28 +4,31 @@
 #include "objects/Commands.h"
 #include "objects/ObjectKinds.h"
 #include "platform/draw/DC.h"
+#include "platform/windows/Translate.h"
 
+#include "platform/windows/Translate.h"
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <algorithm>
 #include <map>
 
 QString SpeedButtonText(int command) {
   static const std::map<int, QString> texts = {
-      {cmNew, "Start new label file"},
-      {cmOpen, "Open Existing Label File"},
-      {cmSave, "Save Current Label File"},
-      {cmUndo, "Undo the last change"},
-      {cmPrint, "Print Labels"},
-      {cmPrintPreview, "Preview the Printed Sheets"},
-      {cmPrinterSetup, "Select and/or Set Up Printer"},
-      {cmModifyProperties, "Modify Object Properties"},
-      {cmDeleteObject, "Delete Object from label"},
+      {cmNew, QT_TRANSLATE_NOOP("Menu", "Start new label file")},
+      {cmOpen, QT_TRANSLATE_NOOP("Menu", "Open Existing Label File")},
+      {cmSave, QT_TRANSLATE_NOOP("Menu", "Save Current Label File")},
+      {cmUndo, QT_TRANSLATE_NOOP("Menu", "Undo the last change")},
+      {cmPrint, QT_TRANSLATE_NOOP("Menu", "Print Labels")},
+      {cmPrintPreview, QT_TRANSLATE_NOOP("Menu", "Preview the Printed Sheets")},
+      {cmPrinterSetup, QT_TRANSLATE_NOOP("Menu", "Select and/or Set Up Printer")},
+      {cmModifyProperties, QT_TRANSLATE_NOOP("Menu", "Modify Object Properties")},
+      {cmDeleteObject, QT_TRANSLATE_NOOP("Menu", "Delete Object from label")},
   };
   const auto found = texts.find(command);
-  if (found != texts.end()) return found->second.left(79);
+  if (found != texts.end()) return Translated(TrContext::Menu, found->second).left(79);
   const TObjectKind* kind = FindKindByCommand(command);
-  return kind && kind->ButtonText ? QString(kind->ButtonText).left(79) : QString();
+  return kind && kind->ButtonText ? Translated(TrContext::Menu, kind->ButtonText).left(79) : QString();
 }
 
 // The icon of the desktop's theme by its standard name, for the commands that have one; none

@@ -4,12 +4,15 @@
 #include "platform/draw/DC.h"
 #include "platform/draw/FontMapper.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
 TStatusLine::TStatusLine(QWidget* parent)
-    : QWidget(parent), Font(StockFont(ANSI_VAR_FONT)), DefaultText("Tagwright \u2014 design and print labels") {
+    : QWidget(parent), Font(StockFont(ANSI_VAR_FONT)),
+      DefaultText(QCoreApplication::translate("Message", "Tagwright \u2014 design and print labels")) {
   setObjectName("LabStatusWindow");
   Font.lfWeight = FW_BOLD;
   std::unique_ptr<TDC> screen = TDC::ScreenDC();
@@ -20,8 +23,10 @@ TStatusLine::TStatusLine(QWidget* parent)
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);
   Zoom = new QComboBox(this);
+  Zoom->setAccessibleName(QCoreApplication::translate("Menu", "Zoom"));
+  Zoom->view()->setAccessibleName(QCoreApplication::translate("Menu", "Zoom"));
   Zoom->setObjectName("ZoomBox");
-  Zoom->setToolTip("Zoom");
+  Zoom->setToolTip(QCoreApplication::translate("Menu", "Zoom"));
   // The keyboard stays with the label; Ctrl+plus, Ctrl+minus and Ctrl+0 zoom from there.
   Zoom->setFocusPolicy(Qt::NoFocus);
   for (int percent : TLabWindow::ZoomLevels()) Zoom->addItem(QString("%1 %").arg(percent), percent);

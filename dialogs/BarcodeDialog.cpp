@@ -22,28 +22,30 @@ constexpr int SourceEdits[5][3] = {{301, 0, 0}, {302, 0, 0}, {304, 305, 306}, {3
 
 TDialogTemplate BarcodeTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Barcode Properties",
-                         {{GroupBox(100, "Code",
-                                    {{LText("Symbology"), ComboBox(SymbologyBox)},
-                                     {CheckBox(401, "Show the text below the bars")},
-                                     {CheckBox(402, "Add a check digit (Code 39)")}}),
-                           GroupBox(200, "Data Source",
-                                    {{RadioButton(201, "Typed Data")},
-                                     {RadioButton(202, "Import Field")},
-                                     {RadioButton(203, "Serial Number")},
-                                     {RadioButton(204, "Common Input Field")},
-                                     {RadioButton(205, "Unique Input Field")}})},
-                          {GroupBox(300, "Data",
-                                    {{LText("Data"), Edit(301).Chars(40)},
-                                     {LText("Field (1-999)"), Edit(302)},
-                                     {LText("Input Field Identifier"), Edit(303).Chars(40)},
-                                     {LText("Number of Digits"), Edit(305)},
-                                     {LText("Starting Number"), Edit(304)},
-                                     {CheckBox(306, "Leading 0's")}})
-                               .Spanning(2)},
-                          {LText(QString(), PreviewId).Spanning(2)},
-                          {LText(QString(), NoteId).Spanning(2)},
-                          {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{
+      QT_TRANSLATE_NOOP("Dialog", "Barcode Properties"),
+      {{GroupBox(100, QT_TRANSLATE_NOOP("Dialog", "Code"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Symbology")), ComboBox(SymbologyBox)},
+                  {CheckBox(401, QT_TRANSLATE_NOOP("Dialog", "Show the text below the bars"))},
+                  {CheckBox(402, QT_TRANSLATE_NOOP("Dialog", "Add a check digit (Code 39)"))}}),
+        GroupBox(200, QT_TRANSLATE_NOOP("Dialog", "Data Source"),
+                 {{RadioButton(201, QT_TRANSLATE_NOOP("Dialog", "Typed Data"))},
+                  {RadioButton(202, QT_TRANSLATE_NOOP("Dialog", "Import Field"))},
+                  {RadioButton(203, QT_TRANSLATE_NOOP("Dialog", "Serial Number"))},
+                  {RadioButton(204, QT_TRANSLATE_NOOP("Dialog", "Common Input Field"))},
+                  {RadioButton(205, QT_TRANSLATE_NOOP("Dialog", "Unique Input Field"))}})},
+       {GroupBox(300, QT_TRANSLATE_NOOP("Dialog", "Data"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Data")), Edit(301).Chars(40)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Field (1-999)")), Edit(302)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Input Field Identifier")), Edit(303).Chars(40)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Number of Digits")), Edit(305)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Starting Number")), Edit(304)},
+                  {CheckBox(306, QT_TRANSLATE_NOOP("Dialog", "Leading 0's"))}})
+            .Spanning(2)},
+       {LText(QString(), PreviewId).Spanning(2)},
+       {LText(QString(), NoteId).Spanning(2)},
+       {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "OK")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration BarcodeRegistration("BARCODE", BarcodeTemplate);
@@ -145,6 +147,6 @@ bool TBarcodeDialog::CanClose() {
   const QString refusal = Hooks.Refusal ? Hooks.Refusal(record) : QString();
   if (refusal.isEmpty()) return true;
   MessageBeep(MB_ICONEXCLAMATION);
-  MessageBox(this, refusal, "Error", MB_OK | MB_ICONHAND);
+  MessageBox(this, refusal, QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
   return false;
 }

@@ -9,8 +9,10 @@ namespace {
 
 TDialogTemplate MakeBorderWidth() {
   using namespace Ctl;
-  return TDialogTemplate{"Border Width",
-                         {{Edit(101), LText("Pixels")}, {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Border Width"),
+                         {{Edit(101), LText(QT_TRANSLATE_NOOP("Dialog", "Pixels"))},
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "OK")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration BorderWidth("BORDWIDTH", MakeBorderWidth);
@@ -37,7 +39,8 @@ void TBorderWidthDialog::Ok() {
   TransferData(TTransferDirection::Get);
   int32_t width = 0;
   if (!TextToLong(BorderWidthText(*Record), width) || width < 1 || width > 199) {
-    MessageBox(this, "Invalid Width, must be an integer between 1 and 199 pixels", "Error", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(this, QT_TRANSLATE_NOOP("Message", "Invalid Width, must be an integer between 1 and 199 pixels"),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CloseDialog(IDOK);

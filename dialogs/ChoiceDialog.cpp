@@ -22,7 +22,8 @@ TDialogTemplate ChoiceTemplate(const QString& caption, TChoices choices,
     for (const QString& group : groups) row.push_back(GroupOf(group, choices));
     made.Rows.push_back(std::move(row));
   }
-  made.Rows.push_back({Ctl::DefPushButton(IDOK, "Ok"), Ctl::PushButton(IDCANCEL, "Cancel")});
+  made.Rows.push_back({Ctl::DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Ok")),
+                       Ctl::PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))});
   return made;
 }
 

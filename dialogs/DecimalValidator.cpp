@@ -7,7 +7,8 @@ TDecimalValidator::TDecimalValidator() : TFilterValidator(".0123456789") {}
 
 void TDecimalValidator::Error() {
   MessageBeep(MB_ICONEXCLAMATION);
-  MessageBox(nullptr, "Decimal Value Required", "Error", MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(nullptr, QT_TRANSLATE_NOOP("Message", "Decimal Value Required"), QT_TRANSLATE_NOOP("Message", "Error"),
+             MB_ICONEXCLAMATION | MB_OK);
 }
 
 bool TDecimalValidator::IsValidInput(QString& text, bool suppressFill) {

@@ -7,11 +7,15 @@ namespace {
 
 TDialogTemplate GridTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{
-      "Define Grid",
-      {{GroupBox(106, "Dimensions", {{LText("Horizontal"), Edit(101)}, {LText("Vertical"), Edit(102)}}),
-        GroupBox(107, "Units", {{RadioButton(103, "Inches")}, {RadioButton(104, "Millimetres")}})},
-       {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Define Grid"),
+                         {{GroupBox(106, QT_TRANSLATE_NOOP("Dialog", "Dimensions"),
+                                    {{LText(QT_TRANSLATE_NOOP("Dialog", "Horizontal")), Edit(101)},
+                                     {LText(QT_TRANSLATE_NOOP("Dialog", "Vertical")), Edit(102)}}),
+                           GroupBox(107, QT_TRANSLATE_NOOP("Dialog", "Units"),
+                                    {{RadioButton(103, QT_TRANSLATE_NOOP("Dialog", "Inches"))},
+                                     {RadioButton(104, QT_TRANSLATE_NOOP("Dialog", "Millimetres"))}})},
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "OK")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration GridRegistration("GRID", GridTemplate);

@@ -9,10 +9,11 @@ constexpr int ListId = 101;
 
 TDialogTemplate InsertOleTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Insert OLE Object",
-                         {{LText("Object Type")},
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Insert OLE Object"),
+                         {{LText(QT_TRANSLATE_NOOP("Dialog", "Object Type"))},
                           {ListBox(ListId, Sorted | Notify).Chars(40)},
-                          {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Ok")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration InsertOleRegistration("INSERTOLE", InsertOleTemplate);

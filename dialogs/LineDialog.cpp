@@ -15,16 +15,19 @@ enum : int { AngleId = 101, WidthId = 102, SolidId = 104, DashedId, DottedId, Da
 
 TDialogTemplate MakeLineTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Line Properties",
-                         {{LText("&Angle:"), Edit(AngleId).Chars(8), LText("degrees")},
-                          {LText("&Width:"), Edit(WidthId).Chars(8), LText("pixels")},
-                          {GroupBox(103, "Pattern",
-                                    {{RadioButton(SolidId, "Solid")},
-                                     {RadioButton(DashedId, "Dashed")},
-                                     {RadioButton(DottedId, "Dotted")},
-                                     {RadioButton(DashDotId, "Dash Dot")}})
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Line Properties"),
+                         {{LText(QT_TRANSLATE_NOOP("Dialog", "&Angle:")), Edit(AngleId).Chars(8),
+                           LText(QT_TRANSLATE_NOOP("Dialog", "degrees"))},
+                          {LText(QT_TRANSLATE_NOOP("Dialog", "&Width:")), Edit(WidthId).Chars(8),
+                           LText(QT_TRANSLATE_NOOP("Dialog", "pixels"))},
+                          {GroupBox(103, QT_TRANSLATE_NOOP("Dialog", "Pattern"),
+                                    {{RadioButton(SolidId, QT_TRANSLATE_NOOP("Dialog", "Solid"))},
+                                     {RadioButton(DashedId, QT_TRANSLATE_NOOP("Dialog", "Dashed"))},
+                                     {RadioButton(DottedId, QT_TRANSLATE_NOOP("Dialog", "Dotted"))},
+                                     {RadioButton(DashDotId, QT_TRANSLATE_NOOP("Dialog", "Dash Dot"))}})
                                .Spanning(3)},
-                          {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "OK")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration LineRegistration("LINEPROPS", MakeLineTemplate);
@@ -99,7 +102,7 @@ void TLineDialog::Ok() {
   if (!ReadAngle(*Record, angle)) problem = "The angle must be a number of degrees from -360 to 360.";
   if (problem.isEmpty() && !ReadWidth(*Record, width)) problem = "The width must be a whole number from 1 to 199.";
   if (!problem.isEmpty()) {
-    MessageBox(this, problem, "Line Properties", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(this, problem, QT_TRANSLATE_NOOP("Message", "Line Properties"), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CloseDialog(IDOK);

@@ -5,7 +5,8 @@
 
 void TRequiredValidator::Error() {
   MessageBeep(0);
-  MessageBox(nullptr, "Field may not be blank", "Error", MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(nullptr, QT_TRANSLATE_NOOP("Message", "Field may not be blank"), QT_TRANSLATE_NOOP("Message", "Error"),
+             MB_ICONEXCLAMATION | MB_OK);
 }
 
 bool TRequiredValidator::IsValid(const QString& text) { return !text.isEmpty(); }

@@ -7,12 +7,13 @@ namespace {
 
 const TDialogTemplateRegistration SerialRegistration("SERIAL", [] {
   using namespace Ctl;
-  return TDialogTemplate{"Serial Number Format",
-                         {{GroupBox(-1, "Format",
-                                    {{LText("Number of Digits"), Edit(101)},
-                                     {LText("Starting Number"), Edit(102)},
-                                     {CheckBox(201, "Leading 0's")}})},
-                          {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Serial Number Format"),
+                         {{GroupBox(-1, QT_TRANSLATE_NOOP("Dialog", "Format"),
+                                    {{LText(QT_TRANSLATE_NOOP("Dialog", "Number of Digits")), Edit(101)},
+                                     {LText(QT_TRANSLATE_NOOP("Dialog", "Starting Number")), Edit(102)},
+                                     {CheckBox(201, QT_TRANSLATE_NOOP("Dialog", "Leading 0's"))}})},
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Ok")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 });
 
 void RangeEdit(TDialog* dialog, int id, int textLength, int32_t min, int32_t max) {

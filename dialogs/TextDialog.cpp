@@ -9,11 +9,13 @@ namespace {
 
 TDialogTemplate TextTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Text Field",
-                         {{Edit(101, Multiline).Chars(50)},
-                          {LText("(Use Ctrl+Enter for a new line)")},
-                          {LText("Multiple lines in other than 0 degree Orientation are not supported.")},
-                          {DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{
+      QT_TRANSLATE_NOOP("Dialog", "Text Field"),
+      {{Edit(101, Multiline).Chars(50)},
+       {LText(QT_TRANSLATE_NOOP("Dialog", "(Use Ctrl+Enter for a new line)"))},
+       {LText(QT_TRANSLATE_NOOP("Dialog", "Multiple lines in other than 0 degree Orientation are not supported."))},
+       {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Ok")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 constexpr int HelpButton = 3;
@@ -21,16 +23,19 @@ constexpr int HelpButton = 3;
 // The input fields' identifiers: one line each.
 TDialogTemplate NameTemplate(const QString& caption, bool help) {
   using namespace Ctl;
-  TTemplateRow buttons{DefPushButton(IDOK, "Ok"), PushButton(IDCANCEL, "Cancel")};
-  if (help) buttons.push_back(PushButton(HelpButton, "Help"));  // has no action
+  TTemplateRow buttons{DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Ok")),
+                       PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))};
+  if (help) buttons.push_back(PushButton(HelpButton, QT_TRANSLATE_NOOP("Dialog", "Help")));  // has no action
   return TDialogTemplate{caption, {{Edit(101).Chars(50)}, buttons}};
 }
 
 const TDialogTemplateRegistration TextRegistration("TEXT", TextTemplate);
-const TDialogTemplateRegistration CommonNameRegistration("COMMNAME",
-                                                         [] { return NameTemplate("Common Input Field Name", false); });
-const TDialogTemplateRegistration UniqueNameRegistration("UNIQNAME",
-                                                         [] { return NameTemplate("Unique Input Field Name", true); });
+const TDialogTemplateRegistration CommonNameRegistration("COMMNAME", [] {
+  return NameTemplate(QT_TRANSLATE_NOOP("Dialog", "Common Input Field Name"), false);
+});
+const TDialogTemplateRegistration UniqueNameRegistration("UNIQNAME", [] {
+  return NameTemplate(QT_TRANSLATE_NOOP("Dialog", "Unique Input Field Name"), true);
+});
 
 }  // namespace
 

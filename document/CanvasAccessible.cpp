@@ -48,6 +48,24 @@ void InstallCanvasAccessibility() {
   (void)installed;
 }
 
+// The kinds' descriptions as their files hold them (in English), for the translations.
+[[maybe_unused]] constexpr const char* KindNames[] = {
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Text Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Bitmap Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "MetaFile Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Clipboard Text Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Common Input Field Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Unique Input Field Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Import Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Ole Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Barcode Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Serial Number Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Date Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Time Object"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Rectangle"),
+    QT_TRANSLATE_NOOP("TLabObjWindow", "Object"),
+};
+
 QString ObjectKindName(const TLabObjWindow& obj) {
   const QString kind = obj.Description.isEmpty() ? QStringLiteral("Object") : obj.Description;
   return QCoreApplication::translate("TLabObjWindow", kind.toUtf8().constData());

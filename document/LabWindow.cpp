@@ -13,6 +13,7 @@
 #include "stream/GlobalStream.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -86,6 +87,8 @@ void TLabWindow::CreateRulers() {
     UnitsButton->setGeometry(0, 0, 19, 19);
     UnitsButton->setAutoDefault(false);
     UnitsButton->setFocusPolicy(Qt::NoFocus);
+    // A blank square: screen readers say what it does.
+    UnitsButton->setAccessibleName(QCoreApplication::translate("Menu", "Ruler units: inches or millimetres"));
     connect(UnitsButton, &QPushButton::clicked, this, [this] { ToggleUnits(); });
   }
   if (!HorzRuler) HorzRuler = std::make_unique<TLabRulerWindow>(this);

@@ -220,7 +220,8 @@ void TLabWindow::DefineGrid() {
   const TGridSettings previous = Grid;
   if (TGridDialog(this, "GRID", &Grid).ExecDialog() == IDOK && !GridLargeEnough(Grid)) {
     Grid = previous;
-    MessageBox(this, "Grid size too small", "Error", MB_OK | MB_ICONHAND);
+    MessageBox(this, QT_TRANSLATE_NOOP("Message", "Grid size too small"), QT_TRANSLATE_NOOP("Message", "Error"),
+               MB_OK | MB_ICONHAND);
   }
   ShowGrid = shown;
   if (Canvas) Canvas->Invalidate();

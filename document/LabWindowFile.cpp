@@ -10,12 +10,15 @@
 #include "stock/LabelType.h"
 #include "stream/Stream.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-void ReportError(QWidget* owner, const QString& text) { MessageBox(owner, text, "Error", MB_OK | MB_ICONHAND); }
+void ReportError(QWidget* owner, const QString& text) {
+  MessageBox(owner, text, QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
+}
 
 // The caption names the file wherever it lies, whatever folder the program started in.
 QString FileTitle(const QString& name) { return QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()); }
@@ -38,8 +41,11 @@ bool TLabWindow::LoadFromFile(const QString& name) {
 void TLabWindow::ChooseMissingLabelType(const QString& designedFor) {
   ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
   if (!SelectLabelType() && LabelType)
-    MessageBox(this, QString("The label is shown on label type %1 until you select another one.").arg(LabelType->Name),
-               "Label Type", MB_OK | MB_ICONINFORMATION);
+    MessageBox(
+        this,
+        QCoreApplication::translate("Message", "The label is shown on label type %1 until you select another one.")
+            .arg(LabelType->Name),
+        QT_TRANSLATE_NOOP("Message", "Label Type"), MB_OK | MB_ICONINFORMATION);
 }
 
 bool TLabWindow::SaveToFile(const QString& name) {
@@ -88,7 +94,8 @@ void TLabWindow::Save() {
 
 void TLabWindow::SaveAs() {
   QString name;
-  if (FileDialog(this, TFileDialogMode::Save, name, "Tagwright Files(*.TWL)", "*.TWL", "twl", "Save Label"))
+  if (FileDialog(this, TFileDialogMode::Save, name, QT_TRANSLATE_NOOP("Dialog", "Tagwright Files(*.TWL)"), "*.TWL",
+                 "twl", QT_TRANSLATE_NOOP("Dialog", "Save Label")))
     SaveToFile(name);
 }
 
@@ -97,8 +104,9 @@ bool TLabWindow::CanClose() {
   if (!Modified) return true;
   // "Untitled 2" or the file's name, as the window's title bar reads.
   const QString caption = windowTitle();
-  switch (MessageBox(this, "Label has been modified - do you want to save before closing?", caption,
-                     MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  switch (MessageBox(this,
+                     QT_TRANSLATE_NOOP("Message", "Label has been modified - do you want to save before closing?"),
+                     caption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: Command(cmSave); return !Modified;
     case IDNO: return true;
     default: return false;

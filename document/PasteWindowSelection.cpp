@@ -1,5 +1,6 @@
 // The canvas's selection: one object or several, each showing its frame, and what acts on all of
 // them together.
+#include "document/CanvasAccessible.h"
 #include "document/FrameServices.h"
 #include "document/LabWindow.h"
 #include "document/PasteView.h"
@@ -7,6 +8,7 @@
 #include "objects/Commands.h"
 #include "objects/LabObjWindow.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -121,8 +123,9 @@ void TPasteWindow::ForgetWindowless() {
 
 void TPasteWindow::ShowSelectionState() {
   QString status;
-  if (SelectedObjects.size() == 1) status = Selected->Description;
-  if (SelectedObjects.size() > 1) status = QString("%1 objects selected").arg(SelectedObjects.size());
+  if (SelectedObjects.size() == 1 && !Selected->Description.isEmpty()) status = ObjectKindName(*Selected);
+  if (SelectedObjects.size() > 1)
+    status = QCoreApplication::translate("Message", "%1 objects selected").arg(SelectedObjects.size());
   FrameServices()->SetStatusText(status);
   ShowSelection(Selected != nullptr);
   InvalidateRulers();

@@ -2,6 +2,7 @@
 
 #include "platform/draw/DC.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,8 @@ void DrawErrorBox(TDC& dc, const TBarcodeLook& look, const TRect& device, const 
   TRect box{device.Left + 2 * line, device.Top + 2 * line, device.Right - 2 * line, device.Bottom - 2 * line};
   dc.SetBkMode(OPAQUE);
   dc.SetBkColor(look.BackColor);
-  dc.DrawText(QString("Barcode error: %1").arg(reason), box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  dc.DrawText(QCoreApplication::translate("Message", "Barcode error: %1").arg(reason), box,
+              DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ bool TBitmapObject::LoadPicture() {
 bool TBitmapObject::ReadPicture() {
   if (!LoadPicture()) {
     if (Host) Host->ObjectSetupFailed(*this, PictureFile);
-    MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", "Error", MB_OK | MB_ICONHAND);
+    MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", QT_TRANSLATE_NOOP("Message", "Error"),
+               MB_OK | MB_ICONHAND);
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "objects/FieldSelectDialog.h"
 
+#include <QCoreApplication>
+
 #include "import/ImportFile.h"
 #include "objects/ImportDialog.h"
 #include "platform/windows/ListControls.h"
@@ -12,11 +14,12 @@ constexpr int ShownLength = 255;
 
 TDialogTemplate FieldSelectTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Import File Field Selection",
-                         {{LText("First Record Field Contents")},
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Import File Field Selection"),
+                         {{LText(QT_TRANSLATE_NOOP("Dialog", "First Record Field Contents"))},
                           {ListBox(ListId, Notify).Chars(40)},
-                          {LText("Select the field you want.")},
-                          {DefPushButton(IDOK, "Select"), PushButton(IDCANCEL, "Cancel")}}};
+                          {LText(QT_TRANSLATE_NOOP("Dialog", "Select the field you want."))},
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Select")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration FieldSelectRegistration("FIELDSELECT", FieldSelectTemplate);
@@ -33,8 +36,8 @@ void TFieldSelectDialog::SetupWindow() {
   const std::optional<QStringList> fields = FirstRecordFields(ImportSourceOf(*Record, FileName), &message);
   if (!fields) {
     // The reader says why an ASCII file failed; a table says nothing of itself.
-    MessageBox(this, message.isEmpty() ? QStringLiteral("Not a valid DBASE file.") : message, "Error",
-               MB_ICONEXCLAMATION);
+    MessageBox(this, message.isEmpty() ? QCoreApplication::translate("Message", "Not a valid DBASE file.") : message,
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION);
     return;
   }
   // Fields past the last number a field can have are not offered.

@@ -1,5 +1,7 @@
 #include "objects/ImportDialog.h"
 
+#include <QCoreApplication>
+
 #include "dialogs/BeepRangeValidator.h"
 #include "import/FileReader.h"
 #include "import/ImportSettings.h"
@@ -28,18 +30,23 @@ enum : int {
 TDialogTemplate ImportTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
-      "Import Field Definition",
-      {{LText("Import File Name (Leave blank to specify at print time)").Spanning(4)},
-       {Edit(FileNameId).Chars(40).Spanning(2), PushButton(ClearId, "Clear"), PushButton(BrowseId, "Browse")},
-       {LText("Field (1-999)"), Edit(FieldId).Chars(5), PushButton(PointAndShootId, "Point&&Shoot")},
-       {GroupBox(108, "ASCII Import Options",
-                 {{LText("Separator"), Edit(SeparatorId).Chars(3)},
-                  {LText("\"Quotes\""), Edit(QuoteId).Chars(3)},
-                  {CheckBox(IgnoreFirstId, "Ignore first record").Spanning(2)}})
+      QT_TRANSLATE_NOOP("Dialog", "Import Field Definition"),
+      {{LText(QT_TRANSLATE_NOOP("Dialog", "Import File Name (Leave blank to specify at print time)")).Spanning(4)},
+       {Edit(FileNameId).Chars(40).Spanning(2), PushButton(ClearId, QT_TRANSLATE_NOOP("Dialog", "Clear")),
+        PushButton(BrowseId, QT_TRANSLATE_NOOP("Dialog", "Browse"))},
+       {LText(QT_TRANSLATE_NOOP("Dialog", "Field (1-999)")), Edit(FieldId).Chars(5),
+        PushButton(PointAndShootId, QT_TRANSLATE_NOOP("Dialog", "Point&&Shoot"))},
+       {GroupBox(108, QT_TRANSLATE_NOOP("Dialog", "ASCII Import Options"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Separator")), Edit(SeparatorId).Chars(3)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "\"Quotes\"")), Edit(QuoteId).Chars(3)},
+                  {CheckBox(IgnoreFirstId, QT_TRANSLATE_NOOP("Dialog", "Ignore first record")).Spanning(2)}})
             .Spanning(2),
-        GroupBox(109, "Import File Type", {{RadioButton(AsciiId, "ASCII")}, {RadioButton(DbaseId, "DBASE")}})
+        GroupBox(109, QT_TRANSLATE_NOOP("Dialog", "Import File Type"),
+                 {{RadioButton(AsciiId, QT_TRANSLATE_NOOP("Dialog", "ASCII"))},
+                  {RadioButton(DbaseId, QT_TRANSLATE_NOOP("Dialog", "DBASE"))}})
             .Spanning(2)},
-       {PushButton(IDCANCEL, "Cancel"), DefPushButton(IDOK, "Ok")}}};
+       {PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel")),
+        DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Ok"))}}};
 }
 
 const TDialogTemplateRegistration ImportRegistration("DEFIMPORT", ImportTemplate);
@@ -122,7 +129,8 @@ void TImportDialog::OnCommand(int id, int notifyCode) {
 
 void TImportDialog::Browse() {
   QString name = QStringLiteral("*.*");
-  if (FileDialog(this, TFileDialogMode::Open, name, "All Files(*.*)", "*.*", QString(), "Define Import File"))
+  if (FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "All Files(*.*)"), "*.*", QString(),
+                 QT_TRANSLATE_NOOP("Dialog", "Define Import File")))
     SetDlgItemText(FileNameId, name);
 }
 
@@ -131,7 +139,8 @@ void TImportDialog::PointAndShoot() {
   TransferData(TTransferDirection::Get);
   const QString name = GetDlgItemText(FileNameId);
   if (name.isEmpty() || !ImportSourceReachable(name)) {
-    MessageBox(this, QStringLiteral("Cannot locate import file %1").arg(name), "Error", MB_ICONHAND);
+    MessageBox(this, QCoreApplication::translate("Message", "Cannot locate import file %1").arg(name),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
     return;
   }
   if (TFieldSelectDialog(this, "FIELDSELECT", &Work, name).ExecDialog() != IDOK) return;

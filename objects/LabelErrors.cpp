@@ -1,5 +1,7 @@
 #include "objects/LabelErrors.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct TTally {
@@ -30,10 +32,11 @@ int LabelErrorCount() { return Tally().Count; }
 QString LabelErrorsMessage(int count) {
   if (count <= 0) return QString();
   if (count == 1)
-    return "1 label was printed with an error box in place of a barcode, because the barcode's data for it cannot be "
-           "encoded.";
-  return QString(
-             "%1 labels were printed with an error box in place of a barcode, because the barcode's data for "
-             "them cannot be encoded.")
+    return QCoreApplication::translate("Message",
+                                       "1 label was printed with an error box in place of a barcode, because the "
+                                       "barcode's data for it cannot be encoded.");
+  return QCoreApplication::translate("Message",
+                                     "%1 labels were printed with an error box in place of a barcode, because the "
+                                     "barcode's data for them cannot be encoded.")
       .arg(count);
 }

@@ -52,7 +52,7 @@ TObjectKind WithMenuItem(TObjectKind kind, const char* menuText) {
 
 // Made from the clipboard or a new document, never by its constructor alone.
 TObjectKind OleKind() {
-  TObjectKind kind = Kind<TOleObject>("TOleObject", cmInsertObject, "ADD OLE Object");
+  TObjectKind kind = Kind<TOleObject>("TOleObject", cmInsertObject, QT_TRANSLATE_NOOP("Menu", "ADD OLE Object"));
   kind.Make = &TOleObject::Insert;
   kind.Paste = &TOleObject::Paste;
   kind.CanPaste = &TOleObject::CanPaste;
@@ -67,27 +67,30 @@ constexpr TKindTraits PictureSize{.KeepsPictureSize = true};
 std::vector<TObjectKind> MakeKinds() {
   return {
       Kind<TLabObjWindow>("TLabObjWindow", 0, nullptr),
-      Kind<TTextObject>("TTextObject", cmAddText, "Add Text", TextStyle),
-      Kind<TBitmapObject>("TBitmapObject", cmAddBitmap, "Add Bitmap", PictureSize),
+      Kind<TTextObject>("TTextObject", cmAddText, QT_TRANSLATE_NOOP("Menu", "Add Text"), TextStyle),
+      Kind<TBitmapObject>("TBitmapObject", cmAddBitmap, QT_TRANSLATE_NOOP("Menu", "Add Bitmap"), PictureSize),
       OleKind(),
-      Kind<TMetaFileObject>("TMetaFileObject", cmAddMetaFile, "Add Metafile"),
-      Kind<TImportObject>("TImportObject", cmAddImport, "Add Import Field", TextStyle),
-      Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput, "Add Common Input Field", InputField),
+      Kind<TMetaFileObject>("TMetaFileObject", cmAddMetaFile, QT_TRANSLATE_NOOP("Menu", "Add Metafile")),
+      Kind<TImportObject>("TImportObject", cmAddImport, QT_TRANSLATE_NOOP("Menu", "Add Import Field"), TextStyle),
+      Kind<TCommonInputObject>("TCommonInputObject", cmAddCommonInput,
+                               QT_TRANSLATE_NOOP("Menu", "Add Common Input Field"), InputField),
       // The old menu had no item for it: a user could not add one.
       WithMenuItem(Kind<TUniqueInputObject>("TUniqueInputObject", cmAddUniqueInput, nullptr, InputField),
-                   "&Unique Input Field"),
-      Kind<TSerialObject>("TSerialObject", cmAddSerial, "Add Serial Number", TextStyle),
-      Kind<TDateObject>("TDateObject", cmAddDate, "Add Date Field", TextStyle),
-      Kind<TTimeObject>("TTimeObject", cmAddTime, "Add Time Field", TextStyle),
-      Kind<TSquareObject>("TSquareObject", cmAddSquare, "Add Square"),
-      Kind<TRectangleObject>("TRectangleObject", cmAddRectangle, "Add Rectangle"),
-      Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, "Add Rounded Rectangle"),
-      Kind<TCircleObject>("TCircleObject", cmAddCircle, "Add Circle"),
-      Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, "Add Ellipse"),
-      Kind<TClipTextObject>("TClipTextObject", cmAddClipText, "Add Clipboard Text", TextStyle),
-      WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}),
-                   "Ba&rcode"),
-      WithMenuItem(Kind<TLineObject>("TLineObject", cmAddLine, nullptr), "&Line"),
+                   QT_TRANSLATE_NOOP("Menu", "&Unique Input Field")),
+      Kind<TSerialObject>("TSerialObject", cmAddSerial, QT_TRANSLATE_NOOP("Menu", "Add Serial Number"), TextStyle),
+      Kind<TDateObject>("TDateObject", cmAddDate, QT_TRANSLATE_NOOP("Menu", "Add Date Field"), TextStyle),
+      Kind<TTimeObject>("TTimeObject", cmAddTime, QT_TRANSLATE_NOOP("Menu", "Add Time Field"), TextStyle),
+      Kind<TSquareObject>("TSquareObject", cmAddSquare, QT_TRANSLATE_NOOP("Menu", "Add Square")),
+      Kind<TRectangleObject>("TRectangleObject", cmAddRectangle, QT_TRANSLATE_NOOP("Menu", "Add Rectangle")),
+      Kind<TRoundRectObject>("TRoundRectObject", cmAddRoundRect, QT_TRANSLATE_NOOP("Menu", "Add Rounded Rectangle")),
+      Kind<TCircleObject>("TCircleObject", cmAddCircle, QT_TRANSLATE_NOOP("Menu", "Add Circle")),
+      Kind<TEllipseObject>("TEllipseObject", cmAddEllipse, QT_TRANSLATE_NOOP("Menu", "Add Ellipse")),
+      Kind<TClipTextObject>("TClipTextObject", cmAddClipText, QT_TRANSLATE_NOOP("Menu", "Add Clipboard Text"),
+                            TextStyle),
+      WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, QT_TRANSLATE_NOOP("Menu", "Add Barcode"),
+                                        {.TakesInput = true}),
+                   QT_TRANSLATE_NOOP("Menu", "Ba&rcode")),
+      WithMenuItem(Kind<TLineObject>("TLineObject", cmAddLine, nullptr), QT_TRANSLATE_NOOP("Menu", "&Line")),
   };
 }
 

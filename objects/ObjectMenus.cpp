@@ -13,32 +13,43 @@ TItems Join(std::initializer_list<TItems> parts) {
 }
 
 TMenuItem Fractions(const QString& text, int first) {
-  return Popup(text, {MenuItem("1/1 Label", first), MenuItem("1/2 Label", first + 1), MenuItem("1/3 Label", first + 2),
-                      MenuItem("1/4 Label", first + 3)});
+  return Popup(text, {MenuItem(QT_TRANSLATE_NOOP("Menu", "1/1 Label"), first),
+                      MenuItem(QT_TRANSLATE_NOOP("Menu", "1/2 Label"), first + 1),
+                      MenuItem(QT_TRANSLATE_NOOP("Menu", "1/3 Label"), first + 2),
+                      MenuItem(QT_TRANSLATE_NOOP("Menu", "1/4 Label"), first + 3)});
 }
 
 TItems AutoSize() { return {Fractions("AutoSize Width", 8001), Fractions("AutoSize Height", 8101)}; }
 
 TItems Alignment() {
-  return {Popup("Align Horizontally", {MenuItem("Left", 7001), MenuItem("Centre", 7002), MenuItem("Right", 7003)}),
-          Popup("Align Vertically", {MenuItem("Top", 7101), MenuItem("Centre", 7102), MenuItem("Bottom", 7103)})};
+  return {Popup(QT_TRANSLATE_NOOP("Menu", "Align Horizontally"),
+                {MenuItem(QT_TRANSLATE_NOOP("Menu", "Left"), 7001), MenuItem(QT_TRANSLATE_NOOP("Menu", "Centre"), 7002),
+                 MenuItem(QT_TRANSLATE_NOOP("Menu", "Right"), 7003)}),
+          Popup(QT_TRANSLATE_NOOP("Menu", "Align Vertically"),
+                {MenuItem(QT_TRANSLATE_NOOP("Menu", "Top"), 7101), MenuItem(QT_TRANSLATE_NOOP("Menu", "Centre"), 7102),
+                 MenuItem(QT_TRANSLATE_NOOP("Menu", "Bottom"), 7103)})};
 }
 
 TItems Stacking() {
-  return {MenuSeparator(), MenuItem("Bring to Front", 9000), MenuItem("Send To Back", 9001), MenuSeparator(),
-          MenuItem("Lock Object Position", 9500)};
+  return {MenuSeparator(), MenuItem(QT_TRANSLATE_NOOP("Menu", "Bring to Front"), 9000),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "Send To Back"), 9001), MenuSeparator(),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "Lock Object Position"), 9500)};
 }
 
 // What every kind offers after its own items.
 TItems Common() { return Join({{MenuSeparator()}, AutoSize(), Alignment(), Stacking()}); }
 
 TItems Justification() {
-  return {MenuItem("Left Aligned", 1002), MenuItem("Centred", 1003), MenuItem("Right Aligned", 1004)};
+  return {MenuItem(QT_TRANSLATE_NOOP("Menu", "Left Aligned"), 1002),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "Centred"), 1003),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "Right Aligned"), 1004)};
 }
 
 TItems Orientation() {
-  return {MenuItem("0 Degrees", 1101), MenuItem("90 Degrees", 1102), MenuItem("180 Degrees", 1103),
-          MenuItem("270 Degrees", 1104)};
+  return {MenuItem(QT_TRANSLATE_NOOP("Menu", "0 Degrees"), 1101),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "90 Degrees"), 1102),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "180 Degrees"), 1103),
+          MenuItem(QT_TRANSLATE_NOOP("Menu", "270 Degrees"), 1104)};
 }
 
 // The text commands after the kind's first item; sizeFrame: "Size Frame to Hold Text" is offered.
@@ -48,11 +59,12 @@ TItems TextStyle(bool sizeFrame) {
                        {MenuSeparator()},
                        Orientation(),
                        {MenuSeparator()},
-                       {MenuItem("Change Font", 1005), MenuItem("Shrink to Fit", 1008)}});
-  if (sizeFrame) items.push_back(MenuItem("Size Frame to Hold Text", 8200));
-  items.push_back(MenuItem("Text Color", 1006));
-  items.push_back(MenuItem("Background Color", 1007));
-  items.push_back(MenuItem("Transparent Background", 1009));
+                       {MenuItem(QT_TRANSLATE_NOOP("Menu", "Change Font"), 1005),
+                        MenuItem(QT_TRANSLATE_NOOP("Menu", "Shrink to Fit"), 1008)}});
+  if (sizeFrame) items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Size Frame to Hold Text"), 8200));
+  items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Text Color"), 1006));
+  items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Background Color"), 1007));
+  items.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Transparent Background"), 1009));
   return items;
 }
 
@@ -66,34 +78,45 @@ TItems TextKind(const QString& first, int command, bool sizeFrame) {
 
 TItems Picture(bool bitmap) {
   TItems own;
-  if (bitmap) own.push_back(MenuItem("Original Size", 2001));
-  own.push_back(MenuItem("Original Aspect Ratio", 3001));
+  if (bitmap) own.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Original Size"), 2001));
+  own.push_back(MenuItem(QT_TRANSLATE_NOOP("Menu", "Original Aspect Ratio"), 3001));
   return Join({own, Common()});
 }
 
 TItems Shape() {
-  return Join({{MenuItem("Border Color", 1006), MenuItem("Border Width", 3001), MenuItem("Fill Color", 1007),
-                MenuItem("Transparent Fill", 1009)},
+  return Join({{MenuItem(QT_TRANSLATE_NOOP("Menu", "Border Color"), 1006),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Border Width"), 3001),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Fill Color"), 1007),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Transparent Fill"), 1009)},
                Common()});
 }
 
 TItems Ole() {
-  return Join({{MenuItem("Activate Ole Object", 9600), MenuItem("Ole Server's Current Aspect Ratio", 3001),
-                MenuItem("Ole Server's Current Size Specification", 3002), MenuSeparator()},
+  return Join({{MenuItem(QT_TRANSLATE_NOOP("Menu", "Activate Ole Object"), 9600),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Ole Server's Current Aspect Ratio"), 3001),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Ole Server's Current Size Specification"), 3002), MenuSeparator()},
                Alignment(),
                AutoSize(),
                Stacking()});
 }
 
 TItems Barcode() {
-  return Join({{MenuItem("Barcode Properties", 1010), MenuSeparator(), MenuItem("Change Font", 1005),
-                MenuItem("Bar Color", 1006), MenuItem("Background Color", 1007)},
+  return Join({{MenuItem(QT_TRANSLATE_NOOP("Menu", "Barcode Properties"), 1010), MenuSeparator(),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Change Font"), 1005),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Bar Color"), 1006),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Background Color"), 1007)},
                Common()});
 }
 
-TItems Line() { return Join({{MenuItem("Line Properties", 1011), MenuItem("Line Color", 1006)}, Common()}); }
+TItems Line() {
+  return Join({{MenuItem(QT_TRANSLATE_NOOP("Menu", "Line Properties"), 1011),
+                MenuItem(QT_TRANSLATE_NOOP("Menu", "Line Color"), 1006)},
+               Common()});
+}
 
-TMenuResource Resource(int id, TItems items) { return TMenuResource{id, {Popup("Pop-up", std::move(items))}}; }
+TMenuResource Resource(int id, TItems items) {
+  return TMenuResource{id, {Popup(QT_TRANSLATE_NOOP("Menu", "Pop-up"), std::move(items))}};
+}
 
 const std::map<int, TMenuResource>& Menus() {
   static const std::map<int, TMenuResource> menus = [] {

@@ -15,6 +15,7 @@
 #include "platform/windows/MessageBox.h"
 #include "stream/Real48.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr const char* OleCaption = "OleObject";
+constexpr const char* OleCaption = QT_TRANSLATE_NOOP("Message", "OleObject");
 // The size of a new object whose picture is too small to see or has no size.
 constexpr int SmallestPictureSide = 2;
 constexpr int SmallPictureSize = 92;
@@ -46,9 +47,10 @@ bool OpenerAvailable() { return !QStandardPaths::findExecutable(OpenerCommand())
 }  // namespace
 
 void ShowOleFailure(QWidget* owner, TOleStatus status, const QString& why) {
-  QString text = status == OLE_ERROR_LAUNCH
-                     ? QStringLiteral("Failed to start OLE Server - have you moved or deleted it?")
-                     : QString("Warning: OLE operation failed, error code = %1.").arg(int(status));
+  QString text =
+      status == OLE_ERROR_LAUNCH
+          ? QCoreApplication::translate("Message", "Failed to start OLE Server - have you moved or deleted it?")
+          : QCoreApplication::translate("Message", "Warning: OLE operation failed, error code = %1.").arg(int(status));
   if (!why.isEmpty()) text += "\n\n" + why;
   MessageBox(owner, text, OleCaption, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -84,7 +86,8 @@ void TOleObject::Store(TStream& s) {
 TLabObjWindow* TOleObject::Paste(TObjectHost* host, bool link) {
   QWidget* owner = Owner(host);
   if (!OpenClipboard(owner)) {
-    MessageBox(owner, "Clipboard Unavailable", "Error", MB_OK | MB_ICONHAND);
+    MessageBox(owner, QT_TRANSLATE_NOOP("Message", "Clipboard Unavailable"), QT_TRANSLATE_NOOP("Message", "Error"),
+               MB_OK | MB_ICONHAND);
     return nullptr;
   }
   TOleData data;
@@ -133,8 +136,8 @@ void TOleObject::SetupWindow() {
 // closed already saved what it was going to save, and the object has taken it.
 bool TOleObject::CanClose() {
   if (!IsOpen() || !FileInUse(OpenFile())) return true;
-  return MessageBox(OwnerWidget(), "Ole Object is currently open. Continue anyway?", OleCaption,
-                    MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+  return MessageBox(OwnerWidget(), QT_TRANSLATE_NOOP("Message", "Ole Object is currently open. Continue anyway?"),
+                    OleCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 
 void TOleObject::Paint(TDC& dc) {
@@ -198,7 +201,9 @@ bool TOleObject::Activate() {
   }
   if (!DesktopOpens(kind) || !OpenerAvailable()) {
     const QString name = kind.Description.isEmpty() ? data.ClassName.Text() : kind.Description;
-    ShowOleFailure(owner, OLE_ERROR_LAUNCH, QString("No application of this desktop opens %1 documents.").arg(name));
+    ShowOleFailure(
+        owner, OLE_ERROR_LAUNCH,
+        QCoreApplication::translate("Message", "No application of this desktop opens %1 documents.").arg(name));
     return false;
   }
   if (Server().Activate(&why)) return true;

@@ -4,6 +4,7 @@
 #include "objects/SerialNumber.h"
 #include "platform/windows/MessageBox.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 TSerialObject::TSerialObject(TObjectHost* host)
@@ -82,8 +83,9 @@ int TSerialObject::ExecStyleDialog() { return TSerialDialog(OwnerWidget(), "SERI
 void TSerialObject::StopRun(TPrintContext& context) {
   context.Cancelled = true;
   MessageBox(OwnerWidget(),
-             QString("The serial number has reached %1, the largest it can hold, and cannot count on. "
-                     "Printing stops here.")
+             QCoreApplication::translate("Message",
+                                         "The serial number has reached %1, the largest it can hold, and cannot "
+                                         "count on. Printing stops here.")
                  .arg(SerialTop),
-             "Error", MB_OK | MB_ICONHAND);
+             QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
 }

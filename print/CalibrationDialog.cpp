@@ -18,17 +18,23 @@ constexpr int SetupButton = 107;
 TDialogTemplate CalibrationTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
-      "Calibrate Printer",
+      QT_TRANSLATE_NOOP("Dialog", "Calibrate Printer"),
       {{LText("", PrinterText).Spanning(2)},
-       {LText("Print the calibration sheet, measure where its cross and scales came out, and type how far\n"
-              "everything must move (right and down are positive) and how much it must stretch.")
+       {LText(QT_TRANSLATE_NOOP(
+                  "Dialog",
+                  "Print the calibration sheet, measure where its cross and scales came out, and type how far\n"
+                  "everything must move (right and down are positive) and how much it must stretch."))
             .Spanning(2)},
-       {GroupBox(108, "Move",
-                 {{LText("&Across (mm):"), Edit(FirstValue)}, {LText("&Down (mm):"), Edit(FirstValue + 1)}}),
-        GroupBox(109, "Scale",
-                 {{LText("A&cross (%):"), Edit(FirstValue + 2)}, {LText("D&own (%):"), Edit(FirstValue + 3)}})},
-       {PushButton(SheetButton, "&Print Calibration Sheet"), PushButton(SetupButton, "Printer &Setup"),
-        DefPushButton(IDOK, "Save"), PushButton(IDCANCEL, "Cancel")}}};
+       {GroupBox(108, QT_TRANSLATE_NOOP("Dialog", "Move"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Across (mm):")), Edit(FirstValue)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "&Down (mm):")), Edit(FirstValue + 1)}}),
+        GroupBox(109, QT_TRANSLATE_NOOP("Dialog", "Scale"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "A&cross (%):")), Edit(FirstValue + 2)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "D&own (%):")), Edit(FirstValue + 3)}})},
+       {PushButton(SheetButton, QT_TRANSLATE_NOOP("Dialog", "&Print Calibration Sheet")),
+        PushButton(SetupButton, QT_TRANSLATE_NOOP("Dialog", "Printer &Setup")),
+        DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Save")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration Registration("CALIBRATE", CalibrationTemplate);
@@ -76,7 +82,8 @@ void TCalibrationDialog::OnCommand(int id, int notifyCode) {
 
 void TCalibrationDialog::PrintSheet() {
   QString error;
-  if (!PrintCalibrationSheet(Printer.Printer(), Stock, error)) MessageBox(this, error, "Error", MB_ICONHAND);
+  if (!PrintCalibrationSheet(Printer.Printer(), Stock, error))
+    MessageBox(this, error, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
 }
 
 TPrinterCalibration TCalibrationDialog::Shown() const {
@@ -91,12 +98,16 @@ bool TCalibrationDialog::CanClose() {
     double value = 0;
     if (ValueOf(edit->GetText(), value)) continue;
     edit->SetFocus();
-    MessageBox(this, "Type a number, such as 1.5 or -0.7.", "Error", MB_ICONEXCLAMATION | MB_OK);
+    MessageBox(this, QT_TRANSLATE_NOOP("Message", "Type a number, such as 1.5 or -0.7."),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION | MB_OK);
     return false;
   }
   if (Shown().Plausible()) return TCentredDialog::CanClose();
-  MessageBox(this, "A printer is seldom off by more than 50 mm or outside 90 to 110 %: check what you measured.",
-             "Error", MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(
+      this,
+      QT_TRANSLATE_NOOP("Message",
+                        "A printer is seldom off by more than 50 mm or outside 90 to 110 %: check what you measured."),
+      QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION | MB_OK);
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/windows/Edit.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int CaptionId = 200;
@@ -11,8 +13,10 @@ constexpr int NumberId = 400;
 TDialogTemplate CommonTemplate() {
   using namespace Ctl;
   std::vector<TTemplateRow> rows = InputRows();
-  rows.push_back({DefPushButton(IDOK, "&Ok"), PushButton(IDCANCEL, "&Cancel")});
-  return TDialogTemplate{"Common Input Fields (Appears on all Printed Labels)", std::move(rows)};
+  rows.push_back({DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&Ok")),
+                  PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "&Cancel"))});
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Common Input Fields (Appears on all Printed Labels)"),
+                         std::move(rows)};
 }
 
 const TDialogTemplateRegistration CommonRegistration("COMMONI", CommonTemplate);
@@ -24,7 +28,8 @@ std::vector<TTemplateRow> InputRows() {
   std::vector<TTemplateRow> rows;
   for (int n = 1; n <= TCommonInputDialog::Rows; ++n)
     rows.push_back({LText(QStringLiteral("%1:").arg(n), NumberId + n),
-                    RText(QStringLiteral("Field %1 Label").arg(n), CaptionId + n), Edit(EditId + n).Chars(40)});
+                    RText(QCoreApplication::translate("Dialog", "Field %1 Label").arg(n), CaptionId + n),
+                    Edit(EditId + n).Chars(40)});
   return rows;
 }
 

@@ -3,16 +3,20 @@
 #include "dialogs/DefaultEdit.h"
 #include "platform/windows/Controls.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 TDialogTemplate ExportTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
-      "Export",
-      {{GroupBox(104, "Pictures",
-                 {{RadioButton(101, "One picture per &label")}, {RadioButton(102, "One picture per &sheet")}})},
-       {LText("&Resolution of PNG pictures (dots per inch):"), Edit(103)},
-       {DefPushButton(IDOK, "Export"), PushButton(IDCANCEL, "Cancel")}}};
+      QT_TRANSLATE_NOOP("Dialog", "Export"),
+      {{GroupBox(104, QT_TRANSLATE_NOOP("Dialog", "Pictures"),
+                 {{RadioButton(101, QT_TRANSLATE_NOOP("Dialog", "One picture per &label"))},
+                  {RadioButton(102, QT_TRANSLATE_NOOP("Dialog", "One picture per &sheet"))}})},
+       {LText(QT_TRANSLATE_NOOP("Dialog", "&Resolution of PNG pictures (dots per inch):")), Edit(103)},
+       {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Export")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration ExportRegistration("EXPORT", ExportTemplate);

@@ -15,14 +15,15 @@ constexpr int StageText = 204;
 
 TDialogTemplate AbortTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{"Print",
-                         {{CText("Printing").Spanning(4)},
-                          {CText("%s", TitleText).Spanning(4).Chars(40)},
-                          {CText("on the %s Printer", DeviceText).Spanning(4)},
-                          {CText("connected to %s", PortText).Spanning(4)},
-                          {RText("Page:"), LText("", PageText).Chars(6), LText("", 202), LText("", 203)},
-                          {CText("", StageText).Spanning(4)},
-                          {DefPushButton(IDCANCEL, "Cancel")}}};
+  return TDialogTemplate{
+      QT_TRANSLATE_NOOP("Dialog", "Print"),
+      {{CText(QT_TRANSLATE_NOOP("Dialog", "Printing")).Spanning(4)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "%s"), TitleText).Spanning(4).Chars(40)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "on the %s Printer"), DeviceText).Spanning(4)},
+       {CText(QT_TRANSLATE_NOOP("Dialog", "connected to %s"), PortText).Spanning(4)},
+       {RText(QT_TRANSLATE_NOOP("Dialog", "Page:")), LText("", PageText).Chars(6), LText("", 202), LText("", 203)},
+       {CText("", StageText).Spanning(4)},
+       {DefPushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration AbortRegistration("PRTABORT", AbortTemplate);

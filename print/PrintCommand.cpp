@@ -24,7 +24,8 @@ namespace {
 QString LocateImportFile(const TPrintJob& job) {
   if (!job.Import.FileName.isEmpty()) return job.Import.FileName;
   QString name = QStringLiteral("*.*");
-  if (!FileDialog(job.Owner, TFileDialogMode::Open, name, "All Files(*.*)", "*.*", QString(), "Locate Import File"))
+  if (!FileDialog(job.Owner, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "All Files(*.*)"), "*.*",
+                  QString(), QT_TRANSLATE_NOOP("Dialog", "Locate Import File")))
     return QString();
   return name;
 }
@@ -38,10 +39,10 @@ std::unique_ptr<TDataFile> OpenData(const TPrintJob& job) {
   std::unique_ptr<TDataFile> data = OpenDataFile(settings, job.LabelFile, &error);
   if (data || error.Text.isEmpty()) return data;
   if (!error.Located) {
-    MessageBox(job.Owner, error.Text, "Error", MB_ICONHAND);
+    MessageBox(job.Owner, error.Text, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
   } else {
     MessageBeep(0);
-    MessageBox(nullptr, error.Text, "Error", MB_ICONHAND);
+    MessageBox(nullptr, error.Text, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
   }
   return nullptr;
 }
@@ -90,9 +91,11 @@ TPrintOutcome RunPrintJob(const TPrintJob& job, const TPrintRequest& request, bo
   services.DialogOwner = MainWindow() ? MainWindow() : job.Owner;
   TPrintRenderer renderer(job, request, hasImport, services);
   const TPrintOutcome outcome = renderer.Run(target);
-  if (outcome == TPrintOutcome::Failed) MessageBox(job.Owner, renderer.ErrorText(), "Error", MB_ICONHAND);
+  if (outcome == TPrintOutcome::Failed)
+    MessageBox(job.Owner, renderer.ErrorText(), QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND);
   if (outcome == TPrintOutcome::Printed && renderer.LabelsWithErrors() > 0)
-    MessageBox(job.Owner, LabelErrorsMessage(renderer.LabelsWithErrors()), "Print", MB_ICONEXCLAMATION);
+    MessageBox(job.Owner, LabelErrorsMessage(renderer.LabelsWithErrors()), QT_TRANSLATE_NOOP("Message", "Print"),
+               MB_ICONEXCLAMATION);
   return outcome;
 }
 

@@ -26,20 +26,25 @@ using D = TPrintOptionsDialog;
 TDialogTemplate OptionsTemplate() {
   using namespace Ctl;
   return TDialogTemplate{
-      "Print Options",
-      {{GroupBox(GenerateGroup, "Generate",
-                 {{LText("&Count:"), Edit(D::CountEdit)},
-                  {RadioButton(D::LabelsButton, "Labels").Spanning(2)},
-                  {RadioButton(D::PagesButton, "Pages").Spanning(2)},
-                  {RadioButton(D::UntilDataButton, "Until Data File Expires").Spanning(2)}}),
-        GroupBox(
-            CopiesGroup, "Copies",
-            {{LText("Of each &label:"), Edit(D::CopiesEdit)}, {LText("Of each p&age:"), Edit(D::PageCopiesEdit)}})},
-       {GroupBox(SkipGroup, "Skip on first page", {{LText("&Positions:"), Edit(D::SkipEdit)}}),
-        GroupBox(GuidesGroup, "Guides", {{CheckBox(D::GuidesBox, "Print Label Edge Guide Marks")}})},
+      QT_TRANSLATE_NOOP("Dialog", "Print Options"),
+      {{GroupBox(
+            GenerateGroup, QT_TRANSLATE_NOOP("Dialog", "Generate"),
+            {{LText(QT_TRANSLATE_NOOP("Dialog", "&Count:")), Edit(D::CountEdit)},
+             {RadioButton(D::LabelsButton, QT_TRANSLATE_NOOP("Dialog", "Labels")).Spanning(2)},
+             {RadioButton(D::PagesButton, QT_TRANSLATE_NOOP("Dialog", "Pages")).Spanning(2)},
+             {RadioButton(D::UntilDataButton, QT_TRANSLATE_NOOP("Dialog", "Until Data File Expires")).Spanning(2)}}),
+        GroupBox(CopiesGroup, QT_TRANSLATE_NOOP("Dialog", "Copies"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "Of each &label:")), Edit(D::CopiesEdit)},
+                  {LText(QT_TRANSLATE_NOOP("Dialog", "Of each p&age:")), Edit(D::PageCopiesEdit)}})},
+       {GroupBox(SkipGroup, QT_TRANSLATE_NOOP("Dialog", "Skip on first page"),
+                 {{LText(QT_TRANSLATE_NOOP("Dialog", "&Positions:")), Edit(D::SkipEdit)}}),
+        GroupBox(GuidesGroup, QT_TRANSLATE_NOOP("Dialog", "Guides"),
+                 {{CheckBox(D::GuidesBox, QT_TRANSLATE_NOOP("Dialog", "Print Label Edge Guide Marks"))}})},
        {LText("", FitNote, Hidden).Spanning(2)},
        {LText("", CalibrationNote).Spanning(2)},
-       {DefPushButton(IDOK, "Print"), PushButton(IDCANCEL, "Cancel"), PushButton(SetupButton, "Printer Setup")}}};
+       {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "Print")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel")),
+        PushButton(SetupButton, QT_TRANSLATE_NOOP("Dialog", "Printer Setup"))}}};
 }
 
 const TDialogTemplateRegistration OptionsRegistration("PRINTWHAT", OptionsTemplate);
@@ -91,7 +96,7 @@ bool TPrintOptionsDialog::CanClose() {
   const QString problem = TSheetLayout(*LabelType).SkipProblem(GetDlgItemText(SkipEdit).trimmed().toInt());
   if (problem.isEmpty()) return true;
   if (QWidget* skip = GetDlgItem(SkipEdit)) skip->setFocus();
-  MessageBox(nullptr, problem, "Print Options", MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(nullptr, problem, QT_TRANSLATE_NOOP("Message", "Print Options"), MB_ICONEXCLAMATION | MB_OK);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "print/PreviewTarget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -23,11 +24,14 @@ constexpr double MostZoom = 20;
 
 TDialogTemplate PreviewTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{
-      "Print Preview",
-      {{PushButton(PreviousId, "P&revious"), PushButton(NextId, "&Next"), LText("", PageTextId).Chars(28),
-        PushButton(ZoomInId, "Zoom &In"), PushButton(ZoomOutId, "Zoom &Out")},
-       {DefPushButton(IDOK, "&Print"), PushButton(IDCANCEL, "Close")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Print Preview"),
+                         {{PushButton(PreviousId, QT_TRANSLATE_NOOP("Dialog", "P&revious")),
+                           PushButton(NextId, QT_TRANSLATE_NOOP("Dialog", "&Next")),
+                           LText(QT_TRANSLATE_NOOP("Dialog", ""), PageTextId).Chars(28),
+                           PushButton(ZoomInId, QT_TRANSLATE_NOOP("Dialog", "Zoom &In")),
+                           PushButton(ZoomOutId, QT_TRANSLATE_NOOP("Dialog", "Zoom &Out"))},
+                          {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&Print")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Close"))}}};
 }
 
 const TDialogTemplateRegistration PreviewRegistration("PRINTPREVIEW", PreviewTemplate);
@@ -78,7 +82,7 @@ void TPrintPreviewDialog::OnCommand(int id, int notifyCode) {
 
 QString TPrintPreviewDialog::PageText() const {
   if (PageCount() == 0) return QStringLiteral("Nothing to print");
-  QString text = QStringLiteral("Page %1 of %2").arg(Page + 1).arg(PageCount());
+  QString text = QCoreApplication::translate("Message", "Page %1 of %2").arg(Page + 1).arg(PageCount());
   if (Pages.CopiesOfEachPage() > 1) text += QStringLiteral(", each printed %1 times").arg(Pages.CopiesOfEachPage());
   return text;
 }

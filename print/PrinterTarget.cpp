@@ -3,6 +3,7 @@
 #include "platform/desktop/OutputFile.h"
 #include "platform/draw/DC.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -57,7 +58,7 @@ bool TPrinterTarget::BeginPdf(const QString& title) {
   // The PDF writer does not look at what its writes return; the file notes a write cut short.
   File = std::make_unique<TOutputFile>(name);
   if (!File->open(QIODevice::WriteOnly)) {
-    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
+    Fail(QCoreApplication::translate("Message", "Cannot write the PDF file %1: %2.").arg(name, File->errorString()));
     return false;
   }
   Writer = std::make_unique<QPdfWriter>(File.get());
@@ -71,7 +72,7 @@ bool TPrinterTarget::BeginPdf(const QString& title) {
   Writer->setCreator(QStringLiteral("Tagwright"));
   DocumentDC = std::make_unique<TDC>(Writer.get());
   if (DocumentDC->IsValid()) return true;
-  Fail(QStringLiteral("Cannot write the PDF file %1.").arg(name));
+  Fail(QCoreApplication::translate("Message", "Cannot write the PDF file %1.").arg(name));
   return false;
 }
 
@@ -93,7 +94,8 @@ QPagedPaintDevice* TPrinterTarget::Device() const {
 TDC& TPrinterTarget::BeginPage(int repeat) {
   Repeat = std::max(1, repeat);
   if (Repeat == 1) {
-    if (!NextSheet()) Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+    if (!NextSheet())
+      Fail(QCoreApplication::translate("Message", "The printer %1 did not accept a new page.").arg(DeviceName()));
     return *DocumentDC;
   }
   Recording = std::make_unique<QPicture>();
@@ -114,7 +116,7 @@ bool TPrinterTarget::EndPage() {
     RecordingPainter->end();
     for (int copy = 0; copy < Repeat && Error.isEmpty(); ++copy) {
       if (!NextSheet())
-        Fail(QStringLiteral("The printer %1 did not accept a new page.").arg(DeviceName()));
+        Fail(QCoreApplication::translate("Message", "The printer %1 did not accept a new page.").arg(DeviceName()));
       else
         PlayRecordedPage();
     }
@@ -141,9 +143,11 @@ bool TPrinterTarget::EndDocument() {
   DocumentDC.reset();
   Writer.reset();
   if (File && Error.isEmpty() && !File->Commit())
-    Fail(QStringLiteral("Cannot write the PDF file %1: %2.").arg(Printer.outputFileName(), File->errorString()));
+    Fail(QCoreApplication::translate("Message", "Cannot write the PDF file %1: %2.")
+             .arg(Printer.outputFileName(), File->errorString()));
   if (!File && Printer.printerState() == QPrinter::Error)
-    Fail(QStringLiteral("The printer %1 reported an error; the labels may not have printed.").arg(DeviceName()));
+    Fail(QCoreApplication::translate("Message", "The printer %1 reported an error; the labels may not have printed.")
+             .arg(DeviceName()));
   Close();
   return Error.isEmpty();
 }

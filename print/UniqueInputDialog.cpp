@@ -7,11 +7,15 @@ constexpr int PageNumberId = 888;
 
 TDialogTemplate UniqueTemplate() {
   using namespace Ctl;
-  std::vector<TTemplateRow> rows{{LText("Fields for Label Number").Spanning(2), LText("", LabelNumberId)},
-                                 {LText("Page Number").Spanning(2), LText("", PageNumberId)}};
+  std::vector<TTemplateRow> rows{{LText(QT_TRANSLATE_NOOP("Dialog", "Fields for Label Number")).Spanning(2),
+                                  LText(QT_TRANSLATE_NOOP("Dialog", ""), LabelNumberId)},
+                                 {LText(QT_TRANSLATE_NOOP("Dialog", "Page Number")).Spanning(2),
+                                  LText(QT_TRANSLATE_NOOP("Dialog", ""), PageNumberId)}};
   for (TTemplateRow& row : InputRows()) rows.push_back(std::move(row));
-  rows.push_back({DefPushButton(IDOK, "&Ok"), PushButton(IDCANCEL, "&Cancel")});
-  return TDialogTemplate{"Unique Input Fields (Applies to one printed label only)", std::move(rows)};
+  rows.push_back({DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&Ok")),
+                  PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "&Cancel"))});
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Unique Input Fields (Applies to one printed label only)"),
+                         std::move(rows)};
 }
 
 const TDialogTemplateRegistration UniqueRegistration("UNIQUEI", UniqueTemplate);

@@ -6,22 +6,31 @@
 #include "platform/windows/MessageBox.h"
 #include "stock/LabelTypes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 TDialogTemplate FeedTemplate() {
   using namespace Ctl;
   using Id = TFeedDialog::Id;
   return TDialogTemplate{
-      "Label Printer Feed",
-      {{LText("&Label type:"), ComboBox(Id::TypeCombo)},
-       {GroupBox(107, "Each page holds",
-                 {{RadioButton(Id::Sheets, "&A whole sheet of labels")},
-                  {RadioButton(Id::Roll, "&One label, from a roll of labels")},
-                  {RadioButton(Id::FixedTape, "One label of continuous tape, cut at the label's &length")},
-                  {RadioButton(Id::AutoTape, "One label of continuous tape, cut a margin after its &content")}})
+      QT_TRANSLATE_NOOP("Dialog", "Label Printer Feed"),
+      {{LText(QT_TRANSLATE_NOOP("Dialog", "&Label type:")), ComboBox(Id::TypeCombo)},
+       {GroupBox(
+            107, QT_TRANSLATE_NOOP("Dialog", "Each page holds"),
+            {{RadioButton(Id::Sheets, QT_TRANSLATE_NOOP("Dialog", "&A whole sheet of labels"))},
+             {RadioButton(Id::Roll, QT_TRANSLATE_NOOP("Dialog", "&One label, from a roll of labels"))},
+             {RadioButton(Id::FixedTape,
+                          QT_TRANSLATE_NOOP("Dialog", "One label of continuous tape, cut at the label's &length"))},
+             {RadioButton(
+                 Id::AutoTape,
+                 QT_TRANSLATE_NOOP("Dialog", "One label of continuous tape, cut a margin after its &content"))}})
             .Spanning(2)},
-       {CheckBox(Id::Sideways, "The printer feeds the label &sideways (the page is turned)").Spanning(2)},
-       {DefPushButton(IDOK, "OK"), PushButton(IDCANCEL, "Cancel")}}};
+       {CheckBox(Id::Sideways,
+                 QT_TRANSLATE_NOOP("Dialog", "The printer feeds the label &sideways (the page is turned)"))
+            .Spanning(2)},
+       {DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "OK")),
+        PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"))}}};
 }
 
 const TDialogTemplateRegistration Registration("FEED", FeedTemplate);

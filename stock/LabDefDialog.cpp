@@ -18,6 +18,7 @@
 #include "stock/StockSettings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPointer>
@@ -114,8 +115,10 @@ bool TLabDefDialog::CanClose() {
   if (std::optional<TStockPaper> paper; !PaperChosen(paper)) {
     PaperCombo->SetFocus();
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(nullptr, "Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in.", "Error",
-               MB_ICONEXCLAMATION | MB_OK);
+    MessageBox(nullptr,
+               QT_TRANSLATE_NOOP("Message",
+                                 "Paper: choose one from the list, or type a size such as 100 x 150 mm or 4 x 6 in."),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION | MB_OK);
     return false;
   }
   // A label of no width or height has no room for anything and cannot be laid out on a sheet.
@@ -125,7 +128,8 @@ bool TLabDefDialog::CanClose() {
     if (!edit->IsWindowEnabled() || RealOf(edit->GetText()) > 0) continue;
     return Refuse(edit, [name = sizeNames[i]] {
       MessageBeep(MB_ICONEXCLAMATION);
-      MessageBox(nullptr, QString("%1 must be greater than 0.").arg(name), "Error", MB_ICONEXCLAMATION | MB_OK);
+      MessageBox(nullptr, QCoreApplication::translate("Message", "%1 must be greater than 0.").arg(name),
+                 QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONEXCLAMATION | MB_OK);
     });
   }
   return true;

@@ -25,8 +25,9 @@ std::unique_ptr<TDialog> MakeDialog(QWidget* parent, TLabelTypeDialogKind kind) 
 
 bool RequireLabelTypes(QWidget* owner) {
   if (LabelTypeCount() > 0) return true;
-  MessageBox(owner, "No label type is defined yet. Use Labels, Add Label Definition to add one.", "Tagwright",
-             MB_ICONINFORMATION | MB_OK);
+  MessageBox(owner,
+             QT_TRANSLATE_NOOP("Message", "No label type is defined yet. Use Labels, Add Label Definition to add one."),
+             QT_TRANSLATE_NOOP("Message", "Tagwright"), MB_ICONINFORMATION | MB_OK);
   return false;
 }
 

@@ -9,9 +9,11 @@ using namespace Ctl;
 bool Viewing(TLabTemplateKind kind) { return kind == TLabTemplateKind::Delete || kind == TLabTemplateKind::Select; }
 
 TTemplateRow NameRow(TLabTemplateKind kind) {
-  if (kind == TLabTemplateKind::Define) return {LText("Label Name:"), Edit(LabId::Name).Spanning(3)};
+  if (kind == TLabTemplateKind::Define)
+    return {LText(QT_TRANSLATE_NOOP("Dialog", "Label Name:")), Edit(LabId::Name).Spanning(3)};
   // The stand-in name edit takes no room and is never seen: the name comes from the list.
-  return {LText("Label Name:"), ComboBox(LabId::TypeCombo, DropDownList | Sorted).Spanning(3),
+  return {LText(QT_TRANSLATE_NOOP("Dialog", "Label Name:")),
+          ComboBox(LabId::TypeCombo, DropDownList | Sorted).Spanning(3),
           Edit(LabId::Name, Hidden, "Dummy Edit Box 301")};
 }
 
@@ -22,47 +24,51 @@ TTemplateRow FieldPair(const QString& first, int firstId, const QString& second,
 TControlSpec DefinitionBox(TLabTemplateKind kind) {
   const unsigned style = Viewing(kind) ? Disabled | ReadOnly : 0;
   // No id 101 here: the box comes before the edits it holds, and id 101 must find the edit.
-  return GroupBox(LabId::DefinitionBox, "Label Definition:",
-                  {FieldPair("Labels Across:", LabId::LabelsAcross, "Labels Down", style),
-                   FieldPair("Label Width:", LabId::LabelWidth, "Label Height:", style),
-                   FieldPair("Top Margin:", LabId::LabelWidth + 2, "Left Margin:", style),
-                   FieldPair("Horizontal gap:", LabId::LabelWidth + 4, "Vertical gap", style)});
+  return GroupBox(LabId::DefinitionBox, QT_TRANSLATE_NOOP("Dialog", "Label Definition:"),
+                  {FieldPair(QT_TRANSLATE_NOOP("Dialog", "Labels Across:"), LabId::LabelsAcross,
+                             QT_TRANSLATE_NOOP("Dialog", "Labels Down"), style),
+                   FieldPair(QT_TRANSLATE_NOOP("Dialog", "Label Width:"), LabId::LabelWidth,
+                             QT_TRANSLATE_NOOP("Dialog", "Label Height:"), style),
+                   FieldPair(QT_TRANSLATE_NOOP("Dialog", "Top Margin:"), LabId::LabelWidth + 2,
+                             QT_TRANSLATE_NOOP("Dialog", "Left Margin:"), style),
+                   FieldPair(QT_TRANSLATE_NOOP("Dialog", "Horizontal gap:"), LabId::LabelWidth + 4,
+                             QT_TRANSLATE_NOOP("Dialog", "Vertical gap"), style)});
 }
 
 TControlSpec UnitsBox(TLabTemplateKind kind) {
   const unsigned style = Viewing(kind) ? unsigned(Disabled) : 0u;
-  return GroupBox(
-      -1, "Measurement Units:",
-      {{RadioButton(LabId::Millimetres, "Millimetres", style), RadioButton(LabId::Inches, "Inches", style)}});
+  return GroupBox(-1, QT_TRANSLATE_NOOP("Dialog", "Measurement Units:"),
+                  {{RadioButton(LabId::Millimetres, QT_TRANSLATE_NOOP("Dialog", "Millimetres"), style),
+                    RadioButton(LabId::Inches, QT_TRANSLATE_NOOP("Dialog", "Inches"), style)}});
 }
 
 TTemplateRow PaperRow(TLabTemplateKind kind) {
   const unsigned style = Viewing(kind) ? unsigned(Disabled) : 0u;
-  return {LText("Paper:"), ComboBox(LabId::Paper, DropDown | style).Spanning(3)};
+  return {LText(QT_TRANSLATE_NOOP("Dialog", "Paper:")), ComboBox(LabId::Paper, DropDown | style).Spanning(3)};
 }
 
 QString Caption(TLabTemplateKind kind) {
   switch (kind) {
-    case TLabTemplateKind::Define: return "Define New Label Type";
-    case TLabTemplateKind::Modify: return "Modify Label Definition";
-    case TLabTemplateKind::Delete: return "Delete Label Definition";
-    case TLabTemplateKind::Select: return "Select Label Type";
+    case TLabTemplateKind::Define: return QT_TRANSLATE_NOOP("Dialog", "Define New Label Type");
+    case TLabTemplateKind::Modify: return QT_TRANSLATE_NOOP("Dialog", "Modify Label Definition");
+    case TLabTemplateKind::Delete: return QT_TRANSLATE_NOOP("Dialog", "Delete Label Definition");
+    case TLabTemplateKind::Select: return QT_TRANSLATE_NOOP("Dialog", "Select Label Type");
   }
   return QString();
 }
 
 QString OkText(TLabTemplateKind kind) {
-  if (kind == TLabTemplateKind::Delete) return "&Delete";
-  if (kind == TLabTemplateKind::Select) return "&Select";
-  return "&OK";
+  if (kind == TLabTemplateKind::Delete) return QT_TRANSLATE_NOOP("Dialog", "&Delete");
+  if (kind == TLabTemplateKind::Select) return QT_TRANSLATE_NOOP("Dialog", "&Select");
+  return QT_TRANSLATE_NOOP("Dialog", "&OK");
 }
 
 TTemplateRow Buttons(TLabTemplateKind kind) {
   TTemplateRow row;
   if (kind == TLabTemplateKind::Define || kind == TLabTemplateKind::Select)
-    row.push_back(PushButton(LabId::Catalogue, "Catalo&gue..."));
+    row.push_back(PushButton(LabId::Catalogue, QT_TRANSLATE_NOOP("Dialog", "Catalo&gue...")));
   row.push_back(DefPushButton(IDOK, OkText(kind)));
-  row.push_back(PushButton(IDCANCEL, "&Cancel"));
+  row.push_back(PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "&Cancel")));
   return row;
 }
 
@@ -85,8 +91,8 @@ TDialogTemplate MakeLabTemplate(TLabTemplateKind kind) {
                           {DefinitionBox(kind).Spanning(4)},
                           {UnitsBox(kind).Spanning(4)},
                           PaperRow(kind),
-                          {LText("Notes:")},
+                          {LText(QT_TRANSLATE_NOOP("Dialog", "Notes:"))},
                           {Edit(LabId::Notes, notesStyle).Spanning(4)},
-                          {GroupBox(LabId::Sheet, "Sheet", {}).Spanning(4)},
+                          {GroupBox(LabId::Sheet, QT_TRANSLATE_NOOP("Dialog", "Sheet"), {}).Spanning(4)},
                           Buttons(kind)}};
 }

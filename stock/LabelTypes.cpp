@@ -30,7 +30,9 @@ std::map<int, TLabelTypeDeleted>& Listeners() {
 
 constexpr uint16_t BufferSize = 512;
 
-void ReportError(const QString& text) { MessageBox(nullptr, text, "Error", MB_ICONHAND | MB_OK); }
+void ReportError(const QString& text) {
+  MessageBox(nullptr, text, QT_TRANSLATE_NOOP("Message", "Error"), MB_ICONHAND | MB_OK);
+}
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void LoadLabelTypes(const QString& defFileName) {
   }
   // A file that holds no collection (id 0) is as unusable as a damaged one.
   if (!loaded) {
-    ReportError("Unable to load label definition file");
+    ReportError(QT_TRANSLATE_NOOP("Message", "Unable to load label definition file"));
     loaded = std::make_unique<TCollection>(30, 10);
   }
   SetLabelTypes(std::move(loaded));
@@ -86,9 +88,9 @@ bool SaveLabelTypes(const QString& defFileName) {
   s.Put(&LabelTypes());
   s.Close();
   const bool ok = s.Status == stOk;
-  if (!ok) ReportError("Unable to save label definition file");
+  if (!ok) ReportError(QT_TRANSLATE_NOOP("Message", "Unable to save label definition file"));
   if (ok && !SaveStockFeeds(defFileName))
-    ReportError("Unable to save the roll settings beside the label definition file");
+    ReportError(QT_TRANSLATE_NOOP("Message", "Unable to save the roll settings beside the label definition file"));
   return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "stock/StockConversion.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -53,14 +54,16 @@ void Resolve(std::vector<TStockEntry>& items, int i, const QHash<QString, int>& 
     return;
   }
   if (state[i] == Resolving || depth > MaxChain) {
-    e.Problem = QString("It is the same as %1 %2, which leads round in a circle.").arg(e.Brand, e.Equiv);
+    e.Problem = QCoreApplication::translate("Message", "It is the same as %1 %2, which leads round in a circle.")
+                    .arg(e.Brand, e.Equiv);
     state[i] = Resolved;
     return;
   }
   state[i] = Resolving;
   const auto found = byPart.constFind(EntryKey(e.Brand, e.Equiv));
   if (found == byPart.constEnd() || *found == i) {
-    e.Problem = QString("It is the same as %1 %2, which the catalogue does not have.").arg(e.Brand, e.Equiv);
+    e.Problem = QCoreApplication::translate("Message", "It is the same as %1 %2, which the catalogue does not have.")
+                    .arg(e.Brand, e.Equiv);
   } else {
     Resolve(items, *found, byPart, state, depth + 1);
     if (state[i] != Resolved) e.TakeSheet(items[*found]);
@@ -117,7 +120,8 @@ void TStockCatalogue::Load() {
 void TStockCatalogue::ReadFile(const QString& path) {
   TStockFile file = TStockReader::Read(path);
   if (!file.Problem.isEmpty()) {
-    ProblemList << QString("Skipped %1: %2").arg(QDir::toNativeSeparators(path), file.Problem);
+    ProblemList
+        << QCoreApplication::translate("Message", "Skipped %1: %2").arg(QDir::toNativeSeparators(path), file.Problem);
     return;
   }
   if (!file.Entries.empty()) ++Files;

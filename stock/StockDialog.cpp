@@ -12,6 +12,7 @@
 #include "stock/StockSettings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,14 +25,17 @@ namespace {
 
 TDialogTemplate MakeTemplate() {
   using namespace Ctl;
-  return TDialogTemplate{
-      "Label Stock Catalogue",
-      {{LText("&Search:"), Edit(StockId::Search).Spanning(3)},
-       {LText("&Paper size:"), ComboBox(StockId::Paper), LText("Ca&tegory:"), ComboBox(StockId::Category)},
-       {ListBox(StockId::List, Notify).Spanning(2).Chars(56), GroupBox(StockId::Sheet, "Sheet", {}).Spanning(2)},
-       {LText(QString(), StockId::Details).Spanning(4)},
-       {LText(QString(), StockId::Status).Spanning(4)},
-       {PushButton(StockId::Open, "Open &File..."), DefPushButton(IDOK, "&OK"), PushButton(IDCANCEL, "&Cancel")}}};
+  return TDialogTemplate{QT_TRANSLATE_NOOP("Dialog", "Label Stock Catalogue"),
+                         {{LText(QT_TRANSLATE_NOOP("Dialog", "&Search:")), Edit(StockId::Search).Spanning(3)},
+                          {LText(QT_TRANSLATE_NOOP("Dialog", "&Paper size:")), ComboBox(StockId::Paper),
+                           LText(QT_TRANSLATE_NOOP("Dialog", "Ca&tegory:")), ComboBox(StockId::Category)},
+                          {ListBox(StockId::List, Notify).Spanning(2).Chars(56),
+                           GroupBox(StockId::Sheet, QT_TRANSLATE_NOOP("Dialog", "Sheet"), {}).Spanning(2)},
+                          {LText(QString(), StockId::Details).Spanning(4)},
+                          {LText(QString(), StockId::Status).Spanning(4)},
+                          {PushButton(StockId::Open, QT_TRANSLATE_NOOP("Dialog", "Open &File...")),
+                           DefPushButton(IDOK, QT_TRANSLATE_NOOP("Dialog", "&OK")),
+                           PushButton(IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "&Cancel"))}}};
 }
 
 const TDialogTemplateRegistration Registration("LABCAT", MakeTemplate);
@@ -160,8 +164,10 @@ void TStockDialog::ShowChoice() {
   EnableDlgItem(IDOK, c && c->Problem.isEmpty());
   if (SheetView)
     SheetView->SetSheet(c ? &Catalogue->EntryOf(*c) : nullptr, c ? c->Layout : 0, c && c->Problem.isEmpty());
-  if (!c) return Details->SetText(Shown.empty() ? "No stock matches." : QString());
-  if (!c->Problem.isEmpty()) return Details->SetText("This stock cannot be used: " + c->Problem);
+  if (!c)
+    return Details->SetText(Shown.empty() ? QCoreApplication::translate("Message", "No stock matches.") : QString());
+  if (!c->Problem.isEmpty())
+    return Details->SetText(QCoreApplication::translate("Message", "This stock cannot be used: ") + c->Problem);
   const TStockConversion conversion = ConvertStock(Catalogue->EntryOf(*c), c->Layout, c->Turned);
   QString text = Description(*conversion.Type) + ' ' + conversion.Type->Notes;
   if (FindLabelType(conversion.Name)) text += " Already among your label definitions.";
@@ -172,7 +178,8 @@ void TStockDialog::ShowStatus() {
   QStringList lines{
       QString("%1 label sheets from %2 template files.").arg(Catalogue->Entries().size()).arg(Catalogue->FileCount())};
   if (Catalogue->Entries().empty())
-    lines << "No label template database was found: install the package glabels-data, or open a template file.";
+    lines << QCoreApplication::translate(
+        "Message", "No label template database was found: install the package glabels-data, or open a template file.");
   const QStringList& problems = Catalogue->Problems();
   lines << problems.mid(0, ShownProblems);
   if (problems.size() > ShownProblems)
@@ -206,12 +213,14 @@ void TStockDialog::Ok() {
 
 void TStockDialog::OpenTemplateFile() {
   QString name;
-  if (!FileDialog(this, TFileDialogMode::Open, name, "Label templates", "*.template;*.xml", "template",
-                  "Open Template File"))
+  if (!FileDialog(this, TFileDialogMode::Open, name, QT_TRANSLATE_NOOP("Dialog", "Label templates"), "*.template;*.xml",
+                  "template", QT_TRANSLATE_NOOP("Dialog", "Open Template File")))
     return;
   QString problem;
   if (!Catalogue->AddFile(name, problem)) {
-    MessageBox(this, QString("Cannot read the template file %1:\n%2").arg(QDir::toNativeSeparators(name), problem),
+    MessageBox(this,
+               QCoreApplication::translate("Message", "Cannot read the template file %1:\n%2")
+                   .arg(QDir::toNativeSeparators(name), problem),
                "Error", MB_ICONHAND | MB_OK);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "stream/FileBytes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <cmath>
@@ -226,13 +227,14 @@ void TStockReader::ReadLayout(TStockEntry& entry) {
 double TStockReader::Length(TStockEntry& entry, const char* name, bool required, bool countsUnits) {
   const QString text = Attribute(name);
   if (text.isEmpty()) {
-    if (required) SetProblem(entry, QString("Its %1 is missing.").arg(name));
+    if (required) SetProblem(entry, QCoreApplication::translate("Message", "Its %1 is missing.").arg(name));
     return 0;
   }
   double points = 0;
   TLengthUnit unit = TLengthUnit::Points;
   if (!ParseLength(text, points, &unit)) {
-    SetProblem(entry, QString("Its %1 \"%2\" is not a length.").arg(name, text.left(40)));
+    SetProblem(entry,
+               QCoreApplication::translate("Message", "Its %1 \"%2\" is not a length.").arg(name, text.left(40)));
     return 0;
   }
   if (countsUnits && unit == TLengthUnit::Metric) entry.MetricLengths = true;

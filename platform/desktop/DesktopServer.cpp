@@ -10,6 +10,7 @@
 #include "platform/draw/PicturePath.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -139,10 +140,12 @@ bool TDesktopServer::FollowLink(QString* why) {
   if (!Data.IsLinked()) return Fail(why, "The object is not linked to a file.");
   const QString file = LinkedFile(Data, LabelFolder);
   if (file.isEmpty())
-    return Fail(why, QString("The linked file %1 cannot be found.").arg(VisibleName(Data.TopicName.Text())));
+    return Fail(why, QCoreApplication::translate("Message", "The linked file %1 cannot be found.")
+                         .arg(VisibleName(Data.TopicName.Text())));
   if (LinkNeedsConsent())
-    return Fail(why,
-                QString("The linked file %1 is outside the label's folder and your documents.").arg(VisibleName(file)));
+    return Fail(why, QCoreApplication::translate("Message",
+                                                 "The linked file %1 is outside the label's folder and your documents.")
+                         .arg(VisibleName(file)));
   if (Watcher && Watcher->FileName() == QFileInfo(file).absoluteFilePath()) return true;
   return Watch(file, why);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/VisibleName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,8 @@
 TOleTempFile::TOleTempFile(const QByteArray& data, const QString& baseName, const QString& extension)
     : Folder(QDir(QDir::tempPath()).filePath("tagwright-XXXXXX")) {
   if (!Folder.isValid()) {
-    Problem = QString("No temporary folder could be made in %1: %2").arg(QDir::tempPath(), Folder.errorString());
+    Problem = QCoreApplication::translate("Message", "No temporary folder could be made in %1: %2")
+                  .arg(QDir::tempPath(), Folder.errorString());
     return;
   }
   Path = Folder.filePath(SafeFileName(baseName, extension));

@@ -1,5 +1,6 @@
 #include "platform/desktop/Opener.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,7 +27,9 @@ bool OpenWithDefaultApp(const QString& fileName, QString* why) {
   const QFileInfo file(fileName);
   if (!file.exists()) return Fail(why, QString("%1 does not exist.").arg(fileName));
   const QString program = QStandardPaths::findExecutable(Command());
-  if (program.isEmpty()) return Fail(why, QString("The program %1 that opens files was not found.").arg(Command()));
+  if (program.isEmpty())
+    return Fail(
+        why, QCoreApplication::translate("Message", "The program %1 that opens files was not found.").arg(Command()));
   // An absolute path never reads as one of the opener's options.
   QProcess process;
   process.setProgram(program);

@@ -3,6 +3,7 @@
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/ModalDriver.h"
+#include "platform/windows/Translate.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -97,13 +98,14 @@ bool FileDialog(QWidget* owner, TFileDialogMode mode, QString& name, const std::
   TModalRecord request;
   request.Kind = mode == TFileDialogMode::Open ? TModalKind::OpenFile : TModalKind::SaveFile;
   request.Owner = owner;
-  request.Caption = title;
+  request.Caption = Translated(TrContext::Dialog, title);
   request.FileName = InitialName(name, defaultExt);
   if (!filters.empty()) {
     request.FilterName = filters.front().Name;
     request.FilterPattern = filters.front().Pattern;
   }
-  for (const TFileFilter& filter : filters) request.Filters << QtFileFilter(filter.Name, filter.Pattern);
+  for (const TFileFilter& filter : filters)
+    request.Filters << QtFileFilter(Translated(TrContext::Dialog, filter.Name), filter.Pattern);
   request.DefaultExt = defaultExt;
   request.Folder = FileDialogFolder(defaultExt, title);
   bool chosen = false;

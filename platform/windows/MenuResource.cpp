@@ -16,10 +16,10 @@ void AddItem(QMenu& menu, const TMenuItem& item) {
     return;
   }
   if (item.IsPopup()) {
-    BuildMenu(*menu.addMenu(Translated(TrContext::Menu, item.Text)), item.Items);
+    BuildMenu(*menu.addMenu(TranslatedMenuText(item.Text)), item.Items);
     return;
   }
-  SetMenuCommand(menu.addAction(Translated(TrContext::Menu, item.Text)), item.Command);
+  SetMenuCommand(menu.addAction(TranslatedMenuText(item.Text)), item.Command);
 }
 
 }  // namespace
@@ -31,11 +31,11 @@ void BuildMenu(QMenu& menu, const std::vector<TMenuItem>& items) {
 void BuildMenuBar(QMenuBar& bar, const std::vector<TMenuItem>& items) {
   for (const TMenuItem& item : items) {
     if (item.IsPopup()) {
-      BuildMenu(*bar.addMenu(Translated(TrContext::Menu, item.Text)), item.Items);
+      BuildMenu(*bar.addMenu(TranslatedMenuText(item.Text)), item.Items);
     } else if (item.IsSeparator()) {
       bar.addSeparator();
     } else {
-      SetMenuCommand(bar.addAction(Translated(TrContext::Menu, item.Text)), item.Command);
+      SetMenuCommand(bar.addAction(TranslatedMenuText(item.Text)), item.Command);
     }
   }
 }

@@ -16,3 +16,10 @@ inline QString Translated(const char* context, const QString& text) {
   if (text.isEmpty()) return text;
   return QCoreApplication::translate(context, text.toUtf8().constData());
 }
+
+// A menu item's text with its key after a tab ("&Save\tCtrl+S"): the key stays as it is.
+inline QString TranslatedMenuText(const QString& text) {
+  const qsizetype tab = text.indexOf('\t');
+  if (tab < 0) return Translated(TrContext::Menu, text);
+  return Translated(TrContext::Menu, text.left(tab)) + text.mid(tab);
+}

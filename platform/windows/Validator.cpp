@@ -1,5 +1,7 @@
 #include "platform/windows/Validator.h"
 
+#include <QCoreApplication>
+
 #include "platform/windows/MessageBox.h"
 
 #include <cmath>
@@ -38,7 +40,8 @@ bool TFilterValidator::AllValid(const QString& text) const {
 }
 
 void TFilterValidator::Error() {
-  MessageBox(nullptr, "Invalid character in input", "Validator", MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(nullptr, QT_TRANSLATE_NOOP("Message", "Invalid character in input"),
+             QT_TRANSLATE_NOOP("Message", "Validator"), MB_ICONEXCLAMATION | MB_OK);
 }
 
 bool TFilterValidator::IsValidInput(QString& text, bool) { return AllValid(text); }
@@ -49,8 +52,9 @@ TRangeValidator::TRangeValidator(int32_t min, int32_t max)
     : TFilterValidator(min < 0 ? "0123456789+-" : "0123456789+"), Minimum(min), Maximum(max) {}
 
 void TRangeValidator::Error() {
-  MessageBox(nullptr, QString("Value is not in the range %1 to %2.").arg(Minimum).arg(Maximum), "Validator",
-             MB_ICONEXCLAMATION | MB_OK);
+  MessageBox(nullptr,
+             QCoreApplication::translate("Message", "Value is not in the range %1 to %2.").arg(Minimum).arg(Maximum),
+             QT_TRANSLATE_NOOP("Message", "Validator"), MB_ICONEXCLAMATION | MB_OK);
 }
 
 bool TRangeValidator::IsValid(const QString& text) {

@@ -445,7 +445,8 @@ TEST_F(PrintCommandLine, ThePdfTakesTheStocksPaperWhateverTheLocale) {
         Print(QStringList{c.Label, "--output", "out.pdf"} + c.More, QString(), {QStringLiteral("LANG=") + c.Lang});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(PdfPageSize(Dir.Path("out.pdf")), c.Size);
-    EXPECT_EQ(run.Err.contains("warning: This label stock does not fit"), c.Warns) << run.Err.toStdString();
+    // Under de_DE the "warning:" in front is German.
+    EXPECT_EQ(run.Err.contains("This label stock does not fit"), c.Warns) << run.Err.toStdString();
   }
   const TRun bad = Print({"label.twl", "--output", "out.pdf", "--paper", "A3"});
   EXPECT_EQ(bad.Status, 2);

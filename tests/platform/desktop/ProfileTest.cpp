@@ -73,3 +73,15 @@ TEST(KeyStore, AbsentValueAndRoundTrip) {
   EXPECT_EQ(v, "11");
   SetKeyStoreFile(QString());
 }
+
+TEST(Profile, SettingsInAnyScriptAreKeptAndWindows1252OnesStayAsTheyWere) {
+  TTempFolder dir;
+  const QString ini = dir.Path("TAGWRITE.INI");
+  ASSERT_TRUE(WritePrivateProfileString("Defaults", "NewLabel", QString::fromUtf8("Caf\u00E9"), ini));
+  EXPECT_EQ(dir.ReadAll("TAGWRITE.INI"), "[Defaults]\r\nNewLabel=Caf\xE9\r\n");
+  const QString folder = QString::fromUtf8("/home/\u0410\u043D\u044F/\u30E9\u30D9\u30EB");
+  ASSERT_TRUE(WritePrivateProfileString("Folders", "twl", folder, ini));
+  EXPECT_TRUE(dir.ReadAll("TAGWRITE.INI").startsWith("\xEF\xBB\xBF[Defaults]"));
+  EXPECT_EQ(GetPrivateProfileString("Folders", "twl", QString(), ini), folder);
+  EXPECT_EQ(GetPrivateProfileString("Defaults", "NewLabel", QString(), ini), QString::fromUtf8("Caf\u00E9"));
+}

@@ -6,6 +6,7 @@
 #include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
 #include "objects/CommonInputObject.h"
+#include "objects/ComposedTextObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/ImportObject.h"
@@ -88,6 +89,8 @@ std::vector<TObjectKind> MakeKinds() {
       WithMenuItem(Kind<TBarcodeObject>("TBarcodeObject", cmAddBarcode, "Add Barcode", {.TakesInput = true}),
                    "Ba&rcode"),
       WithMenuItem(Kind<TLineObject>("TLineObject", cmAddLine, nullptr), "&Line"),
+      WithMenuItem(Kind<TComposedTextObject>("TComposedTextObject", cmAddComposedText, nullptr, TextStyle),
+                   "Co&mposed Text"),
   };
 }
 

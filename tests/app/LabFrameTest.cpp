@@ -109,9 +109,10 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   EXPECT_EQ(MenuText(objects, 11), "&Unique Input Field");
   EXPECT_EQ(MenuText(objects, 12), "Ba&rcode");
   EXPECT_EQ(MenuText(objects, 13), "&Line");
-  EXPECT_EQ(MenuText(objects, 16), "(Also Right Mouse Button)");
-  EXPECT_FALSE(At(objects, 16)->isEnabled());
-  EXPECT_EQ(MenuText(objects, 18), "&Delete Object\tDel");
+  EXPECT_EQ(MenuText(objects, 14), "Co&mposed Text");
+  EXPECT_EQ(MenuText(objects, 17), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 17)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 19), "&Delete Object\tDel");
 }
 
 TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {

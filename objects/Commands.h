@@ -72,6 +72,7 @@ enum TCommand : int {
   cmAddMetaFile = 370,
   cmAddBarcode = 340,
   cmAddLine = 341,
+  cmAddComposedText = 342,
   cmModifyProperties = 305,
   cmDeleteObject = 306,
   cmRightMouseHint = 307,  // "(Also Right Mouse Button)": always greyed

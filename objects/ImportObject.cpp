@@ -17,6 +17,11 @@ TImportObject::TImportObject(TStream& s) : TTextObject(s) {
   TStreamLevel level(s, "TImportObject");
   s.ReadInt("version");
   FieldNumber = s.ReadInt("FieldNumber");
+  const qsizetype zero = Text.indexOf(QChar(0));
+  if (zero >= 0) {
+    FieldName = Text.mid(zero + 1);
+    Text.truncate(zero);
+  }
   MenuId = ImportMenuId;
 }
 
@@ -32,7 +37,11 @@ bool TImportObject::Command(int id) {
   return true;
 }
 
-QString TImportObject::PrintedText(const TPrintContext& context) const { return context.Field(FieldNumber); }
+QString TImportObject::PrintedText(const TPrintContext& context) const {
+  return context.FieldNamed(FieldName, FieldNumber);
+}
+
+QString TImportObject::StoredText() const { return FieldName.isEmpty() ? Text : Text + QChar(0) + FieldName; }
 
 void TImportObject::DefineImport() {
   if (!Host) return;

@@ -6,6 +6,7 @@
 #include "objects/ClipTextObject.h"
 #include "objects/Commands.h"
 #include "objects/CommonInputObject.h"
+#include "objects/ComposedTextObject.h"
 #include "objects/DateObject.h"
 #include "objects/EllipseObject.h"
 #include "objects/ImportObject.h"
@@ -91,6 +92,8 @@ std::vector<TObjectKind> MakeKinds() {
                                         {.TakesInput = true}),
                    QT_TRANSLATE_NOOP("Menu", "Ba&rcode")),
       WithMenuItem(Kind<TLineObject>("TLineObject", cmAddLine, nullptr), QT_TRANSLATE_NOOP("Menu", "&Line")),
+      WithMenuItem(Kind<TComposedTextObject>("TComposedTextObject", cmAddComposedText, nullptr, TextStyle),
+                   QT_TRANSLATE_NOOP("Menu", "Co&mposed Text")),
   };
 }
 

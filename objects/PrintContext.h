@@ -27,4 +27,14 @@ struct TPrintContext {
   bool Cancelled = false;
 
   QString Field(int fieldNo) const { return Record ? Record->Field(fieldNo) : QString(); }
+  // The column headed name (case as typed, else any case); fieldNo when the heading has no such
+  // name or the file has no heading. An empty name is fieldNo.
+  QString FieldNamed(const QString& name, int fieldNo) const {
+    if (!Record || name.isEmpty()) return Field(fieldNo);
+    const QStringList headings = Record->Headings();
+    qsizetype at = headings.indexOf(name);
+    for (qsizetype i = 0; at < 0 && i < headings.size(); ++i)
+      if (headings[i].compare(name, Qt::CaseInsensitive) == 0) at = i;
+    return Field(at < 0 ? fieldNo : int(at) + 1);
+  }
 };

@@ -33,7 +33,7 @@ void TTextObject::Store(TStream& s) {
   TLabObjWindow::Store(s);
   s.WriteInt(0);
   s.WriteWord(Format);
-  s.StrWrite(Text);
+  s.StrWrite(StoredText());
   s.StrWrite(DialogName);
   Font.Write(s);
   s.WriteLong(int32_t(ForeColor));

@@ -53,6 +53,8 @@ public:
   TTextLook Look(const QString& text) const;
 
 protected:
+  // What the record holds as Text; kinds that keep more behind it than the old reader shows say so.
+  virtual QString StoredText() const { return Text; }
   // The commands, each as its menu item says.
   void ChangeText();
   void SetFormat(uint16_t format);

@@ -1687,6 +1687,10 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
         <source>Label &amp;Printer Feed...</source>
         <translation>Etiketten&amp;drucker-Zufuhr...</translation>
     </message>
+    <message>
+        <source>Co&amp;mposed Text</source>
+        <translation>&amp;Zusammengesetzter Text</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -1687,6 +1687,10 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
         <source>Label &amp;Printer Feed...</source>
         <translation>Alimentation de l&apos;imprimante d&apos;étiq&amp;uettes...</translation>
     </message>
+    <message>
+        <source>Co&amp;mposed Text</source>
+        <translation>Texte co&amp;mposé</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

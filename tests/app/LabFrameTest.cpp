@@ -109,9 +109,10 @@ TEST_F(FrameTest, MenuHundredHasItsPopupsItemsAndHints) {
   EXPECT_EQ(MenuText(objects, 11), "&Unique Input Field");
   EXPECT_EQ(MenuText(objects, 12), "Ba&rcode");
   EXPECT_EQ(MenuText(objects, 13), "&Line");
-  EXPECT_EQ(MenuText(objects, 16), "(Also Right Mouse Button)");
-  EXPECT_FALSE(At(objects, 16)->isEnabled());
-  EXPECT_EQ(MenuText(objects, 18), "&Delete Object\tDel");
+  EXPECT_EQ(MenuText(objects, 14), "Co&mposed Text");
+  EXPECT_EQ(MenuText(objects, 17), "(Also Right Mouse Button)");
+  EXPECT_FALSE(At(objects, 17)->isEnabled());
+  EXPECT_EQ(MenuText(objects, 19), "&Delete Object\tDel");
 }
 
 TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
@@ -132,7 +133,7 @@ TEST_F(FrameTest, WithoutALabelWindowOnlyTheFrameCommandsAreAvailable) {
   for (int position : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_FALSE(At(layout, position)->isEnabled()) << position;
   for (int position : {1, 2, 4}) EXPECT_FALSE(At(layout, position)->isChecked()) << position;
   QMenu& objects = Open(*frame, ObjectsPopup);
-  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18})
+  for (int position : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19})
     EXPECT_FALSE(At(objects, position)->isEnabled()) << position;
   QMenu& labels = Open(*frame, LabelsPopup);
   EXPECT_FALSE(At(labels, 0)->isEnabled());

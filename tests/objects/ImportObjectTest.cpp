@@ -4,6 +4,7 @@
 #include "objects/FakeHost.h"
 #include "objects/ImportObject.h"
 #include "objects/ObjectMenus.h"
+#include "objects/ObjectRecord.h"
 #include "objects/TextLayout.h"
 #include "platform/draw/RecordingDC.h"
 #include "platform/windows/Dialog.h"
@@ -300,6 +301,60 @@ TEST_F(ImportObject, TheRecordEndsWithAVersionAndTheFieldNumber) {
   EXPECT_EQ(back->FieldNumber, 7);
   EXPECT_EQ(back->MenuId, 104);
   EXPECT_EQ(back->Text, "Import Field 7");
+}
+
+// A field named by its heading prints that column wherever the file has it; without the name in
+// the heading, or without a heading, it prints by number as the old reader does.
+TEST_F(ImportObject, AFieldByNamePrintsItsColumnAndFallsBackToItsNumber) {
+  struct TListRecord : TImportRecord {
+    QStringList Heads, Values{"Ann", "Leeds", "LS1"};
+    QString Field(int fieldNo) const override { return Values.value(fieldNo - 1); }
+    QStringList Headings() const override { return Heads; }
+  };
+  const struct {
+    QString Name;
+    QStringList Heads;
+    QString Printed;
+  } cases[] = {
+      {"Town", {"Name", "Town", "Post code"}, "Leeds"},
+      {"post code", {"Name", "Town", "Post code"}, "LS1"},
+      {"Town", {"Name", "City"}, "Ann"},
+      {"Town", {}, "Ann"},
+      {"", {"Name", "Town"}, "Ann"},
+  };
+  TImportObject* field = Defined(1);
+  for (const auto& c : cases) {
+    TListRecord record;
+    record.Heads = c.Heads;
+    TPrintContext context;
+    context.Record = &record;
+    field->FieldName = c.Name;
+    EXPECT_EQ(field->PrintedText(context), c.Printed)
+        << c.Name.toStdString() << " in " << c.Heads.join(',').toStdString();
+  }
+}
+
+// The name goes behind a zero in the Text string: the old reader's strings end there, so it shows
+// "Import Field 3" and prints field 3. Without a name the record is as it always was.
+TEST_F(ImportObject, TheNameIsStoredBehindAZeroInTheText) {
+  TImportObject* field = Defined(3);
+  const QByteArray plain = Record(*field);
+  field->FieldName = "Town";
+  const QByteArray named = Record(*field);
+  QByteArray expected = plain;
+  const QByteArray text = QByteArray("\x0e\x00", 2) + "Import Field 3";
+  const qsizetype at = plain.indexOf(text);
+  ASSERT_GE(at, 0);
+  expected.replace(at, text.size(), QByteArray("\x13\x00", 2) + "Import Field 3" + QByteArray(1, '\0') + "Town");
+  EXPECT_EQ(named, expected);
+
+  const auto back = FromRecord<TImportObject>(named);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Text, "Import Field 3");
+  EXPECT_EQ(back->FieldName, "Town");
+  EXPECT_EQ(back->FieldNumber, 3);
+  back->FieldName.clear();
+  EXPECT_EQ(Record(*back), plain);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/BatchInput.h"
+#include <QCoreApplication>
 
 #include "app/BatchProgress.h"
 #include "import/ImportFile.h"
@@ -41,17 +42,20 @@ bool TBatchInput::Load(const std::vector<std::pair<QString, QString>>& common, c
   ValuesFile = valuesFile;
   if (valuesFile.isEmpty()) return true;
   if (!IsReadableStream(valuesFile)) {
-    error = QStringLiteral("the values file %1 is no file: a device or a folder").arg(valuesFile);
+    error = QCoreApplication::translate("CommandLine", "the values file %1 is no file: a device or a folder")
+                .arg(valuesFile);
     return false;
   }
   std::unique_ptr<TImportFile> file = TImportFile::Open({valuesFile, ",", "\"", true});
   if (!file) {
-    error = QStringLiteral("cannot open the values file %1").arg(valuesFile);
+    error = QCoreApplication::translate("CommandLine", "cannot open the values file %1").arg(valuesFile);
     return false;
   }
   if (file->NextRecord()) Header = file->Fields();
   if (Header.isEmpty()) {
-    error = QStringLiteral("the values file %1 has no header row naming the unique input fields").arg(valuesFile);
+    error = QCoreApplication::translate("CommandLine",
+                                        "the values file %1 has no header row naming the unique input fields")
+                .arg(valuesFile);
     return false;
   }
   for (int line = 2; int(Values.size()) < MaxRows && file->NextRecord(); ++line) {
@@ -84,18 +88,23 @@ QString TBatchInput::Check(const TWindowsObject& canvas) const {
   QStringList given;
   for (const auto& entry : Common) given << entry.first;
   if (const QString name = FirstMissing(common, given); !name.isEmpty())
-    return QStringLiteral("the common input field %1 has no value: give it with --set %1=VALUE").arg(name);
+    return QCoreApplication::translate("CommandLine",
+                                       "the common input field %1 has no value: give it with --set %1=VALUE")
+        .arg(name);
   if (const QString name = FirstMissing(given, common); !name.isEmpty())
     return QStringLiteral("--set %1: the label has no common input field %1").arg(name);
   const QStringList unique = NamesOf(canvas, &TLabObjWindow::AddUniqueName);
   if (unique.isEmpty() && ValuesFile.isEmpty()) return QString();
   if (ValuesFile.isEmpty())
-    return QStringLiteral("the label has unique input fields (%1): give their values with --values FILE")
+    return QCoreApplication::translate("CommandLine",
+                                       "the label has unique input fields (%1): give their values with --values FILE")
         .arg(unique.join(", "));
   if (const QString name = FirstMissing(unique, Header); !name.isEmpty())
-    return QStringLiteral("the values file %1 has no column for the unique input field %2").arg(ValuesFile, name);
+    return QCoreApplication::translate("CommandLine", "the values file %1 has no column for the unique input field %2")
+        .arg(ValuesFile, name);
   if (const QString name = FirstMissing(Header, unique); !name.isEmpty())
-    return QStringLiteral("the values file %1 names %2, which is no unique input field of the label")
+    return QCoreApplication::translate("CommandLine",
+                                       "the values file %1 names %2, which is no unique input field of the label")
         .arg(ValuesFile, name);
   return QString();
 }
@@ -114,10 +123,12 @@ TInputDialogs TBatchInput::Dialogs(TBatchProgress& progress) {
 
 int TBatchInput::UniqueRound(QStringList& buffer, int labelNumber, TBatchProgress& progress) {
   if (labelNumber < 1 || labelNumber > int(Values.size())) {
-    RunOutText = MoreRows ? QStringLiteral("the values file %1 has more rows than the %2 one print can use")
+    RunOutText = MoreRows ? QCoreApplication::translate(
+                                "CommandLine", "the values file %1 has more rows than the %2 one print can use")
                                 .arg(ValuesFile)
                                 .arg(MaxRows)
-                          : QStringLiteral("the values file %1 has %2 rows of values, but label %3 needs one")
+                          : QCoreApplication::translate(
+                                "CommandLine", "the values file %1 has %2 rows of values, but label %3 needs one")
                                 .arg(ValuesFile)
                                 .arg(Values.size())
                                 .arg(labelNumber);

@@ -62,10 +62,11 @@ private:
     Lock = std::make_unique<TFileLock>(Args.LabelFile);
     QString why;
     const auto waiting = [this] {
-      Say(QStringLiteral("waiting for another print of %1 to finish").arg(Args.LabelFile));
+      Say(QCoreApplication::translate("CommandLine", "waiting for another print of %1 to finish").arg(Args.LabelFile));
     };
     return Lock->Lock(waiting, &why) ||
-           Problem(QStringLiteral("cannot lock the label file %1 for --save: %2").arg(Args.LabelFile, why));
+           Problem(QCoreApplication::translate("CommandLine", "cannot lock the label file %1 for --save: %2")
+                       .arg(Args.LabelFile, why));
   }
 
   // The label on a document of its own: no window, and its objects find their files beside it.
@@ -130,7 +131,7 @@ private:
     const TPagePlan plan = PlanPages(*Type, StockFeedOf(Type->Name));
     // A roll's skipped positions are blank labels at its start, as many as asked.
     if (const QString skip = TSheetLayout(*Type).SkipProblem(Args.Options.Skip); !skip.isEmpty() && !plan.Roll)
-      return Problem(QStringLiteral("--skip %1: %2").arg(Args.Options.Skip).arg(skip));
+      return Problem(QCoreApplication::translate("CommandLine", "--skip %1: %2").arg(Args.Options.Skip).arg(skip));
     ApplyStockPaper(Printer, Args.Paper ? *Args.Paper : PaperOf(*Type));
     if (!ChooseCalibration()) return false;
     if (Args.Output.isEmpty()) {
@@ -143,7 +144,7 @@ private:
       const QString loaded =
           Args.Output.isEmpty() ? LoadedMediaMismatch(Printer.printerName(), plan.FedMm, plan.Tape == TTapeLength::Auto)
                                 : QString();
-      if (!loaded.isEmpty()) Say(QStringLiteral("warning: %1").arg(loaded));
+      if (!loaded.isEmpty()) Say(QCoreApplication::translate("CommandLine", "warning: %1").arg(loaded));
       return true;
     }
     const QString overrun = TSheetLayout(*Type).OverrunText(
@@ -167,8 +168,9 @@ private:
       return true;
     }
     Calibration = StoredCalibration(Args.Calibration);
-    return Calibration || Problem(QStringLiteral("--calibration: %1 is neither a file nor a printer with a calibration "
-                                                 "(Labels, Calibrate Printer keeps one)")
+    return Calibration || Problem(QCoreApplication::translate("CommandLine",
+                                                              "--calibration: %1 is neither a file nor a printer with "
+                                                              "a calibration (Labels, Calibrate Printer keeps one)")
                                       .arg(Args.Calibration));
   }
 
@@ -186,7 +188,9 @@ private:
     // input, which is delimited text whatever the label's kind: a table cannot be read as a stream.
     if (!Args.DataFile.isEmpty()) Settings.FileName = DataFileName(Args.DataFile);
     if (Args.DataFile == "-") Settings.Ascii = 1, Settings.Dbase = 0;
-    if (Settings.FileName.isEmpty()) return Problem("the label names no import file: give one with --data FILE");
+    if (Settings.FileName.isEmpty())
+      return Problem(
+          QCoreApplication::translate("CommandLine", "the label names no import file: give one with --data FILE"));
     TDataFileError error;
     Data = OpenDataFile(Settings, Args.LabelFile, &error);
     if (Data) return true;
@@ -195,8 +199,10 @@ private:
     if (!error.Located) return Problem(error.Text);
     // Spreadsheets, databases and refused streams say what went wrong themselves.
     if (!error.Text.isEmpty() && error.Text != TImportFile::CannotOpenText()) return Problem(error.Text);
-    return Problem(QStringLiteral("cannot open the import file %1 as %2")
-                       .arg(error.Path, Settings.Ascii ? "a delimited text file" : "a dBASE table"));
+    return Problem(QCoreApplication::translate("CommandLine", "cannot open the import file %1 as %2")
+                       .arg(error.Path, Settings.Ascii
+                                            ? QCoreApplication::translate("CommandLine", "a delimited text file")
+                                            : QCoreApplication::translate("CommandLine", "a dBASE table")));
   }
 
   int Print() {

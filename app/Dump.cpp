@@ -1,4 +1,5 @@
 #include "app/Dump.h"
+#include <QCoreApplication>
 
 #include "app/JsonDumper.h"
 #include "document/StreamTypes.h"
@@ -18,18 +19,23 @@ QString SystemText(int16_t info) { return QString::fromLocal8Bit(std::strerror(i
 QString ReadErrorText(int16_t info) {
   switch (info) {
     case erNestedTooDeep:
-      return QString("its records are nested more than %1 deep: it is damaged or not a label file").arg(MaxRecordDepth);
+      return QCoreApplication::translate("CommandLine",
+                                         "its records are nested more than %1 deep: it is damaged or not a label file")
+          .arg(MaxRecordDepth);
     case erCountOutOfRange:
-      return QString("it holds a collection whose item count is out of range (0 to %1)").arg(MaxCollectionSize);
-    default: return "it ends too soon: it is damaged or cut short";
+      return QCoreApplication::translate("CommandLine",
+                                         "it holds a collection whose item count is out of range (0 to %1)")
+          .arg(MaxCollectionSize);
+    default: return QCoreApplication::translate("CommandLine", "it ends too soon: it is damaged or cut short");
   }
 }
 
 QString GetErrorText(const TStream& s) {
   const uint16_t id = uint16_t(s.ErrorInfo);
   const QString found = StreamTypeName(id);
-  if (!s.Expected || found.isNull()) return QString("it holds an unknown record type %1").arg(id);
-  return QString("it holds a %1 record (type %2) where %3 belongs")
+  if (!s.Expected || found.isNull())
+    return QCoreApplication::translate("CommandLine", "it holds an unknown record type %1").arg(id);
+  return QCoreApplication::translate("CommandLine", "it holds a %1 record (type %2) where %3 belongs")
       .arg(found)
       .arg(id)
       .arg(QString::fromUtf8(s.Expected));
@@ -49,11 +55,14 @@ void CheckContent(const TStreamable& object, TStream& s) {
 
 QString StreamStatusText(int16_t status, int16_t info) {
   switch (status) {
-    case stError: return QString("the file system refused a read: %1").arg(SystemText(info));
-    case stInitError: return QString("it cannot be opened: %1").arg(SystemText(info));
+    case stError:
+      return QCoreApplication::translate("CommandLine", "the file system refused a read: %1").arg(SystemText(info));
+    case stInitError:
+      return QCoreApplication::translate("CommandLine", "it cannot be opened: %1").arg(SystemText(info));
     case stReadError: return ReadErrorText(info);
-    case stGetError: return QString("it holds an unknown record type %1").arg(uint16_t(info));
-    default: return "it holds no label or definition record";
+    case stGetError:
+      return QCoreApplication::translate("CommandLine", "it holds an unknown record type %1").arg(uint16_t(info));
+    default: return QCoreApplication::translate("CommandLine", "it holds no label or definition record");
   }
 }
 
@@ -79,13 +88,16 @@ int DumpFile(const QString& fileName) {
   const bool read = DumpRecord(s, out, why);
   out.flush();
   if (!read) {
-    std::fprintf(stderr, "tagwright: cannot read %s: %s (stream status %d)\n", qPrintable(fileName), qPrintable(why),
-                 s.Status);
+    std::fprintf(stderr, "tagwright: %s\n",
+                 qPrintable(QCoreApplication::translate("CommandLine", "cannot read %1: %2 (stream status %3)")
+                                .arg(fileName, why, QString::number(s.Status))));
     return 1;
   }
   const int32_t left = s.GetSize() - s.GetPos();
   if (left > 0)
-    std::fprintf(stderr, "tagwright: %s has %d bytes after its record; they are not part of it\n", qPrintable(fileName),
-                 int(left));
+    std::fprintf(stderr, "tagwright: %s\n",
+                 qPrintable(QCoreApplication::translate("CommandLine",
+                                                        "%1 has %2 bytes after its record; they are not part of it")
+                                .arg(fileName, QString::number(left))));
   return 0;
 }

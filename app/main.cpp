@@ -81,7 +81,11 @@ int main(int argc, char** argv) {
   if (mode == "--version") return std::printf("tagwright %s\n", TW_VERSION), 0;
   // A file whose name starts with "--" is opened as ./--name.
   if (mode.startsWith("--")) {
-    std::fprintf(stderr, "tagwright: unknown option %s\n%s", mode.constData(), Usage);
+    QCoreApplication app(argc, argv);
+    InstallTranslations();
+    std::fprintf(stderr, "tagwright: %s\n",
+                 qPrintable(QCoreApplication::translate("CommandLine", "unknown option %1").arg(mode)));
+    Print(stderr, Usage);
     return 2;
   }
   if (!HasDisplay()) {

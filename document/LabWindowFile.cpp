@@ -39,7 +39,8 @@ bool TLabWindow::LoadFromFile(const QString& name) {
 // that holds the whole label), and says which it is, so that the label is not silently printed
 // on another stock.
 void TLabWindow::ChooseMissingLabelType(const QString& designedFor) {
-  ReportError(this, QString("Definition of original label type %1 not found").arg(designedFor));
+  ReportError(
+      this, QCoreApplication::translate("Message", "Definition of original label type %1 not found").arg(designedFor));
   if (!SelectLabelType() && LabelType)
     MessageBox(
         this,
@@ -54,8 +55,10 @@ bool TLabWindow::SaveToFile(const QString& name) {
   // Where no lock can be made (a folder that is not there), the save says what is wrong.
   TFileLock lock(name);
   if (!lock.TryLock() && lock.HeldElsewhere()) {
-    ReportError(this, QString("The label file %1 is being printed by another program, which saves its serial numbers "
-                              "into it. Save again when it has finished.")
+    ReportError(this, QCoreApplication::translate(
+                          "Message",
+                          "The label file %1 is being printed by another program, which saves its serial numbers "
+                          "into it. Save again when it has finished.")
                           .arg(name));
     return false;
   }
@@ -79,8 +82,10 @@ bool TLabWindow::MaySaveOver(const QString& name) {
       !Doc->ChangedOnDisk())
     return true;
   return MessageBox(this,
-                    QString("The label file %1 has changed on disk since it was opened here (a print may have saved "
-                            "its serial numbers into it). Save over it?")
+                    QCoreApplication::translate(
+                        "Message",
+                        "The label file %1 has changed on disk since it was opened here (a print may have saved "
+                        "its serial numbers into it). Save over it?")
                         .arg(name),
                     windowTitle(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }

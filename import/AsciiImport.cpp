@@ -1,4 +1,5 @@
 #include "import/AsciiImport.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,7 +25,8 @@ std::unique_ptr<TAsciiImport> TAsciiImport::Open(const QString& fileName, const 
   }
   const TTextEncoding encoding = DetectEncoding(file->File, 0);
   if (LooksBinary(file->File, encoding)) {
-    if (message) *message = QStringLiteral("The import file %1 holds binary data, not text").arg(fileName);
+    if (message)
+      *message = QCoreApplication::translate("Message", "The import file %1 holds binary data, not text").arg(fileName);
     return nullptr;
   }
   file->FileName = fileName;
@@ -85,7 +87,8 @@ void TAsciiImport::ReadLine() {
 }
 
 void TAsciiImport::Overrun() {
-  Error = QStringLiteral("The import file %1 has a record longer than %2 characters; it is read no further")
+  Error = QCoreApplication::translate(
+              "Message", "The import file %1 has a record longer than %2 characters; it is read no further")
               .arg(FileName)
               .arg(MaxStreamRecordLength);
 }

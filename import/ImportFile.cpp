@@ -1,4 +1,5 @@
 #include "import/ImportFile.h"
+#include <QCoreApplication>
 
 #include "import/AsciiImport.h"
 #include "import/DBaseFile.h"
@@ -88,6 +89,6 @@ bool ImportSourceReachable(const QString& name, QString* reason) {
   const QFileInfo info(fileName);
   QFile file(fileName);
   if (!info.isDir() && file.open(QIODevice::ReadOnly)) return true;
-  if (reason) *reason = info.isDir() ? QStringLiteral("it is a folder") : file.errorString();
+  if (reason) *reason = info.isDir() ? QCoreApplication::translate("Message", "it is a folder") : file.errorString();
   return false;
 }

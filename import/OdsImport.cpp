@@ -1,4 +1,5 @@
 #include "import/OdsImport.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -59,8 +60,8 @@ std::unique_ptr<TSheetImport> TOdsImport::Open(std::shared_ptr<TZipArchive> zip,
   }
   file->Xml.setDevice(file->Stream.get());
   if (!file->FindTable(sheet)) {
-    reason =
-        sheet.isEmpty() ? QStringLiteral("it holds no sheet") : QStringLiteral("it has no sheet named %1").arg(sheet);
+    reason = sheet.isEmpty() ? QCoreApplication::translate("Message", "it holds no sheet")
+                             : QCoreApplication::translate("Message", "it has no sheet named %1").arg(sheet);
     return nullptr;
   }
   return file;
@@ -97,7 +98,8 @@ std::optional<QStringList> TOdsImport::ReadRow() {
     if (Xml.name() != u"table-row-group" && Xml.name() != u"table-header-rows" && Xml.name() != u"table-rows")
       Xml.skipCurrentElement();
   }
-  if (Xml.hasError()) Fail(QStringLiteral("its content is damaged (%1)").arg(Xml.errorString()));
+  if (Xml.hasError())
+    Fail(QCoreApplication::translate("Message", "its content is damaged (%1)").arg(Xml.errorString()));
   return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "import/SheetImport.h"
+#include <QCoreApplication>
 
 #include "import/OdsImport.h"
 #include "import/XlsxImport.h"
@@ -9,7 +10,7 @@
 namespace {
 
 QString Message(const QString& fileName, const QString& reason) {
-  return QStringLiteral("Cannot read the spreadsheet %1: %2").arg(fileName, reason);
+  return QCoreApplication::translate("Message", "Cannot read the spreadsheet %1: %2").arg(fileName, reason);
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ std::unique_ptr<TImportFile> TSheetImport::Open(const QString& fileName, const Q
     return nullptr;
   };
   if (const qint64 size = QFileInfo(fileName).size(); size > MaxFileBytes)
-    return fail(QStringLiteral("it is %1 MB, more than the %2 MB a spreadsheet may have")
+    return fail(QCoreApplication::translate("Message", "it is %1 MB, more than the %2 MB a spreadsheet may have")
                     .arg(size / (1024 * 1024))
                     .arg(MaxFileBytes / (1024 * 1024)));
   QString reason;

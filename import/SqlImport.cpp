@@ -1,4 +1,5 @@
 #include "import/SqlImport.h"
+#include <QCoreApplication>
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -35,13 +36,14 @@ std::unique_ptr<TImportFile> TSqlImport::Open(const TSqlSource& source, const QS
   file->Address = source.Address();
   QString reason;
   if (file->Connect(source, password, reason) && file->Run(source, reason)) return file;
-  if (message) *message = QStringLiteral("Cannot read the database %1: %2").arg(file->Address, reason);
+  if (message)
+    *message = QCoreApplication::translate("Message", "Cannot read the database %1: %2").arg(file->Address, reason);
   return nullptr;
 }
 
 bool TSqlImport::Connect(const TSqlSource& source, const QString& password, QString& reason) {
   if (!QSqlDatabase::isDriverAvailable(source.Driver)) {
-    reason = QStringLiteral("the Qt SQL driver %1 is not installed").arg(source.Driver);
+    reason = QCoreApplication::translate("Message", "the Qt SQL driver %1 is not installed").arg(source.Driver);
     return false;
   }
   static QAtomicInt count;
@@ -79,7 +81,7 @@ bool TSqlImport::Run(const TSqlSource& source, QString& reason) {
   QString sql = source.Query;
   if (source.HasTable()) {
     if (!db.tables(QSql::AllTables).contains(source.Table, Qt::CaseInsensitive)) {
-      reason = QStringLiteral("it has no table named %1").arg(source.Table);
+      reason = QCoreApplication::translate("Message", "it has no table named %1").arg(source.Table);
       return false;
     }
     sql = "SELECT * FROM " + db.driver()->escapeIdentifier(source.Table, QSqlDriver::TableName);
@@ -96,7 +98,8 @@ bool TSqlImport::Run(const TSqlSource& source, QString& reason) {
 bool TSqlImport::NextRecord() {
   OnRecord = Query && Error.isEmpty() && Query->next();
   if (!OnRecord && Query && Query->lastError().isValid())
-    Error = QStringLiteral("Reading the database %1 failed: %2").arg(Address, ErrorText(Query->lastError()));
+    Error = QCoreApplication::translate("Message", "Reading the database %1 failed: %2")
+                .arg(Address, ErrorText(Query->lastError()));
   return OnRecord;
 }
 

@@ -1,4 +1,5 @@
 #include "import/XlsxImport.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -38,7 +39,9 @@ QString PartPath(QString target) {
 std::optional<QByteArray> TXlsxImport::Part(const QString& name, QString& reason) const {
   std::optional<QByteArray> bytes = Zip->Read(name, MaxHeldPartBytes);
   if (!bytes)
-    reason = QStringLiteral("its part %1 is missing or larger than %2 MB").arg(name).arg(MaxHeldPartBytes >> 20);
+    reason = QCoreApplication::translate("Message", "its part %1 is missing or larger than %2 MB")
+                 .arg(name)
+                 .arg(MaxHeldPartBytes >> 20);
   return bytes;
 }
 
@@ -88,13 +91,13 @@ std::unique_ptr<TSheetImport> TXlsxImport::Open(std::shared_ptr<TZipArchive> zip
   const auto chosen = std::find_if(sheets->begin(), sheets->end(),
                                    [&](const TSheetEntry& s) { return sheet.isEmpty() || s.Name == sheet; });
   if (chosen == sheets->end()) {
-    reason = QStringLiteral("it has no sheet named %1").arg(sheet);
+    reason = QCoreApplication::translate("Message", "it has no sheet named %1").arg(sheet);
     return nullptr;
   }
   if (!file->ReadSharedStrings(reason) || !file->ReadStyles(reason)) return nullptr;
   file->Stream = file->Zip->Stream(chosen->Part);
   if (!file->Stream) {
-    reason = QStringLiteral("its sheet %1 cannot be read").arg(chosen->Name);
+    reason = QCoreApplication::translate("Message", "its sheet %1 cannot be read").arg(chosen->Name);
     return nullptr;
   }
   file->Xml.setDevice(file->Stream.get());
@@ -161,7 +164,7 @@ std::optional<QStringList> TXlsxImport::ReadRow() {
       return ReadRow();
     }
   }
-  if (Xml.hasError()) Fail(QStringLiteral("its sheet is damaged (%1)").arg(Xml.errorString()));
+  if (Xml.hasError()) Fail(QCoreApplication::translate("Message", "its sheet is damaged (%1)").arg(Xml.errorString()));
   return std::nullopt;
 }
 

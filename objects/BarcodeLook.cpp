@@ -195,7 +195,8 @@ QString ModuleWarning(double moduleMillimetres) {
   if (moduleMillimetres <= 0 || moduleMillimetres >= MinModuleMillimetres) return QString();
   // Cut, not rounded, to the digits shown: 0.249 mm must not read as the 0.25 it falls short of.
   const double shown = std::floor(moduleMillimetres * 1000) / 1000;
-  return QString("The modules are %1 mm wide, less than %2 mm: the code may not scan. Make the object larger.")
+  return QCoreApplication::translate(
+             "Message", "The modules are %1 mm wide, less than %2 mm: the code may not scan. Make the object larger.")
       .arg(shown, 0, 'f', 3)
       .arg(MinModuleMillimetres, 0, 'f', 2);
 }

@@ -1,4 +1,5 @@
 #include "objects/BarcodeObject.h"
+#include <QCoreApplication>
 
 #include "objects/CommonInputObject.h"
 #include "objects/LabelErrors.h"
@@ -203,7 +204,7 @@ TBarcodeLook TBarcodeObject::ScreenLook(const TBarcodeSettings& settings) const 
 TBarcodeLook TBarcodeObject::PrintLook(const TPrintContext& context) const {
   TBarcodeLook look{Code.Request(PrintedData(context)), Font, ForeColor, BackColor, QString(), QString()};
   if (SeriesEnded && Code.Source == TBarcodeSource::Serial)
-    look.Refusal = QString("the serial number cannot count past %1").arg(SerialTop);
+    look.Refusal = QCoreApplication::translate("Message", "the serial number cannot count past %1").arg(SerialTop);
   return look;
 }
 

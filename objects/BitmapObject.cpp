@@ -1,4 +1,5 @@
 #include "objects/BitmapObject.h"
+#include <QCoreApplication>
 
 #include "objects/ObjectHost.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -84,8 +85,8 @@ bool TBitmapObject::LoadPicture() {
 bool TBitmapObject::ReadPicture() {
   if (!LoadPicture()) {
     if (Host) Host->ObjectSetupFailed(*this, PictureFile);
-    MessageBox(nullptr, Texts().Name + " " + PictureFile + " Failed to load", QT_TRANSLATE_NOOP("Message", "Error"),
-               MB_OK | MB_ICONHAND);
+    MessageBox(nullptr, QCoreApplication::translate("Message", "%1 %2 Failed to load").arg(Texts().Name, PictureFile),
+               QT_TRANSLATE_NOOP("Message", "Error"), MB_OK | MB_ICONHAND);
     return false;
   }
   return true;

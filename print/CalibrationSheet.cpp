@@ -1,4 +1,5 @@
 #include "print/CalibrationSheet.h"
+#include <QCoreApplication>
 
 #include "platform/draw/DC.h"
 #include "print/PrinterTarget.h"
@@ -87,8 +88,10 @@ void DrawSheet(TDC& dc, const QPrinter& printer, const TLabelType* stock) {
   DrawMillimetres(pen, int(mm.width() * 10));
   DrawInches(pen, int(mm.height() * 10));
   pen.Text(500, 220,
-           QString("Calibration sheet for %1: the centre of the cross should lie %2 mm from the left and "
-                   "%2 mm from the top edge.")
+           QCoreApplication::translate(
+               "Message",
+               "Calibration sheet for %1: the centre of the cross should lie %2 mm from the left and "
+               "%2 mm from the top edge.")
                .arg(PrinterShown(printer))
                .arg(CalibrationCrossMm));
   pen.Text(500, 270,

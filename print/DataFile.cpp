@@ -1,4 +1,5 @@
 #include "print/DataFile.h"
+#include <QCoreApplication>
 
 #include "import/ImportFile.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -27,7 +28,7 @@ std::unique_ptr<TDataFile> OpenDataFile(const TImportSettings& settings, const Q
   });
   // A stream is not opened to see whether it is there: a FIFO opened and closed loses its data.
   if (failure.Path.isEmpty() || !ImportSourceReachable(failure.Path)) {
-    failure.Text = QStringLiteral("Cannot locate import file %1").arg(settings.FileName);
+    failure.Text = QCoreApplication::translate("Message", "Cannot locate import file %1").arg(settings.FileName);
     if (error) *error = failure;
     return nullptr;
   }

@@ -1,4 +1,5 @@
 #include "print/ExportCommand.h"
+#include <QCoreApplication>
 
 #include "platform/windows/FileDialog.h"
 #include "platform/windows/MessageBox.h"
@@ -19,7 +20,8 @@ bool AskFileName(const TPrintJob& job, QString& name, TImageFormat& format) {
   if (!FileDialog(job.Owner, TFileDialogMode::Save, name, filters, "png", "Export")) return false;
   if (TImageTarget::FormatOf(name, format)) return true;
   MessageBox(job.Owner,
-             QStringLiteral("Pictures are exported as PNG or SVG files: name the file %1.png or %1.svg.")
+             QCoreApplication::translate("Message",
+                                         "Pictures are exported as PNG or SVG files: name the file %1.png or %1.svg.")
                  .arg(QFileInfo(name).completeBaseName()),
              "Export", MB_ICONEXCLAMATION);
   return false;

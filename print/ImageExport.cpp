@@ -1,4 +1,5 @@
 #include "print/ImageExport.h"
+#include <QCoreApplication>
 
 #include "stock/StockFeed.h"
 
@@ -21,7 +22,9 @@ TImageExport::TImageExport(const QString& fileName, TImageFormat format, int dpi
 
 QString TImageExport::Summary() const {
   const QStringList& files = Pictures.Files();
-  if (files.isEmpty()) return QStringLiteral("no picture");
-  if (files.size() == 1) return QStringLiteral("the picture %1").arg(files.front());
-  return QStringLiteral("%1 pictures %2 to %3").arg(files.size()).arg(files.front(), files.back());
+  if (files.isEmpty()) return QCoreApplication::translate("Message", "no picture");
+  if (files.size() == 1) return QCoreApplication::translate("Message", "the picture %1").arg(files.front());
+  return QCoreApplication::translate("Message", "%1 pictures %2 to %3")
+      .arg(files.size())
+      .arg(files.front(), files.back());
 }

@@ -1,4 +1,5 @@
 #include "print/ImageTarget.h"
+#include <QCoreApplication>
 
 #include "platform/draw/DC.h"
 
@@ -107,7 +108,7 @@ bool TImageTarget::WriteFile(const QByteArray& bytes) {
   file.setAutoRemove(false);
   if (file.open()) Pending << file.fileName();
   if (!file.isOpen() || file.write(bytes) != bytes.size() || !file.flush()) {
-    Error = QStringLiteral("Cannot write the picture %1: %2.").arg(name, file.errorString());
+    Error = QCoreApplication::translate("Message", "Cannot write the picture %1: %2.").arg(name, file.errorString());
     return false;
   }
   return true;
@@ -118,14 +119,17 @@ bool TImageTarget::EndDocument() {
   for (int i = 0; i < Pending.size() && Error.isEmpty(); ++i) {
     const QFileInfo info(PageFileName(FileName, i + 1));
     if (info.exists() && !info.isFile())
-      Error = QStringLiteral("Cannot write the picture %1: something other than a file is there.").arg(info.filePath());
+      Error =
+          QCoreApplication::translate("Message", "Cannot write the picture %1: something other than a file is there.")
+              .arg(info.filePath());
   }
   for (int i = 0; i < Pending.size() && Error.isEmpty(); ++i) {
     const QString name = PageFileName(FileName, i + 1);
     std::error_code error;
     std::filesystem::rename(Pending[i].toStdString(), name.toStdString(), error);
     if (error)
-      Error = QStringLiteral("Cannot write the picture %1: %2.").arg(name, QString::fromStdString(error.message()));
+      Error = QCoreApplication::translate("Message", "Cannot write the picture %1: %2.")
+                  .arg(name, QString::fromStdString(error.message()));
     else
       Written << name;
   }

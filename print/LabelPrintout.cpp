@@ -1,4 +1,5 @@
 #include "print/LabelPrintout.h"
+#include <QCoreApplication>
 
 #include "objects/LabObjWindow.h"
 #include "objects/LabelErrors.h"
@@ -70,7 +71,8 @@ void TLabelPrintout::PrintPage(int page, TDC& dc) {
   Context.AdvanceFields = false;
   if (CountPages) --Remaining;
   FirstPosition = SkipsRunOn ? std::max(0, FirstPosition - (LastPosition + 1)) : 0;
-  if (Services.Progress) Services.Progress->SetStage(QStringLiteral("Rendering to Device Driver"));
+  if (Services.Progress)
+    Services.Progress->SetStage(QCoreApplication::translate("Message", "Rendering to Device Driver"));
 }
 
 // The distance of the printable area from the sheet's corner, in logical units.

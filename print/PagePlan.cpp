@@ -1,4 +1,5 @@
 #include "print/PagePlan.h"
+#include <QCoreApplication>
 
 #include "print/SheetLayout.h"
 #include "stock/LabelType.h"
@@ -43,7 +44,7 @@ QString PlanText(const TPagePlan& plan) {
                            "(at most %2 mm)")
                            .arg(plan.FedMm.width(), 0, 'f', 1)
                            .arg(plan.FedMm.height(), 0, 'f', 1)
-                     : QStringLiteral("Each label prints on a page of its own, %1").arg(size);
+                     : QCoreApplication::translate("Message", "Each label prints on a page of its own, %1").arg(size);
   if (plan.Turned) text += QStringLiteral(", turned for a printer that feeds it sideways");
   return text + '.';
 }

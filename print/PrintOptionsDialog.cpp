@@ -1,4 +1,5 @@
 #include "print/PrintOptionsDialog.h"
+#include <QCoreApplication>
 
 #include "dialogs/DefaultEdit.h"
 #include "platform/windows/MessageBox.h"
@@ -111,8 +112,9 @@ QString TPrintOptionsDialog::CalibrationText() const {
   if (!Printer) return QString();
   const std::optional<TPrinterCalibration> calibration = CalibrationFor(Printer->Printer());
   if (Printer->Printer().outputFormat() == QPrinter::PdfFormat)
-    return QStringLiteral("Printer calibration: none (PDF)");
-  return QStringLiteral("Printer calibration: %1").arg(calibration ? calibration->Text() : QStringLiteral("none"));
+    return QCoreApplication::translate("Message", "Printer calibration: none (PDF)");
+  return QCoreApplication::translate("Message", "Printer calibration: %1")
+      .arg(calibration ? calibration->Text() : QCoreApplication::translate("Message", "none"));
 }
 
 void TPrintOptionsDialog::ShowFit() {

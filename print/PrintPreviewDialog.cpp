@@ -81,7 +81,7 @@ void TPrintPreviewDialog::OnCommand(int id, int notifyCode) {
 }
 
 QString TPrintPreviewDialog::PageText() const {
-  if (PageCount() == 0) return QStringLiteral("Nothing to print");
+  if (PageCount() == 0) return QCoreApplication::translate("Message", "Nothing to print");
   QString text = QCoreApplication::translate("Message", "Page %1 of %2").arg(Page + 1).arg(PageCount());
   if (Pages.CopiesOfEachPage() > 1) text += QStringLiteral(", each printed %1 times").arg(Pages.CopiesOfEachPage());
   return text;

@@ -1,4 +1,5 @@
 #include "print/PrintRenderer.h"
+#include <QCoreApplication>
 
 #include "objects/LabelErrors.h"
 #include "platform/draw/DC.h"
@@ -126,7 +127,8 @@ TPrintOutcome TPrintRenderer::Abandon(TPrintTarget& target, const QString& why) 
 }
 
 QString TPrintRenderer::TooManyPagesText() {
-  return QString("The job needs more than %1 pages, the most one print can make. Print it in parts.")
+  return QCoreApplication::translate(
+             "Message", "The job needs more than %1 pages, the most one print can make. Print it in parts.")
       .arg(MaxPrintPages);
 }
 

@@ -1,4 +1,5 @@
 #include "print/PrinterCalibration.h"
+#include <QCoreApplication>
 
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/ProgramFiles.h"
@@ -77,7 +78,8 @@ void StoreCalibration(const QString& printer, const TPrinterCalibration& calibra
 bool ReadCalibrationFile(const QString& fileName, TPrinterCalibration& calibration, QString& problem) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
-    problem = QStringLiteral("cannot read the calibration file %1: %2").arg(fileName, file.errorString());
+    problem = QCoreApplication::translate("Message", "cannot read the calibration file %1: %2")
+                  .arg(fileName, file.errorString());
     return false;
   }
   TPrinterCalibration c;
@@ -88,13 +90,15 @@ bool ReadCalibrationFile(const QString& fileName, TPrinterCalibration& calibrati
     for (int i = 0; i < 4; ++i)
       if (m.captured(1).compare(QLatin1String(Keys[i]), Qt::CaseInsensitive) == 0 &&
           !ParseNumber(m.captured(2), *Field(c, i))) {
-        problem = QStringLiteral("the calibration file %1: %2 is not a number").arg(fileName, m.captured(1));
+        problem = QCoreApplication::translate("Message", "the calibration file %1: %2 is not a number")
+                      .arg(fileName, m.captured(1));
         return false;
       }
   }
   if (!c.Plausible()) {
-    problem =
-        QStringLiteral("the calibration file %1 moves by more than 50 mm or scales outside 90 to 110 %").arg(fileName);
+    problem = QCoreApplication::translate(
+                  "Message", "the calibration file %1 moves by more than 50 mm or scales outside 90 to 110 %")
+                  .arg(fileName);
     return false;
   }
   calibration = c;

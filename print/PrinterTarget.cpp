@@ -51,8 +51,8 @@ bool TPrinterTarget::BeginDocument(const QString& title) {
 bool TPrinterTarget::BeginPdf(const QString& title) {
   const QString name = Printer.outputFileName();
   if (name.isEmpty()) {
-    Error =
-        QStringLiteral("No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
+    Error = QCoreApplication::translate(
+        "Message", "No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.");
     return false;
   }
   // The PDF writer does not look at what its writes return; the file notes a write cut short.
@@ -80,8 +80,10 @@ bool TPrinterTarget::BeginPrinter(const QString& title) {
   Printer.setDocName(title);
   DocumentDC = std::make_unique<TDC>(&Printer);
   if (DocumentDC->IsValid()) return true;
-  Fail(QStringLiteral("The printer %1 cannot be used. Check that it is switched on and connected, or choose another "
-                      "in File, Printer Setup.")
+  Fail(QCoreApplication::translate(
+           "Message",
+           "The printer %1 cannot be used. Check that it is switched on and connected, or choose another "
+           "in File, Printer Setup.")
            .arg(Printer.printerName()));
   return false;
 }

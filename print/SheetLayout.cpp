@@ -1,4 +1,5 @@
 #include "print/SheetLayout.h"
+#include <QCoreApplication>
 
 #include "stock/LabelType.h"
 
@@ -59,7 +60,7 @@ QPointF TSheetLayout::ExactCorner(int position) const {
 
 QString TSheetLayout::SkipProblem(int skip) const {
   if (skip < Positions() || Positions() <= 0) return QString();
-  return QStringLiteral("A sheet of this stock has %1 positions: skip 0 to %2 of them.")
+  return QCoreApplication::translate("Message", "A sheet of this stock has %1 positions: skip 0 to %2 of them.")
       .arg(Positions())
       .arg(Positions() - 1);
 }

@@ -1,4 +1,5 @@
 #include "stock/LabelType.h"
+#include <QCoreApplication>
 
 #include "stream/Real48.h"
 #include "stream/StreamRegistry.h"
@@ -25,7 +26,8 @@ TLabelType::TLabelType(const QString& name, int16_t labelsAcross, int16_t labels
 QString TLabelType::LayoutProblem() const {
   const auto fits = [](int n) { return n >= 1 && n <= MaxLabels; };
   if (fits(LabelsAcross) && fits(LabelsDown)) return QString();
-  return QString("it places %1 x %2 labels on a sheet, where 1 to %3 across and down are possible")
+  return QCoreApplication::translate("Message",
+                                     "it places %1 x %2 labels on a sheet, where 1 to %3 across and down are possible")
       .arg(LabelsAcross)
       .arg(LabelsDown)
       .arg(MaxLabels);

@@ -1,4 +1,5 @@
 #include "stock/LabelTypes.h"
+#include <QCoreApplication>
 
 #include "stock/StockFeed.h"
 
@@ -97,10 +98,12 @@ bool SaveLabelTypes(const QString& defFileName) {
 TLabelType* AddLabelType(std::unique_ptr<TLabelType> type, QWidget* owner) {
   TLabelType* added = type.get();
   if (LabelTypes().Insert(std::move(type))) return added;
-  MessageBox(owner,
-             QString("The label definition file is full: it holds %1 label types. Delete one before adding another.")
-                 .arg(MaxCollectionSize),
-             "Error", MB_ICONHAND | MB_OK);
+  MessageBox(
+      owner,
+      QCoreApplication::translate(
+          "Message", "The label definition file is full: it holds %1 label types. Delete one before adding another.")
+          .arg(MaxCollectionSize),
+      "Error", MB_ICONHAND | MB_OK);
   return nullptr;
 }
 

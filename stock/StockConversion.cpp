@@ -1,4 +1,5 @@
 #include "stock/StockConversion.h"
+#include <QCoreApplication>
 
 #include "stock/MeasurementText.h"
 #include "stream/StoredText.h"
@@ -72,10 +73,10 @@ TStockLayout LayoutOf(const TStockEntry& e, int layout) {
 
 QString OverlapProblem(const TStockEntry& e, const TStockLayout& l, bool metric) {
   if (l.Across > 1 && l.Dx < e.Width - OverlapTolerance)
-    return QString("Its labels overlap: each is %1 wide, but they are only %2 apart.")
+    return QCoreApplication::translate("Message", "Its labels overlap: each is %1 wide, but they are only %2 apart.")
         .arg(Shown(e.Width, metric), Shown(l.Dx, metric));
   if (l.Down > 1 && l.Dy < e.Height - OverlapTolerance)
-    return QString("Its labels overlap: each is %1 high, but they are only %2 apart.")
+    return QCoreApplication::translate("Message", "Its labels overlap: each is %1 high, but they are only %2 apart.")
         .arg(Shown(e.Height, metric), Shown(l.Dy, metric));
   return QString();
 }
@@ -83,15 +84,17 @@ QString OverlapProblem(const TStockEntry& e, const TStockLayout& l, bool metric)
 QString LayoutProblem(const TStockEntry& e, int layout, bool metric) {
   if (!e.Problem.isEmpty()) return e.Problem;
   if (e.Shape == TStockShape::Unsupported)
-    return QString("Its labels have a shape (%1) that a label type cannot hold.").arg(e.ShapeElement);
-  if (layout < 0 || layout >= int(e.Layouts.size())) return "The template places no labels on its sheet.";
+    return QCoreApplication::translate("Message", "Its labels have a shape (%1) that a label type cannot hold.")
+        .arg(e.ShapeElement);
+  if (layout < 0 || layout >= int(e.Layouts.size()))
+    return QCoreApplication::translate("Message", "The template places no labels on its sheet.");
   const TStockLayout l = LayoutOf(e, layout);
   if (l.Across > MaxLabels || l.Down > MaxLabels)
-    return QString("It has %1 × %2 labels; a label type holds 1 to %3 across and down.")
+    return QCoreApplication::translate("Message", "It has %1 × %2 labels; a label type holds 1 to %3 across and down.")
         .arg(l.Across)
         .arg(l.Down)
         .arg(MaxLabels);
-  if (l.X0 < 0 || l.Y0 < 0) return "Its first label starts outside the sheet.";
+  if (l.X0 < 0 || l.Y0 < 0) return QCoreApplication::translate("Message", "Its first label starts outside the sheet.");
   return OverlapProblem(e, l, metric);
 }
 

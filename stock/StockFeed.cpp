@@ -1,4 +1,5 @@
 #include "stock/StockFeed.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -55,10 +56,11 @@ QJsonObject ObjectOf(const TStockFeed& feed) {
 
 QString TStockFeed::Description() const {
   if (!IsRoll()) return QString();
-  QString text = Tape == TTapeLength::Auto    ? QStringLiteral("continuous tape cut to the content's length")
-                 : Tape == TTapeLength::Fixed ? QStringLiteral("continuous tape cut to the label's length")
-                                              : QStringLiteral("one label per page");
-  if (Direction == TFeedDirection::Landscape) text += QStringLiteral(", fed sideways");
+  QString text =
+      Tape == TTapeLength::Auto ? QCoreApplication::translate("Message", "continuous tape cut to the content's length")
+      : Tape == TTapeLength::Fixed ? QCoreApplication::translate("Message", "continuous tape cut to the label's length")
+                                   : QCoreApplication::translate("Message", "one label per page");
+  if (Direction == TFeedDirection::Landscape) text += QCoreApplication::translate("Message", ", fed sideways");
   return text;
 }
 
@@ -72,11 +74,12 @@ TStockFeeds ReadStockFeeds(const QString& fileName, QString* problem) {
   QFile file(fileName);
   if (!file.exists()) return feeds;
   auto fail = [&](const QString& why) {
-    if (problem) *problem = QStringLiteral("The roll settings %1 cannot be read: %2").arg(fileName, why);
+    if (problem)
+      *problem = QCoreApplication::translate("Message", "The roll settings %1 cannot be read: %2").arg(fileName, why);
     return TStockFeeds();
   };
   if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
-  if (file.size() > LargestFile) return fail(QStringLiteral("the file is too large"));
+  if (file.size() > LargestFile) return fail(QCoreApplication::translate("Message", "the file is too large"));
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
   if (!doc.isObject()) return fail(error.errorString());

@@ -1,4 +1,5 @@
 #include "stock/StockPaper.h"
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -52,7 +53,7 @@ QSizeF TStockPaper::SizeMm() const {
 }
 
 QString TStockPaper::Name() const {
-  if (Kind == TPaperKind::Printer) return QStringLiteral("The printer's paper");
+  if (Kind == TPaperKind::Printer) return QCoreApplication::translate("Message", "The printer's paper");
   if (Kind == TPaperKind::Custom)
     return QStringLiteral("%1 x %2 mm").arg(Number(CustomMm.width()), Number(CustomMm.height()));
   return QString::fromLatin1(RowOf(Kind)->Name);

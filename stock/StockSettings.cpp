@@ -1,4 +1,5 @@
 #include "stock/StockSettings.h"
+#include <QCoreApplication>
 
 #include "platform/desktop/ProgramFiles.h"
 #include "platform/windows/MessageBox.h"
@@ -46,17 +47,19 @@ bool TStockSettingsFile::Load(QString* problem) {
   QFile file(FilePath);
   if (!file.exists()) return true;
   auto fail = [&](const QString& why) {
-    if (problem) *problem = QStringLiteral("The label stock settings %1 cannot be read: %2.").arg(FilePath, why);
+    if (problem)
+      *problem =
+          QCoreApplication::translate("Message", "The label stock settings %1 cannot be read: %2.").arg(FilePath, why);
     Records.clear();
     return false;
   };
   if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
-  if (file.size() > MaxFileSize) return fail(QStringLiteral("the file is too large"));
+  if (file.size() > MaxFileSize) return fail(QCoreApplication::translate("Message", "the file is too large"));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
   if (error.error != QJsonParseError::NoError) return fail(error.errorString());
   if (!document.isObject() || !document.object().value(TypesKey).isArray())
-    return fail(QStringLiteral("it holds no list of label types"));
+    return fail(QCoreApplication::translate("Message", "it holds no list of label types"));
   for (const QJsonValue& value : document.object().value(TypesKey).toArray())
     if (value.isObject() && value.toObject().value(NameKey).isString()) Records.push_back(value.toObject());
   return true;
@@ -69,7 +72,8 @@ bool TStockSettingsFile::Save(QString* problem) const {
   QSaveFile file(FilePath);
   if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson()) >= 0 && file.commit()) return true;
   if (problem)
-    *problem = QStringLiteral("The label stock settings %1 cannot be written: %2.").arg(FilePath, file.errorString());
+    *problem = QCoreApplication::translate("Message", "The label stock settings %1 cannot be written: %2.")
+                   .arg(FilePath, file.errorString());
   return false;
 }
 

@@ -76,16 +76,19 @@ TDocumentKind EmbeddedKind(const TOleData& data, QString* why) {
   const TDocumentKind byContent = TDocumentKind::ForContent(data.NativeData);
   if (!byClass.IsValid()) {
     if (byContent.MimeType == "application/octet-stream" || byContent.Extension.isEmpty())
-      return Refused(why, QString("No application of this desktop opens objects of the class %1.")
-                              .arg(VisibleName(data.ClassName.Text())));
+      return Refused(
+          why, QCoreApplication::translate("Message", "No application of this desktop opens objects of the class %1.")
+                   .arg(VisibleName(data.ClassName.Text())));
     return byContent;
   }
   if (!byClass.Agrees(byContent))
-    return Refused(why, QString("The object says it is %1, but its data is %2; it is not opened.")
-                            .arg(byClass.Description, byContent.Description));
+    return Refused(
+        why, QCoreApplication::translate("Message", "The object says it is %1, but its data is %2; it is not opened.")
+                 .arg(byClass.Description, byContent.Description));
   if (byClass.Extension.isEmpty())
-    return Refused(why, QString("No application of this desktop opens objects of the class %1.")
-                            .arg(VisibleName(data.ClassName.Text())));
+    return Refused(
+        why, QCoreApplication::translate("Message", "No application of this desktop opens objects of the class %1.")
+                 .arg(VisibleName(data.ClassName.Text())));
   return byClass;
 }
 
@@ -98,8 +101,9 @@ TDocumentKind LinkedKind(const TOleData& data, const QString& file, QString* why
       TDocumentKind::ForContent(head.open(QIODevice::ReadOnly) ? head.read(64 * 1024) : QByteArray());
   const bool agree = byName.Agrees(byContent) && (!byClass.IsValid() || byClass.Agrees(byName));
   if (!agree || byName.MimeType == "application/octet-stream")
-    return Refused(
-        why, QString("The linked file %1 is not what the object says it is; it is not opened.").arg(VisibleName(file)));
+    return Refused(why, QCoreApplication::translate(
+                            "Message", "The linked file %1 is not what the object says it is; it is not opened.")
+                            .arg(VisibleName(file)));
   return byName;
 }
 
@@ -165,21 +169,24 @@ TDocumentKind TDesktopServer::OpenKind(QString* why) const {
   } else if (Data.IsLinked()) {
     const QString file = LinkedFile(Data, LabelFolder);
     if (file.isEmpty())
-      return Refused(why, QString("The linked file %1 cannot be found.").arg(VisibleName(Data.TopicName.Text())));
+      return Refused(why, QCoreApplication::translate("Message", "The linked file %1 cannot be found.")
+                              .arg(VisibleName(Data.TopicName.Text())));
     kind = LinkedKind(Data, file, why);
   } else {
     return Refused(why, "The object is a picture only; there is no document to edit.");
   }
   if (kind.IsValid() && kind.IsProgram())
-    return Refused(why,
-                   QString("The object is a program (%1); Tagwright does not run programs.").arg(kind.Description));
+    return Refused(
+        why, QCoreApplication::translate("Message", "The object is a program (%1); Tagwright does not run programs.")
+                 .arg(kind.Description));
   return kind;
 }
 
 bool TDesktopServer::Watch(const QString& fileName, QString* why) {
   if (!QFileInfo(fileName).isFile()) return Fail(why, QString("%1 is not a file.").arg(VisibleName(fileName)));
   if (TFileWatcher::Watched() >= TFileWatcher::MaxWatched)
-    return Fail(why, QString("Too many documents are open or followed at once (%1).").arg(TFileWatcher::MaxWatched));
+    return Fail(why, QCoreApplication::translate("Message", "Too many documents are open or followed at once (%1).")
+                         .arg(TFileWatcher::MaxWatched));
   Watcher = std::make_unique<TFileWatcher>(fileName, [this] { FileChanged(); });
   return true;
 }

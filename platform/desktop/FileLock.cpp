@@ -1,4 +1,5 @@
 #include "platform/desktop/FileLock.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,8 +24,8 @@ bool TFileLock::Lock(const std::function<void()>& waiting, QString* why) {
   }
   if (why)
     *why = File->error() == QLockFile::PermissionError
-               ? QStringLiteral("no lock can be made beside it: the folder cannot be written")
-               : QStringLiteral("it cannot be locked");
+               ? QCoreApplication::translate("Message", "no lock can be made beside it: the folder cannot be written")
+               : QCoreApplication::translate("Message", "it cannot be locked");
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/desktop/OutputFile.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QSaveFile>
@@ -22,7 +23,7 @@ TOutputFile::~TOutputFile() {
 
 bool TOutputFile::open(OpenMode mode) {
   if (Place == TOutputPlace::Refused) {
-    setErrorString(QStringLiteral("it is a folder or a device that takes no document"));
+    setErrorString(QCoreApplication::translate("Message", "it is a folder or a device that takes no document"));
     return false;
   }
   // For a stream the document is made in a private temporary file first: writers seek back
@@ -53,8 +54,8 @@ bool TOutputFile::Commit() {
   bool ok = !CutShort && Device->flush();
   if (ok) ok = Place == TOutputPlace::Stream ? CopyToStream() : static_cast<QSaveFile*>(Device.get())->commit();
   if (!ok && CutShort)
-    setErrorString(IsStream() ? QStringLiteral("its reader did not take everything")
-                              : QStringLiteral("the disk is full"));
+    setErrorString(IsStream() ? QCoreApplication::translate("Message", "its reader did not take everything")
+                              : QCoreApplication::translate("Message", "the disk is full"));
   else if (!ok && errorString().isEmpty())
     setErrorString(Device->errorString());
   Device.reset();

@@ -247,6 +247,114 @@ Optionen:
 Rückgabewert: 0 gedruckt, 1 fehlerhafte Eingabe (Datei, Etikettentyp oder Wert), 2 falscher Aufruf.
 </translation>
     </message>
+    <message>
+        <source>waiting for another print of %1 to finish</source>
+        <translation>warte, bis ein anderer Druck von %1 fertig ist</translation>
+    </message>
+    <message>
+        <source>cannot lock the label file %1 for --save: %2</source>
+        <translation>die Etikettendatei %1 kann für --save nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>--skip %1: %2</source>
+        <translation>--skip %1: %2</translation>
+    </message>
+    <message>
+        <source>--calibration: %1 is neither a file nor a printer with a calibration (Labels, Calibrate Printer keeps one)</source>
+        <translation>--calibration: %1 ist weder eine Datei noch ein Drucker mit Kalibrierung (Etiketten, Drucker kalibrieren legt eine an)</translation>
+    </message>
+    <message>
+        <source>the label names no import file: give one with --data FILE</source>
+        <translation>das Etikett nennt keine Importdatei: geben Sie eine mit --data DATEI an</translation>
+    </message>
+    <message>
+        <source>cannot open the import file %1 as %2</source>
+        <translation>die Importdatei %1 kann nicht als %2 geöffnet werden</translation>
+    </message>
+    <message>
+        <source>a delimited text file</source>
+        <translation>Textdatei mit Trennzeichen</translation>
+    </message>
+    <message>
+        <source>a dBASE table</source>
+        <translation>dBASE-Tabelle</translation>
+    </message>
+    <message>
+        <source>its records are nested more than %1 deep: it is damaged or not a label file</source>
+        <translation>ihre Datensätze sind tiefer als %1 Ebenen verschachtelt: sie ist beschädigt oder keine Etikettendatei</translation>
+    </message>
+    <message>
+        <source>it holds a collection whose item count is out of range (0 to %1)</source>
+        <translation>sie enthält eine Sammlung, deren Anzahl an Einträgen außerhalb des Bereichs liegt (0 bis %1)</translation>
+    </message>
+    <message>
+        <source>it ends too soon: it is damaged or cut short</source>
+        <translation>sie endet zu früh: sie ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it holds an unknown record type %1</source>
+        <translation>sie enthält einen unbekannten Datensatztyp %1</translation>
+    </message>
+    <message>
+        <source>it holds a %1 record (type %2) where %3 belongs</source>
+        <translation>sie enthält einen Datensatz %1 (Typ %2), wo %3 hingehört</translation>
+    </message>
+    <message>
+        <source>the file system refused a read: %1</source>
+        <translation>das Dateisystem hat einen Lesevorgang abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>sie kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>it holds no label or definition record</source>
+        <translation>sie enthält keinen Etiketten- oder Definitionsdatensatz</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2 (stream status %3)</source>
+        <translation>%1 kann nicht gelesen werden: %2 (Stream-Status %3)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes after its record; they are not part of it</source>
+        <translation>%1 hat %2 Bytes nach seinem Datensatz; sie gehören nicht dazu</translation>
+    </message>
+    <message>
+        <source>the values file %1 is no file: a device or a folder</source>
+        <translation>die Wertedatei %1 ist keine Datei, sondern ein Gerät oder ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot open the values file %1</source>
+        <translation>die Wertedatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the values file %1 has no header row naming the unique input fields</source>
+        <translation>die Wertedatei %1 hat keine Kopfzeile, die die eindeutigen Eingabefelder nennt</translation>
+    </message>
+    <message>
+        <source>the common input field %1 has no value: give it with --set %1=VALUE</source>
+        <translation>das gemeinsame Eingabefeld %1 hat keinen Wert: geben Sie ihn mit --set %1=WERT an</translation>
+    </message>
+    <message>
+        <source>the label has unique input fields (%1): give their values with --values FILE</source>
+        <translation>das Etikett hat eindeutige Eingabefelder (%1): geben Sie ihre Werte mit --values DATEI an</translation>
+    </message>
+    <message>
+        <source>the values file %1 has no column for the unique input field %2</source>
+        <translation>die Wertedatei %1 hat keine Spalte für das eindeutige Eingabefeld %2</translation>
+    </message>
+    <message>
+        <source>the values file %1 names %2, which is no unique input field of the label</source>
+        <translation>die Wertedatei %1 nennt %2, das kein eindeutiges Eingabefeld des Etiketts ist</translation>
+    </message>
+    <message>
+        <source>the values file %1 has more rows than the %2 one print can use</source>
+        <translation>die Wertedatei %1 hat mehr Zeilen als die %2, die ein Druck verwenden kann</translation>
+    </message>
+    <message>
+        <source>the values file %1 has %2 rows of values, but label %3 needs one</source>
+        <translation>die Wertedatei %1 hat %2 Zeilen mit Werten, aber Etikett %3 braucht eine</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1951,6 +2059,282 @@ wie weit alles rücken muss (rechts und unten sind positiv) und wie stark es sic
     <message>
         <source>The linked file %1 is outside the label&apos;s folder and your documents.</source>
         <translation>Die verknüpfte Datei %1 liegt außerhalb des Etikettenordners und Ihrer Dokumente.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Failed to load</source>
+        <translation>%1 %2 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>continuous tape cut to the content&apos;s length</source>
+        <translation>Endlosband, auf die Länge des Inhalts geschnitten</translation>
+    </message>
+    <message>
+        <source>continuous tape cut to the label&apos;s length</source>
+        <translation>Endlosband, auf die Länge des Etiketts geschnitten</translation>
+    </message>
+    <message>
+        <source>one label per page</source>
+        <translation>ein Etikett pro Seite</translation>
+    </message>
+    <message>
+        <source>, fed sideways</source>
+        <translation>, quer eingezogen</translation>
+    </message>
+    <message>
+        <source>The roll settings %1 cannot be read: %2</source>
+        <translation>Die Rolleneinstellungen %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>No application of this desktop opens objects of the class %1.</source>
+        <translation>Keine Anwendung dieser Arbeitsumgebung öffnet Objekte der Klasse %1.</translation>
+    </message>
+    <message>
+        <source>The object says it is %1, but its data is %2; it is not opened.</source>
+        <translation>Das Objekt gibt an, %1 zu sein, aber seine Daten sind %2; es wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The linked file %1 is not what the object says it is; it is not opened.</source>
+        <translation>Die verknüpfte Datei %1 ist nicht das, was das Objekt angibt; sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The object is a program (%1); Tagwright does not run programs.</source>
+        <translation>Das Objekt ist ein Programm (%1); Tagwright führt keine Programme aus.</translation>
+    </message>
+    <message>
+        <source>Too many documents are open or followed at once (%1).</source>
+        <translation>Zu viele Dokumente sind gleichzeitig geöffnet oder werden verfolgt (%1).</translation>
+    </message>
+    <message>
+        <source>no lock can be made beside it: the folder cannot be written</source>
+        <translation>daneben kann keine Sperre angelegt werden: in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it cannot be locked</source>
+        <translation>sie kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>it is a folder or a device that takes no document</source>
+        <translation>es ist ein Ordner oder ein Gerät, das kein Dokument annimmt</translation>
+    </message>
+    <message>
+        <source>its reader did not take everything</source>
+        <translation>sein Leser hat nicht alles angenommen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>The import file %1 holds binary data, not text</source>
+        <translation>Die Importdatei %1 enthält Binärdaten, keinen Text</translation>
+    </message>
+    <message>
+        <source>The import file %1 has a record longer than %2 characters; it is read no further</source>
+        <translation>Die Importdatei %1 hat einen Datensatz mit mehr als %2 Zeichen; sie wird nicht weiter gelesen</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it holds no sheet</source>
+        <translation>sie enthält kein Tabellenblatt</translation>
+    </message>
+    <message>
+        <source>it has no sheet named %1</source>
+        <translation>sie hat kein Tabellenblatt namens %1</translation>
+    </message>
+    <message>
+        <source>its content is damaged (%1)</source>
+        <translation>ihr Inhalt ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot read the spreadsheet %1: %2</source>
+        <translation>Die Tabelle %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a spreadsheet may have</source>
+        <translation>sie ist %1 MB groß, mehr als die %2 MB, die eine Tabelle haben darf</translation>
+    </message>
+    <message>
+        <source>Cannot read the database %1: %2</source>
+        <translation>Die Datenbank %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed</source>
+        <translation>der Qt-SQL-Treiber %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>it has no table named %1</source>
+        <translation>sie hat keine Tabelle namens %1</translation>
+    </message>
+    <message>
+        <source>Reading the database %1 failed: %2</source>
+        <translation>Das Lesen der Datenbank %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>its part %1 is missing or larger than %2 MB</source>
+        <translation>ihr Teil %1 fehlt oder ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>its sheet %1 cannot be read</source>
+        <translation>ihr Tabellenblatt %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its sheet is damaged (%1)</source>
+        <translation>ihr Tabellenblatt ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>Definition of original label type %1 not found</source>
+        <translation>Definition des ursprünglichen Etikettentyps %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The label file %1 is being printed by another program, which saves its serial numbers into it. Save again when it has finished.</source>
+        <translation>Die Etikettendatei %1 wird gerade von einem anderen Programm gedruckt, das ihre Seriennummern in sie speichert. Speichern Sie erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The label file %1 has changed on disk since it was opened here (a print may have saved its serial numbers into it). Save over it?</source>
+        <translation>Die Etikettendatei %1 wurde auf dem Datenträger geändert, seit sie hier geöffnet wurde (ein Druck hat vielleicht ihre Seriennummern in sie gespeichert). Trotzdem überschreiben?</translation>
+    </message>
+    <message>
+        <source>Calibration sheet for %1: the centre of the cross should lie %2 mm from the left and %2 mm from the top edge.</source>
+        <translation>Kalibrierbogen für %1: Die Mitte des Kreuzes sollte %2 mm vom linken und %2 mm vom oberen Rand liegen.</translation>
+    </message>
+    <message>
+        <source>Pictures are exported as PNG or SVG files: name the file %1.png or %1.svg.</source>
+        <translation>Bilder werden als PNG- oder SVG-Dateien exportiert: nennen Sie die Datei %1.png oder %1.svg.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>the picture %1</source>
+        <translation>das Bild %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures %2 to %3</source>
+        <translation>%1 Bilder %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: %2.</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: something other than a file is there.</source>
+        <translation>Das Bild %1 kann nicht geschrieben werden: dort befindet sich etwas anderes als eine Datei.</translation>
+    </message>
+    <message>
+        <source>Rendering to Device Driver</source>
+        <translation>Ausgabe an den Gerätetreiber</translation>
+    </message>
+    <message>
+        <source>Each label prints on a page of its own, %1</source>
+        <translation>Jedes Etikett wird auf einer eigenen Seite gedruckt, %1</translation>
+    </message>
+    <message>
+        <source>cannot read the calibration file %1: %2</source>
+        <translation>die Kalibrierdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the calibration file %1: %2 is not a number</source>
+        <translation>die Kalibrierdatei %1: %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the calibration file %1 moves by more than 50 mm or scales outside 90 to 110 %</source>
+        <translation>die Kalibrierdatei %1 verschiebt um mehr als 50 mm oder skaliert außerhalb von 90 bis 110 %</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.</source>
+        <translation>Es ist kein Drucker eingerichtet. Wählen Sie unter Datei, Druckereinrichtung einen Drucker oder eine PDF-Datei als Ziel.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used. Check that it is switched on and connected, or choose another in File, Printer Setup.</source>
+        <translation>Der Drucker %1 kann nicht verwendet werden. Prüfen Sie, ob er eingeschaltet und angeschlossen ist, oder wählen Sie unter Datei, Druckereinrichtung einen anderen.</translation>
+    </message>
+    <message>
+        <source>Printer calibration: none (PDF)</source>
+        <translation>Druckerkalibrierung: keine (PDF)</translation>
+    </message>
+    <message>
+        <source>Printer calibration: %1</source>
+        <translation>Druckerkalibrierung: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Nothing to print</source>
+        <translation>Nichts zu drucken</translation>
+    </message>
+    <message>
+        <source>The job needs more than %1 pages, the most one print can make. Print it in parts.</source>
+        <translation>Der Auftrag braucht mehr als %1 Seiten, das Höchste, was ein Druck erzeugen kann. Drucken Sie ihn in Teilen.</translation>
+    </message>
+    <message>
+        <source>A sheet of this stock has %1 positions: skip 0 to %2 of them.</source>
+        <translation>Ein Bogen dieser Sorte hat %1 Positionen: überspringen Sie 0 bis %2 davon.</translation>
+    </message>
+    <message>
+        <source>The modules are %1 mm wide, less than %2 mm: the code may not scan. Make the object larger.</source>
+        <translation>Die Module sind %1 mm breit, weniger als %2 mm: der Code lässt sich vielleicht nicht scannen. Vergrößern Sie das Objekt.</translation>
+    </message>
+    <message>
+        <source>the serial number cannot count past %1</source>
+        <translation>die Seriennummer kann nicht über %1 hinaus zählen</translation>
+    </message>
+    <message>
+        <source>it places %1 x %2 labels on a sheet, where 1 to %3 across and down are possible</source>
+        <translation>er setzt %1 x %2 Etiketten auf einen Bogen, möglich sind 1 bis %3 quer und senkrecht</translation>
+    </message>
+    <message>
+        <source>The label definition file is full: it holds %1 label types. Delete one before adding another.</source>
+        <translation>Die Etikettendefinitionsdatei ist voll: sie enthält %1 Etikettentypen. Löschen Sie einen, bevor Sie einen weiteren hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s paper</source>
+        <translation>Das Papier des Druckers</translation>
+    </message>
+    <message>
+        <source>The label stock settings %1 cannot be read: %2.</source>
+        <translation>Die Einstellungen der Etikettenbögen %1 können nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no list of label types</source>
+        <translation>sie enthält keine Liste von Etikettentypen</translation>
+    </message>
+    <message>
+        <source>The label stock settings %1 cannot be written: %2.</source>
+        <translation>Die Einstellungen der Etikettenbögen %1 können nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Its labels overlap: each is %1 wide, but they are only %2 apart.</source>
+        <translation>Ihre Etiketten überlappen sich: jedes ist %1 breit, aber sie liegen nur %2 auseinander.</translation>
+    </message>
+    <message>
+        <source>Its labels overlap: each is %1 high, but they are only %2 apart.</source>
+        <translation>Ihre Etiketten überlappen sich: jedes ist %1 hoch, aber sie liegen nur %2 auseinander.</translation>
+    </message>
+    <message>
+        <source>Its labels have a shape (%1) that a label type cannot hold.</source>
+        <translation>Ihre Etiketten haben eine Form (%1), die ein Etikettentyp nicht darstellen kann.</translation>
+    </message>
+    <message>
+        <source>The template places no labels on its sheet.</source>
+        <translation>Die Vorlage setzt keine Etiketten auf ihren Bogen.</translation>
+    </message>
+    <message>
+        <source>It has %1 × %2 labels; a label type holds 1 to %3 across and down.</source>
+        <translation>Sie hat %1 × %2 Etiketten; ein Etikettentyp fasst 1 bis %3 quer und senkrecht.</translation>
+    </message>
+    <message>
+        <source>Its first label starts outside the sheet.</source>
+        <translation>Ihr erstes Etikett beginnt außerhalb des Bogens.</translation>
     </message>
 </context>
 <context>

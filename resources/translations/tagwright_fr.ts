@@ -247,6 +247,114 @@ Options :
 Code de sortie : 0 imprimé, 1 entrée incorrecte (fichier, type d&apos;étiquette ou valeur), 2 mauvais usage.
 </translation>
     </message>
+    <message>
+        <source>waiting for another print of %1 to finish</source>
+        <translation>attente de la fin d&apos;une autre impression de %1</translation>
+    </message>
+    <message>
+        <source>cannot lock the label file %1 for --save: %2</source>
+        <translation>impossible de verrouiller le fichier d&apos;étiquettes %1 pour --save : %2</translation>
+    </message>
+    <message>
+        <source>--skip %1: %2</source>
+        <translation>--skip %1 : %2</translation>
+    </message>
+    <message>
+        <source>--calibration: %1 is neither a file nor a printer with a calibration (Labels, Calibrate Printer keeps one)</source>
+        <translation>--calibration : %1 n&apos;est ni un fichier ni une imprimante étalonnée (Étiquettes, Étalonner l&apos;imprimante en conserve un étalonnage)</translation>
+    </message>
+    <message>
+        <source>the label names no import file: give one with --data FILE</source>
+        <translation>l&apos;étiquette ne désigne aucun fichier d&apos;importation : indiquez-en un avec --data FICHIER</translation>
+    </message>
+    <message>
+        <source>cannot open the import file %1 as %2</source>
+        <translation>impossible d&apos;ouvrir le fichier d&apos;importation %1 comme %2</translation>
+    </message>
+    <message>
+        <source>a delimited text file</source>
+        <translation>fichier texte délimité</translation>
+    </message>
+    <message>
+        <source>a dBASE table</source>
+        <translation>table dBASE</translation>
+    </message>
+    <message>
+        <source>its records are nested more than %1 deep: it is damaged or not a label file</source>
+        <translation>ses enregistrements sont imbriqués sur plus de %1 niveaux : il est endommagé ou n&apos;est pas un fichier d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>it holds a collection whose item count is out of range (0 to %1)</source>
+        <translation>il contient une collection dont le nombre d&apos;éléments est hors limites (0 à %1)</translation>
+    </message>
+    <message>
+        <source>it ends too soon: it is damaged or cut short</source>
+        <translation>il se termine trop tôt : il est endommagé ou tronqué</translation>
+    </message>
+    <message>
+        <source>it holds an unknown record type %1</source>
+        <translation>il contient un type d&apos;enregistrement inconnu %1</translation>
+    </message>
+    <message>
+        <source>it holds a %1 record (type %2) where %3 belongs</source>
+        <translation>il contient un enregistrement %1 (type %2) à la place de %3</translation>
+    </message>
+    <message>
+        <source>the file system refused a read: %1</source>
+        <translation>le système de fichiers a refusé une lecture : %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>il ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>it holds no label or definition record</source>
+        <translation>il ne contient aucun enregistrement d&apos;étiquette ni de définition</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2 (stream status %3)</source>
+        <translation>impossible de lire %1 : %2 (état du flux %3)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes after its record; they are not part of it</source>
+        <translation>%1 a %2 octets après son enregistrement ; ils n&apos;en font pas partie</translation>
+    </message>
+    <message>
+        <source>the values file %1 is no file: a device or a folder</source>
+        <translation>le fichier de valeurs %1 n&apos;est pas un fichier : c&apos;est un périphérique ou un dossier</translation>
+    </message>
+    <message>
+        <source>cannot open the values file %1</source>
+        <translation>impossible d&apos;ouvrir le fichier de valeurs %1</translation>
+    </message>
+    <message>
+        <source>the values file %1 has no header row naming the unique input fields</source>
+        <translation>le fichier de valeurs %1 n&apos;a pas de ligne d&apos;en-tête nommant les champs de saisie uniques</translation>
+    </message>
+    <message>
+        <source>the common input field %1 has no value: give it with --set %1=VALUE</source>
+        <translation>le champ de saisie commun %1 n&apos;a pas de valeur : indiquez-la avec --set %1=VALEUR</translation>
+    </message>
+    <message>
+        <source>the label has unique input fields (%1): give their values with --values FILE</source>
+        <translation>l&apos;étiquette a des champs de saisie uniques (%1) : indiquez leurs valeurs avec --values FICHIER</translation>
+    </message>
+    <message>
+        <source>the values file %1 has no column for the unique input field %2</source>
+        <translation>le fichier de valeurs %1 n&apos;a pas de colonne pour le champ de saisie unique %2</translation>
+    </message>
+    <message>
+        <source>the values file %1 names %2, which is no unique input field of the label</source>
+        <translation>le fichier de valeurs %1 nomme %2, qui n&apos;est pas un champ de saisie unique de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>the values file %1 has more rows than the %2 one print can use</source>
+        <translation>le fichier de valeurs %1 a plus de lignes que les %2 qu&apos;une impression peut utiliser</translation>
+    </message>
+    <message>
+        <source>the values file %1 has %2 rows of values, but label %3 needs one</source>
+        <translation>le fichier de valeurs %1 a %2 lignes de valeurs, mais l&apos;étiquette %3 en demande une</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1951,6 +2059,282 @@ tout doit se déplacer (à droite et en bas sont positifs) et de combien il doit
     <message>
         <source>The linked file %1 is outside the label&apos;s folder and your documents.</source>
         <translation>Le fichier lié %1 se trouve hors du dossier de l&apos;étiquette et de vos documents.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Failed to load</source>
+        <translation>%1 %2 : échec du chargement</translation>
+    </message>
+    <message>
+        <source>continuous tape cut to the content&apos;s length</source>
+        <translation>bande continue coupée à la longueur du contenu</translation>
+    </message>
+    <message>
+        <source>continuous tape cut to the label&apos;s length</source>
+        <translation>bande continue coupée à la longueur de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>one label per page</source>
+        <translation>une étiquette par page</translation>
+    </message>
+    <message>
+        <source>, fed sideways</source>
+        <translation>, alimentée de côté</translation>
+    </message>
+    <message>
+        <source>The roll settings %1 cannot be read: %2</source>
+        <translation>Impossible de lire les réglages de rouleau %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>No application of this desktop opens objects of the class %1.</source>
+        <translation>Aucune application de ce bureau n&apos;ouvre les objets de la classe %1.</translation>
+    </message>
+    <message>
+        <source>The object says it is %1, but its data is %2; it is not opened.</source>
+        <translation>L&apos;objet se déclare %1, mais ses données sont %2 ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The linked file %1 is not what the object says it is; it is not opened.</source>
+        <translation>Le fichier lié %1 n&apos;est pas ce que l&apos;objet déclare ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The object is a program (%1); Tagwright does not run programs.</source>
+        <translation>L&apos;objet est un programme (%1) ; Tagwright n&apos;exécute pas de programmes.</translation>
+    </message>
+    <message>
+        <source>Too many documents are open or followed at once (%1).</source>
+        <translation>Trop de documents sont ouverts ou suivis à la fois (%1).</translation>
+    </message>
+    <message>
+        <source>no lock can be made beside it: the folder cannot be written</source>
+        <translation>aucun verrou ne peut être créé à côté : le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>it cannot be locked</source>
+        <translation>il ne peut pas être verrouillé</translation>
+    </message>
+    <message>
+        <source>it is a folder or a device that takes no document</source>
+        <translation>c&apos;est un dossier ou un périphérique qui n&apos;accepte aucun document</translation>
+    </message>
+    <message>
+        <source>its reader did not take everything</source>
+        <translation>son lecteur n&apos;a pas tout reçu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>The import file %1 holds binary data, not text</source>
+        <translation>Le fichier d&apos;importation %1 contient des données binaires, pas du texte</translation>
+    </message>
+    <message>
+        <source>The import file %1 has a record longer than %2 characters; it is read no further</source>
+        <translation>Le fichier d&apos;importation %1 a un enregistrement de plus de %2 caractères ; sa lecture s&apos;arrête là</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it holds no sheet</source>
+        <translation>il ne contient aucune feuille</translation>
+    </message>
+    <message>
+        <source>it has no sheet named %1</source>
+        <translation>il n&apos;a aucune feuille nommée %1</translation>
+    </message>
+    <message>
+        <source>its content is damaged (%1)</source>
+        <translation>son contenu est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot read the spreadsheet %1: %2</source>
+        <translation>Impossible de lire le classeur %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than the %2 MB a spreadsheet may have</source>
+        <translation>il fait %1 Mo, plus que les %2 Mo permis pour un classeur</translation>
+    </message>
+    <message>
+        <source>Cannot read the database %1: %2</source>
+        <translation>Impossible de lire la base de données %1 : %2</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed</source>
+        <translation>le pilote Qt SQL %1 n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>it has no table named %1</source>
+        <translation>elle n&apos;a aucune table nommée %1</translation>
+    </message>
+    <message>
+        <source>Reading the database %1 failed: %2</source>
+        <translation>La lecture de la base de données %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>its part %1 is missing or larger than %2 MB</source>
+        <translation>sa partie %1 manque ou dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>its sheet %1 cannot be read</source>
+        <translation>sa feuille %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its sheet is damaged (%1)</source>
+        <translation>sa feuille est endommagée (%1)</translation>
+    </message>
+    <message>
+        <source>Definition of original label type %1 not found</source>
+        <translation>Définition du type d&apos;étiquette d&apos;origine %1 introuvable</translation>
+    </message>
+    <message>
+        <source>The label file %1 is being printed by another program, which saves its serial numbers into it. Save again when it has finished.</source>
+        <translation>Le fichier d&apos;étiquettes %1 est en cours d&apos;impression par un autre programme, qui y enregistre ses numéros de série. Enregistrez à nouveau quand il aura terminé.</translation>
+    </message>
+    <message>
+        <source>The label file %1 has changed on disk since it was opened here (a print may have saved its serial numbers into it). Save over it?</source>
+        <translation>Le fichier d&apos;étiquettes %1 a changé sur le disque depuis son ouverture ici (une impression y a peut-être enregistré ses numéros de série). L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Calibration sheet for %1: the centre of the cross should lie %2 mm from the left and %2 mm from the top edge.</source>
+        <translation>Feuille d&apos;étalonnage pour %1 : le centre de la croix doit se trouver à %2 mm du bord gauche et à %2 mm du bord supérieur.</translation>
+    </message>
+    <message>
+        <source>Pictures are exported as PNG or SVG files: name the file %1.png or %1.svg.</source>
+        <translation>Les images sont exportées en fichiers PNG ou SVG : nommez le fichier %1.png ou %1.svg.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>aucune image</translation>
+    </message>
+    <message>
+        <source>the picture %1</source>
+        <translation>l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>%1 pictures %2 to %3</source>
+        <translation>%1 images, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: %2.</source>
+        <translation>Impossible d&apos;écrire l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture %1: something other than a file is there.</source>
+        <translation>Impossible d&apos;écrire l&apos;image %1 : autre chose qu&apos;un fichier s&apos;y trouve.</translation>
+    </message>
+    <message>
+        <source>Rendering to Device Driver</source>
+        <translation>Rendu vers le pilote de périphérique</translation>
+    </message>
+    <message>
+        <source>Each label prints on a page of its own, %1</source>
+        <translation>Chaque étiquette est imprimée sur sa propre page, %1</translation>
+    </message>
+    <message>
+        <source>cannot read the calibration file %1: %2</source>
+        <translation>impossible de lire le fichier d&apos;étalonnage %1 : %2</translation>
+    </message>
+    <message>
+        <source>the calibration file %1: %2 is not a number</source>
+        <translation>le fichier d&apos;étalonnage %1 : %2 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the calibration file %1 moves by more than 50 mm or scales outside 90 to 110 %</source>
+        <translation>le fichier d&apos;étalonnage %1 décale de plus de 50 mm ou met à l&apos;échelle hors de 90 à 110 %</translation>
+    </message>
+    <message>
+        <source>No printer is set up. Choose a printer, or a PDF file to print to, in File, Printer Setup.</source>
+        <translation>Aucune imprimante n&apos;est configurée. Choisissez une imprimante, ou un fichier PDF où imprimer, dans Fichier, Configuration de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used. Check that it is switched on and connected, or choose another in File, Printer Setup.</source>
+        <translation>L&apos;imprimante %1 ne peut pas être utilisée. Vérifiez qu&apos;elle est allumée et connectée, ou choisissez-en une autre dans Fichier, Configuration de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Printer calibration: none (PDF)</source>
+        <translation>Étalonnage de l&apos;imprimante : aucun (PDF)</translation>
+    </message>
+    <message>
+        <source>Printer calibration: %1</source>
+        <translation>Étalonnage de l&apos;imprimante : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Nothing to print</source>
+        <translation>Rien à imprimer</translation>
+    </message>
+    <message>
+        <source>The job needs more than %1 pages, the most one print can make. Print it in parts.</source>
+        <translation>La tâche demande plus de %1 pages, le maximum pour une impression. Imprimez-la en plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>A sheet of this stock has %1 positions: skip 0 to %2 of them.</source>
+        <translation>Une planche de ce support a %1 emplacements : sautez-en de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>The modules are %1 mm wide, less than %2 mm: the code may not scan. Make the object larger.</source>
+        <translation>Les modules font %1 mm de large, moins de %2 mm : le code risque de ne pas être lu. Agrandissez l&apos;objet.</translation>
+    </message>
+    <message>
+        <source>the serial number cannot count past %1</source>
+        <translation>le numéro de série ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>it places %1 x %2 labels on a sheet, where 1 to %3 across and down are possible</source>
+        <translation>il place %1 x %2 étiquettes sur une planche, alors que 1 à %3 en largeur et en hauteur sont possibles</translation>
+    </message>
+    <message>
+        <source>The label definition file is full: it holds %1 label types. Delete one before adding another.</source>
+        <translation>Le fichier de définitions d&apos;étiquettes est plein : il contient %1 types d&apos;étiquettes. Supprimez-en un avant d&apos;en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s paper</source>
+        <translation>Le papier de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>The label stock settings %1 cannot be read: %2.</source>
+        <translation>Impossible de lire les réglages de support d&apos;étiquettes %1 : %2.</translation>
+    </message>
+    <message>
+        <source>it holds no list of label types</source>
+        <translation>il ne contient aucune liste de types d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>The label stock settings %1 cannot be written: %2.</source>
+        <translation>Impossible d&apos;écrire les réglages de support d&apos;étiquettes %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Its labels overlap: each is %1 wide, but they are only %2 apart.</source>
+        <translation>Ses étiquettes se chevauchent : chacune fait %1 de large, mais elles ne sont qu&apos;à %2 d&apos;écart.</translation>
+    </message>
+    <message>
+        <source>Its labels overlap: each is %1 high, but they are only %2 apart.</source>
+        <translation>Ses étiquettes se chevauchent : chacune fait %1 de haut, mais elles ne sont qu&apos;à %2 d&apos;écart.</translation>
+    </message>
+    <message>
+        <source>Its labels have a shape (%1) that a label type cannot hold.</source>
+        <translation>Ses étiquettes ont une forme (%1) qu&apos;un type d&apos;étiquette ne peut pas représenter.</translation>
+    </message>
+    <message>
+        <source>The template places no labels on its sheet.</source>
+        <translation>Le modèle ne place aucune étiquette sur sa planche.</translation>
+    </message>
+    <message>
+        <source>It has %1 × %2 labels; a label type holds 1 to %3 across and down.</source>
+        <translation>Il a %1 × %2 étiquettes ; un type d&apos;étiquette en contient de 1 à %3 en largeur et en hauteur.</translation>
+    </message>
+    <message>
+        <source>Its first label starts outside the sheet.</source>
+        <translation>Sa première étiquette commence hors de la planche.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,18 @@ namespace {
 class Translations : public FrameTest {
 protected:
   void TearDown() override { InstallTranslations(QLocale(QLocale::English)); }
+
+  // The program run from Dir without a display, in the language LANG names and in no other.
+  void RunIn(QProcess& p, const QString& lang, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    env.insert("LANG", lang);
+    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(Dir.Path(""));
+    p.start(TW_BINARY_DIR "/tagwright", args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+  }
 };
 
 // What a translator is asked for: a number made at run time stands as %1 in the source; a text
@@ -122,29 +134,35 @@ TEST_F(Translations, TheCommandLineFollowsTheLanguageOfItsEnvironment) {
        {std::tuple<QString, QString, QString>{"de_DE.UTF-8", "Aufruf: tagwright", "Druckt eine Etikettendatei"},
         {"fr_FR.UTF-8", "usage : tagwright", QString::fromUtf8("Imprime un fichier d'étiquette")},
         {"C.UTF-8", "usage: tagwright", "Prints a label file"}}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
-    env.insert("LANG", lang);
-    env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
     for (const auto& [args, expected] :
          {std::pair<QStringList, QString>{{"--help"}, usage}, {{"--print", "--help"}, printUsage}}) {
       QProcess p;
-      p.setProcessEnvironment(env);
-      p.start(TW_BINARY_DIR "/tagwright", args);
-      ASSERT_TRUE(p.waitForFinished(60000));
+      RunIn(p, lang, args);
       const QString out = QString::fromUtf8(p.readAllStandardOutput());
       EXPECT_TRUE(out.contains(expected)) << lang.toStdString() << ": " << out.toStdString();
     }
   }
   // A mistake on the command line is told in the language too.
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
-  env.insert("LANG", "de_DE.UTF-8");
-  env.insert("XDG_RUNTIME_DIR", Dir.Path(""));
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(TW_BINARY_DIR "/tagwright", {"--print"});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  RunIn(p, "de_DE.UTF-8", {"--print"});
   EXPECT_EQ(2, p.exitCode());
   EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("keine Etikettendatei angegeben"));
+}
+
+// --dump tells why it cannot read a file in the language, and in English word for word as before.
+TEST_F(Translations, TheDumpTellsItsFailureInTheLanguage) {
+  Dir.WriteAll("text.twl", "hello, this is not a label\n");
+  for (const auto& [lang, expected] :
+       {std::pair<QString, QString>{"C.UTF-8",
+                                    "tagwright: cannot read text.twl: it holds an unknown record type "
+                                    "25960 (stream status -5)\n"},
+        {"de_DE.UTF-8", QString::fromUtf8("tagwright: text.twl kann nicht gelesen werden: sie enthält einen "
+                                          "unbekannten Datensatztyp 25960 (Stream-Status -5)\n")},
+        {"fr_FR.UTF-8", QString::fromUtf8("tagwright: impossible de lire text.twl : il contient un type "
+                                          "d'enregistrement inconnu 25960 (état du flux -5)\n")}}) {
+    QProcess p;
+    RunIn(p, lang, {"--dump", "text.twl"});
+    EXPECT_EQ(1, p.exitCode());
+    EXPECT_EQ(expected, QString::fromUtf8(p.readAllStandardError())) << lang.toStdString();
+  }
 }

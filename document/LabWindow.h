@@ -31,6 +31,9 @@ class TLabClientArea;
 class TLabRulerWindow;
 class TLabVertRuler;
 class TLabelType;
+class TLabPrinter;
+struct TPrintJob;
+enum class TPrintOutcome;
 class TPasteView;
 class TPasteWindow;
 
@@ -185,6 +188,8 @@ private:
   QString PrintTitle() const;
   void PrintPreview();
   void Export();
+  // Print and Export: the command on a job of this label.
+  void RunPrintCommand(TPrintOutcome (*command)(const TPrintJob&, TLabPrinter&));
   void DefineGrid();
   void ToggleRulers();
   void ToggleUnits();

@@ -71,7 +71,8 @@ bool TLabWindow::FileCommand(int id) {
 // The print queue names the job after the label file ("parcel.twl"), as it does any document.
 QString TLabWindow::PrintTitle() const { return FileName.isEmpty() ? windowTitle() : QFileInfo(FileName).fileName(); }
 
-void TLabWindow::Print() {
+// A job that failed or was cancelled leaves the label as it was, unchanged flag included.
+void TLabWindow::RunPrintCommand(TPrintOutcome (*command)(const TPrintJob&, TLabPrinter&)) {
   TLabPrinter* printer = LabelPrinter();
   if (!LabelType || !Canvas || !printer) {
     RequireLabelTypes(this);
@@ -80,11 +81,12 @@ void TLabWindow::Print() {
   TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
   job.Title = PrintTitle();
   job.LastOptions = &Doc->LastPrintOptions;
-  // A job that failed or was cancelled leaves the label as it was, unchanged flag included.
   const bool wasModified = Modified;
-  const TPrintOutcome outcome = PrintLabel(job, *printer);
+  const TPrintOutcome outcome = command(job, *printer);
   if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
 }
+
+void TLabWindow::Print() { RunPrintCommand(PrintLabel); }
 
 // Changes nothing: the serial numbers and the modified flag are as before, whatever the preview
 // drew. Its Print runs the real job, which may mark the label modified as Print does.
@@ -104,19 +106,7 @@ void TLabWindow::PrintPreview() {
 }
 
 // Pictures in place of paper: the serial numbers move on as they do when printing.
-void TLabWindow::Export() {
-  TLabPrinter* printer = LabelPrinter();
-  if (!LabelType || !Canvas || !printer) {
-    RequireLabelTypes(this);
-    return;
-  }
-  TPrintJob job{*Canvas, *LabelType, Canvas->Import, FileName, [this] { SetModified(); }, this};
-  job.Title = PrintTitle();
-  job.LastOptions = &Doc->LastPrintOptions;
-  const bool wasModified = Modified;
-  const TPrintOutcome outcome = ExportLabel(job, *printer);
-  if (outcome == TPrintOutcome::Failed || outcome == TPrintOutcome::Aborted) Modified = wasModified;
-}
+void TLabWindow::Export() { RunPrintCommand(ExportLabel); }
 
 bool TLabWindow::SelectLabelType() {
   if (!::SelectLabelType(this, LabelType)) return false;

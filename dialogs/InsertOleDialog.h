@@ -1,7 +1,7 @@
 #pragma once
-// "INSERTOLE" ("Insert OLE Object"): the kinds of document this desktop has a default
-// application for, by description, sorted; "Ok" (or a double click) gives the chosen kind's
-// class, its MIME type, to the caller, who then makes a new object of it. Nothing chosen, Ok
+// "INSERTOLE" ("Insert OLE Object"): the kinds of document an application of this desktop
+// edits (not only shows), each once by description, sorted; "Ok" (or a double click) gives the
+// chosen kind's class, its MIME type, to the caller, who then makes a new object of it. Nothing chosen, Ok
 // does nothing. No transfer record.
 
 #include "dialogs/CentredDialog.h"

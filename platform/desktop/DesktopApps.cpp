@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,6 +37,17 @@ QStringList ChoiceFiles(const TDesktopFolders& folders) {
 bool IsDocumentKind(const TDocumentKind& kind) {
   return kind.IsValid() && !kind.Extension.isEmpty() && kind.MimeType != "application/octet-stream" &&
          !kind.MimeType.startsWith("inode/") && !kind.MimeType.startsWith("x-scheme-handler/");
+}
+
+// Categories that make or change documents. Graphics alone also holds viewers, so only its
+// editing subcategories count.
+bool EditingCategories(const QStringList& categories) {
+  static const QStringList editing = {"Office",         "TextEditor",  "Development",  "IDE",
+                                      "WordProcessor",  "Spreadsheet", "Presentation", "RasterGraphics",
+                                      "VectorGraphics", "3DGraphics",  "Publishing"};
+  for (const QString& category : categories)
+    if (editing.contains(category)) return true;
+  return false;
 }
 
 }  // namespace
@@ -76,6 +88,8 @@ void TDesktopApps::ReadEntries(const QStringList& dataDirs) {
       entry.Installed = file.Value(group, "Type") == "Application" && !file.Boolean(group, "Hidden") &&
                         !file.Value(group, "Exec").isEmpty();
       entry.MimeTypes = file.List(group, "MimeType");
+      entry.Categories = file.List(group, "Categories");
+      entry.Exec = file.Value(group, "Exec");
       EntryOrder << id;
     }
   }
@@ -93,6 +107,9 @@ void TDesktopApps::ReadChoices(const QStringList& listFiles) {
     for (const TDesktopFile& list : lists)
       for (const QString& type : list.Keys(group)) Choose(Canonical(type), list.List(group, type), honourRemoved);
   }
+  for (const TDesktopFile& list : lists)
+    for (const QString& type : list.Keys("Default Applications"))
+      for (const QString& id : list.List("Default Applications", type)) UserDefaults.emplace(Canonical(type), id);
 }
 
 void TDesktopApps::AddListed() {
@@ -130,9 +147,32 @@ QStringList TDesktopApps::MimeTypes() const {
   return types;
 }
 
+bool TDesktopApps::Edits(const QString& mimeType, const QString& id) const {
+  if (!Installed(id)) return false;
+  const TEntry& entry = Entries.at(id);
+  if (entry.Categories.contains("Viewer")) return false;
+  return EditingCategories(entry.Categories) || UserDefaults.count({mimeType, id}) != 0;
+}
+
+QString TDesktopApps::Editor(const QString& mimeType) const {
+  const QString type = Canonical(mimeType);
+  const QString chosen = DefaultApp(type);
+  if (!chosen.isEmpty() && Edits(type, chosen)) return chosen;
+  for (const QString& id : EntryOrder) {
+    const TEntry& entry = Entries.at(id);
+    const bool lists = std::any_of(entry.MimeTypes.begin(), entry.MimeTypes.end(),
+                                   [&](const QString& listed) { return Canonical(listed) == type; });
+    if (lists && !Removed(type, id) && Edits(type, id)) return id;
+  }
+  return QString();
+}
+
+QString TDesktopApps::Exec(const QString& id) const { return Installed(id) ? Entries.at(id).Exec : QString(); }
+
 std::vector<TDocumentKind> TDesktopApps::DocumentKinds() const {
   std::vector<TDocumentKind> kinds;
   for (const auto& [type, id] : Defaults) {
+    if (Editor(type).isEmpty()) continue;
     TDocumentKind kind = TDocumentKind::ForMimeType(type);
     if (IsDocumentKind(kind)) kinds.push_back(std::move(kind));
   }

@@ -119,9 +119,9 @@ bool TDesktopServer::Activate(QString* why) {
     return Fail(why, "The object is a picture only; there is no document to edit.");
   bool opened = false;
   if (Data.IsLinked())
-    opened = FollowLink(why) && OpenKind(why).IsValid() && OpenWithDefaultApp(Watcher->FileName(), why);
+    opened = FollowLink(why) && OpenAsItsKind(Watcher->FileName(), why);
   else
-    opened = Copy ? OpenWithDefaultApp(Copy->FileName(), why) : OpenEmbedded(why);
+    opened = Copy ? OpenAsItsKind(Copy->FileName(), why) : OpenEmbedded(why);
   Opened = Opened || opened;  // a failed second try leaves the first one's application open
   return opened;
 }
@@ -135,7 +135,7 @@ bool TDesktopServer::OpenEmbedded(QString* why) {
     Copy.reset();
     return false;
   }
-  if (Watch(Copy->FileName(), why) && OpenWithDefaultApp(Copy->FileName(), why)) return true;
+  if (Watch(Copy->FileName(), why) && OpenWithEditor(Copy->FileName(), kind.MimeType, why)) return true;
   Close();
   return false;
 }
@@ -160,6 +160,11 @@ bool TDesktopServer::LinkNeedsConsent() const {
   if (file.isEmpty()) return false;  // nothing there to open
   return !IsWithin(file, LabelFolder) &&
          !IsWithin(file, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+bool TDesktopServer::OpenAsItsKind(const QString& file, QString* why) const {
+  const TDocumentKind kind = OpenKind(why);
+  return kind.IsValid() && OpenWithEditor(file, kind.MimeType, why);
 }
 
 TDocumentKind TDesktopServer::OpenKind(QString* why) const {

@@ -80,6 +80,8 @@ public:
   static void Renew(TOleData& data, const QByteArray& document);
 
 private:
+  // Hands the file to the editor of what both the class and the data say it is.
+  bool OpenAsItsKind(const QString& file, QString* why) const;
   bool OpenEmbedded(QString* why);
   bool Watch(const QString& fileName, QString* why);
   void FileChanged();

@@ -12,3 +12,7 @@ QString OpenerCommand();
 
 // False, with the reason in why, when the file is not there or the program cannot be started.
 bool OpenWithDefaultApp(const QString& fileName, QString* why = nullptr);
+// Opens the file, a document of the kind, with the application the desktop edits such documents
+// with: that entry's own Exec line, started directly with the file as an argument of its own.
+// Without an editor the desktop's opener gets the file.
+bool OpenWithEditor(const QString& fileName, const QString& mimeType, QString* why = nullptr);

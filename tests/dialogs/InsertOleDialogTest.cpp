@@ -1,6 +1,6 @@
-// "INSERTOLE" on a test desktop: the kinds it has default applications for, by description and
-// sorted; the chosen entry's own class back to the caller, even when its description begins
-// another's; nothing chosen, nothing happens.
+// "INSERTOLE" on a test desktop: the kinds its applications edit, each once, by description and
+// sorted (kinds only a viewer opens are left out); the chosen entry's own class back to the caller, even when its
+// description begins another's; nothing chosen, nothing happens.
 #include "dialogs/InsertOleDialog.h"
 
 #include "platform/windows/ListControls.h"
@@ -26,10 +26,11 @@ QString Described(const char* type) { return QMimeDatabase().mimeTypeForName(typ
 class InsertOleDialog : public ::testing::Test {
 protected:
   InsertOleDialog() {
-    Desktop.App("viewer.desktop", {Png});
-    Desktop.App("writer.desktop", {Odt});
-    Desktop.App("flat.desktop", {FlatOdt});
-    Desktop.App("retired.desktop", {"text/plain"}, "Hidden=true\n");  // no default application left
+    Desktop.App("viewer.desktop", {Png, "text/x-chdr"}, "Categories=Graphics;Viewer;\n");
+    Desktop.App("paint.desktop", {Png}, "Categories=Graphics;RasterGraphics;\n");
+    Desktop.App("writer.desktop", {Odt, FlatOdt}, "Categories=Office;WordProcessor;\n");
+    Desktop.App("flat.desktop", {FlatOdt}, "Categories=Office;\n");
+    Desktop.App("retired.desktop", {"text/plain"}, "Hidden=true\nCategories=TextEditor;\n");  // gone
   }
 
   int Run(QString* className) { return TInsertOleDialog(nullptr, "INSERTOLE", className).ExecDialog(); }

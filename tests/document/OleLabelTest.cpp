@@ -143,7 +143,7 @@ TEST_F(OleLabel, ALinkedObjectFollowsItsFile) {
 }
 
 TEST_F(OleLabel, InsertObjectOpensANewDocumentAndClosingAsksWhileItIsOpen) {
-  Desktop.App("viewer.desktop", {"image/png"});
+  Desktop.Editor("paint.desktop", {"image/png"}, "%f", "Graphics;RasterGraphics;");
   Driver.Dialog("INSERTOLE").Cancel();
   Window->Command(cmInsertObject);
   EXPECT_EQ(0, Canvas().ChildCount());
@@ -181,7 +181,7 @@ TEST_F(OleLabel, InsertObjectOpensANewDocumentAndClosingAsksWhileItIsOpen) {
 }
 
 TEST_F(OleLabel, AnInsertedDocumentThatCannotBeOpenedIsNoObject) {
-  Desktop.App("viewer.desktop", {"image/png"});
+  Desktop.Editor("paint.desktop", {"image/png"}, "%f", "Graphics;RasterGraphics;");
   SetOpenerCommand(Desktop.Path("no-opener"));
   Driver.Dialog("INSERTOLE").Select(101, "PNG image").Ok();
   Driver.MessageBox(IDOK);
@@ -218,7 +218,7 @@ TEST_F(OleLabel, AnOldLinkFindsItsFileBesideTheLabelAndTheLabelSavesUnchanged) {
 }
 
 TEST_F(OleLabel, UndoingTheInsertAsksNothing) {
-  Desktop.App("viewer.desktop", {"image/png"});
+  Desktop.Editor("paint.desktop", {"image/png"}, "%f", "Graphics;RasterGraphics;");
   Driver.Dialog("INSERTOLE").Select(101, "PNG image").Ok();
   Window->Command(cmInsertObject);
   ASSERT_TRUE(OnlyObject());

@@ -52,7 +52,7 @@ TEST_F(ObjectHost, AClickSelectsThroughTheHostAndAGoneObjectIsForgotten) {
 TEST_F(ObjectHost, TheTableOfKindsMakesEachAddableKindOnTheHost) {
   // Insert Object asks for a kind of document and opens the new one in its application.
   TTestDesktop desktop;
-  desktop.App("viewer.desktop", {"image/png"});
+  desktop.Editor("paint.desktop", {"image/png"}, "%f", "Graphics;RasterGraphics;");
   TModalDriver driver;
   driver.Dialog("INSERTOLE").Select(101, "PNG image").Ok();
   for (const TObjectKind& kind : ObjectKinds()) {

@@ -48,6 +48,12 @@ public:
     if (!mimeTypes.isEmpty()) text += "MimeType=" + mimeTypes.join(';') + ";\n";
     Write("data/applications/" + id, (text + extra).toUtf8());
   }
+  // An application entry whose program is the recording script, started as the Exec line says:
+  // the script's path, then arguments (field codes as written), under the given Categories.
+  void Editor(const QString& id, const QStringList& mimeTypes, const QString& arguments = "%f",
+              const QString& categories = "Office;") {
+    App(id, mimeTypes, "Exec=\"" + Path("opener") + "\" " + arguments + "\nCategories=" + categories + "\n");
+  }
   // A line of config/mimeapps.list's group.
   void Choose(const QString& mimeType, const QString& ids, const QString& group = "Default Applications") {
     Choices[group] << mimeType + "=" + ids;

@@ -33,7 +33,7 @@ TDocumentKind Kind(const QString& type, const QString& description) {
 
 TEST(DesktopApps, AnInstalledEntryThatListsAKindIsItsDefault) {
   TTestDesktop desktop;
-  desktop.App("viewer.desktop", {"image/png", "image/jpeg"});
+  desktop.App("viewer.desktop", {"image/png", "image/jpeg"}, "Categories=Graphics;RasterGraphics;\n");
   desktop.App("gone.desktop", {"text/plain"}, "Hidden=true\n");
   desktop.App("link.desktop", {"application/pdf"}, "Type=Link\n");  // a later key wins: not an application
   desktop.App("handler.desktop", {"x-scheme-handler/http", "inode/directory"});
@@ -77,6 +77,35 @@ TEST(DesktopApps, TheMoreImportantFolderAndTheDesktopsOwnListComeFirst) {
   folders.Desktops.clear();
   folders.DataDirs << desktop.Path("system");
   EXPECT_EQ("a.desktop", TDesktopApps(folders).DefaultApp("image/png"));
+}
+
+TEST(DesktopApps, AKindIsEditedByAnEditorNeverByAViewer) {
+  TTestDesktop desktop;
+  desktop.App("eog.desktop", {"image/png", "text/x-chdr"}, "Categories=Graphics;2DGraphics;Viewer;\n");
+  desktop.App("gimp.desktop", {"image/png"}, "Categories=Graphics;RasterGraphics;\n");
+  desktop.App("plain.desktop", {"text/plain", "text/csv"});  // no role of its own
+  desktop.App("reader.desktop", {"application/pdf"}, "Categories=Office;Viewer;\n");
+  desktop.App("calc.desktop", {"application/vnd.oasis.opendocument.spreadsheet"}, "Categories=Office;\n");
+  desktop.App("code.desktop", {"text/x-python"}, "Categories=Development;IDE;\n");
+  desktop.Choose("image/png", "eog.desktop");
+  desktop.Choose("text/plain", "plain.desktop");  // the user's own choice edits
+  desktop.Choose("application/vnd.oasis.opendocument.spreadsheet", "calc.desktop", "Removed Associations");
+  const TDesktopApps apps;
+  const struct {
+    const char* type;
+    const char* editor;
+  } cases[] = {
+      {"image/png", "gimp.desktop"},  // the default views; the editor edits
+      {"text/x-chdr", ""},            // only a viewer opens it
+      {"text/plain", "plain.desktop"},
+      {"text/csv", ""},
+      {"application/pdf", ""},  // Office, but a viewer
+      {"application/vnd.oasis.opendocument.spreadsheet", ""},
+      {"text/x-python", "code.desktop"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.editor, apps.Editor(c.type).toStdString()) << c.type;
+  EXPECT_EQ(QStringList({"image/png", "text/plain", "text/x-python"}), Types(apps.DocumentKinds()));
+  EXPECT_EQ("true %f", apps.Exec("gimp.desktop"));
 }
 
 TEST(DesktopFile, KeysListsAndEscapes) {

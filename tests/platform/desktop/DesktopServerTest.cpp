@@ -57,6 +57,28 @@ TEST(DesktopServer, AnEmbeddedFileIsEditedAsAPrivateCopyAndTakenBack) {
   EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
+TEST(DesktopServer, AnEmbeddedObjectOpensInItsKindsEditor) {
+  TTestDesktop desktop;
+  desktop.App("viewer.desktop", {"image/png"}, "Categories=Graphics;Viewer;\n");
+  desktop.Choose("image/png", "viewer.desktop");
+  desktop.Editor("paint.desktop", {"image/png"}, "--new %U", "Graphics;RasterGraphics;");
+  desktop.Write("logo.png", Png({16, 16}));
+  TOleData data;
+  QString why;
+  ASSERT_TRUE(TDesktopServer::EmbedFile(desktop.Path("logo.png"), &data, &why)) << why.toStdString();
+  TDesktopServer server(data, [] {});
+  ASSERT_TRUE(server.Activate(&why)) << why.toStdString();
+  ASSERT_TRUE(desktop.WaitForOpened(1));
+  const QStringList arguments = desktop.Opened()[0].split('\n');
+  ASSERT_EQ(3, arguments.size());
+  EXPECT_EQ("--new", arguments[0]);
+  const QUrl url(arguments[1]);
+  EXPECT_TRUE(url.isLocalFile());
+  EXPECT_TRUE(url.toLocalFile().endsWith("/logo.png"));
+  EXPECT_NE(desktop.Path("logo.png"), url.toLocalFile());  // the private copy
+  EXPECT_EQ("count=2", arguments[2]);
+}
+
 TEST(DesktopServer, ALinkedObjectFollowsItsFileWithoutHoldingIt) {
   TTestDesktop desktop;
   desktop.Write("chart.png", Png({48, 48}));

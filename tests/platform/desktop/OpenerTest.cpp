@@ -110,3 +110,30 @@ TEST(Opener, AMissingFileOrProgramIsSaidPlainly) {
 }
 
 TEST(Opener, TheDesktopsOwnOpenerUnlessSet) { EXPECT_EQ("xdg-open", OpenerCommand().toStdString()); }
+
+TEST(Opener, TheKindsEditorItselfRunsNotTheOpenerNorAViewer) {
+  TTestDesktop desktop;
+  desktop.App("viewer.desktop", {"image/png"}, "Categories=Graphics;Viewer;\n");
+  desktop.Choose("image/png", "viewer.desktop");
+  desktop.Editor("paint.desktop", {"image/png"}, "--edit %F --title=\"%% done\"", "Graphics;RasterGraphics;");
+  const QString name = "logo; $(touch gotcha).png";
+  desktop.Write(name, "picture");
+  QString why;
+  ASSERT_TRUE(OpenWithEditor(desktop.Path(name), "image/png", &why)) << why.toStdString();
+  ASSERT_TRUE(desktop.WaitForOpened(1));
+  EXPECT_EQ(("--edit\n" + desktop.Path(name) + "\n--title=% done\ncount=3").toStdString(),
+            desktop.Opened()[0].toStdString());
+  EXPECT_FALSE(QFileInfo::exists(desktop.Path("gotcha")));
+}
+
+TEST(Opener, AKindWithoutAnEditorGoesToTheOpener) {
+  TTestDesktop desktop;
+  desktop.Editor("broken.desktop", {"text/plain"}, "%f", "Viewer;");
+  desktop.Write("notes.txt", "text");
+  ASSERT_TRUE(OpenWithEditor(desktop.Path("notes.txt"), "text/plain"));
+  ASSERT_TRUE(desktop.WaitForOpened(1));
+  EXPECT_EQ((desktop.Path("notes.txt") + "\ncount=1").toStdString(), desktop.Opened()[0].toStdString());
+  QString why;
+  EXPECT_FALSE(OpenWithEditor(desktop.Path("gone.txt"), "text/plain", &why));
+  EXPECT_TRUE(why.contains("does not exist")) << why.toStdString();
+}

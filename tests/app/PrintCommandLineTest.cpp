@@ -50,14 +50,14 @@ protected:
   void SetUp() override {
     RegisterStreamTypes();
     RegisterPlatformStreamTypes();
-    WriteDefinitions();
+    TCollection types(10, 5);
+    types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+    WriteDefinitions(types);
     WriteLabel("label.twl", "Sheet 24", 41);
   }
 
-  // The definition file of the data folder: one 3 x 8 stock.
-  void WriteDefinitions() const {
-    TCollection types(10, 5);
-    types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
+  // The definition file of the data folder, with the stocks given (SetUp's: one 3 x 8 stock).
+  void WriteDefinitions(TCollection& types) const {
     TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
     s.Put(&types);
     s.Close();
@@ -413,10 +413,7 @@ TEST_F(PrintCommandLine, ThePdfTakesTheStocksPaperWhateverTheLocale) {
   types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
   types.Insert(std::make_unique<TLabelType>("Avery 5160", 3, 10, 2.625, 1, 0.5, 0.15625, 0.15625, 0, QString(), false));
   types.Insert(std::make_unique<TLabelType>("Letter 30", 3, 10, 2.625, 1, 0.5, 0.1875, 0.125, 0, QString(), false));
-  {
-    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
-    s.Put(&types);
-  }
+  WriteDefinitions(types);
   Dir.WriteAll("LABELTYPES.JSON", R"({"format": 1, "labelTypes": [{"name": "Avery 5160", "paper": "Letter"}]})");
   WriteLabel("avery.twl", "Avery 5160", 1);
   WriteLabel("letter.twl", "Letter 30", 1);
@@ -543,12 +540,7 @@ TEST_F(PrintCommandLine, AStockWithoutPositionsOrWithTooManyIsRefused) {
   types.Insert(std::make_unique<TLabelType>("Sheet 24", 3, 8, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
   types.Insert(std::make_unique<TLabelType>("Empty", 0, 5, 63.5, 33.9, 12.9, 7.2, 2.5, 0, QString(), true));
   types.Insert(std::make_unique<TLabelType>("Huge", 10000, 10000, 1, 1, 0, 0, 0, 0, QString(), true));
-  {
-    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
-    s.Put(&types);
-    s.Close();
-    ASSERT_EQ(s.Status, stOk);
-  }
+  WriteDefinitions(types);
   WriteLabel("empty.twl", "Empty", 1);
   WriteLabel("huge.twl", "Huge", 1);
   for (const char* label : {"empty.twl", "huge.twl"}) {
@@ -601,12 +593,7 @@ TEST_F(PrintCommandLine, AnOutputThatIsNoFileIsWrittenToNeverReplaced) {
 TEST_F(PrintCommandLine, AJobOfMorePagesThanAPrintMakesIsRefusedAndSavesNothing) {
   TCollection types(10, 5);
   types.Insert(std::make_unique<TLabelType>("One up", 1, 1, 50, 30, 10, 10, 0, 0, QString(), true));
-  {
-    TBufStream s(Dir.Path("TAGWRITE.LDF"), stCreate, 512);
-    s.Put(&types);
-    s.Close();
-    ASSERT_EQ(s.Status, stOk);
-  }
+  WriteDefinitions(types);
   WriteLabel("one.twl", "One up", 41);
   const QByteArray before = Dir.ReadAll("one.twl");
   const TRun run = Print({"one.twl", "--labels", "999", "--copies", "99", "--save", "--output", "out.pdf"});
